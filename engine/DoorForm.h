@@ -1,0 +1,37 @@
+#pragma once
+// What the window (or the command line) holds of a door: the texts of the eight number fields
+// and the check states of the buttons. ReadDoorInputs turns it into the engine's inputs, so
+// that the window and the command-line tool read a door the same way.
+
+#include "DoorInputs.h"
+
+#include <string>
+
+struct DoorForm
+{
+    std::string maxTorqueText;      // field 1017, Nm
+    std::string travelText;         // field 1010, mm
+    std::string pinionDiameterText; // field 1012, mm
+    std::string leafMassText;       // field 1001, kg
+    std::string secondLeafMassText; // field 1005, kg
+    std::string rollingFrictionText;
+    std::string staticFrictionText;
+    std::string designatedTimeText; // field 1013, s
+    bool secondLeafMassShown = false; // the second mass counts only while its field is shown
+
+    // Check states as the buttons report them: a button counts as set when above zero.
+    int horizontalCheck = 0;      // 1014
+    int opposingLeavesCheck = 0;  // 1063
+    int telescopicCheck = 0;      // 1065
+    // The model buttons that decide the engine parameters; an RG model is whatever else.
+    int pks1Check = 0; // 1028
+    int pks2Check = 0; // 1029
+    int pks3Check = 0; // 1032
+    int vlm1Check = 0; // 1075
+    int vlm2Check = 0; // 1076
+};
+
+// Every field parsed with ParseReal (travel and pinion diameter from mm to m), the door kind
+// from the horizontal button, the arrangement from the leaf buttons, and the speed limit and
+// torque factor from the model buttons: PKS 1 or 2, then PKS 3, then VLM, else an RG model.
+DoorInputs ReadDoorInputs(const DoorForm& form);

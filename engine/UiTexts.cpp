@@ -1,0 +1,83 @@
+#include "UiTexts.h"
+
+namespace
+{
+constexpr UiTexts kGerman{
+    "Wegbild - KALVOR Schutztürantriebe",
+    "Türdaten",
+    "Typ RG",
+    "Horizontaltür",
+    "Vertikaltür",
+    "PKS 1",
+    "PKS 2",
+    "PKS 3",
+    "1 Türflügel",
+    "2 gegenläufige Türflügel",
+    "Teleskoptür",
+    "Durchmesser Stirnrad:",
+    "Reibung:",
+    "Haftreibung:",
+    "Verfahrweg:",
+    "Gewünschte Schliesszeit:",
+    "Bewegte Masse:",
+    "Eine Türe mit diesen Einstellungen\nkann nicht bewegt werden!",
+    "Nach EN953   (2)",
+    "Maximales Wegbild   (1)",
+    "Eventuell aktive\nSchaltleiste erforderlich!",
+    "Bremsweg\naufwärts",
+    "Kinetische\nEnergie",
+    "Max. Ge-\nschwindigkeit",
+    "\nFahrzeit",
+    "Beenden",
+    "Bremsweg\nbeidseitig",
+    "Bremsweg\nabwärts",
+    "Vorgegebene Zeit   (3)",
+    "Vorgegebene Zeit ist zu kurz!",
+    "direkt",
+    "untersetzt",
+    "rechts",
+    "links",
+};
+
+constexpr UiTexts kEnglish{
+    "Motion Profile - KALVOR Door Acutators",
+    "Door data",
+    "Typ RG",
+    "Horizontal door",
+    "Vertical door",
+    "TRK 1",
+    "TRK 2",
+    "TRK 3",
+    "1 wing door",
+    "2 wing door opposite dir.",
+    "Telescopic door",
+    "Diameter wheel:",
+    "Friction:",
+    "Static friction:",
+    "Travers path:",
+    "Designated closing time:",
+    "Moved mass:",
+    "A door with this settings can not\nbe moved!",
+    "According EN953   (2)",
+    "Maximum Driving Profile   (1)",
+    "Probably external\nsensor required!",
+    "Breaking dist.\nupward",
+    "Kinetic\nEnergy",
+    "Maximum\nSpeed",
+    "\nTime",
+    "Quit",
+    "Breaking\nDistance",
+    "Breaking dist.\ndownward",
+    "Designated time   (3)",
+    "Designated time is too short!",
+    "direct",
+    "indirect",
+    "right",
+    "left",
+};
+} // namespace
+
+const UiTexts& TextsFor(UiLanguage language)
+{
+    return language == UiLanguage::German ? kGerman : kEnglish;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The language-dependent texts of the calculator window, shared with the command-line tool so
+// that both speak the window's words. "\n" is a line break inside a text; runs of spaces
+// belong to the texts.
+
+#include "UiLanguage.h"
+
+struct UiTexts
+{
+    const char* windowTitle;
+    const char* doorDataGroup;          // 1034
+    const char* rgGroup;                // 1033
+    const char* horizontalDoor;         // 1014
+    const char* verticalDoor;           // 1015
+    const char* pks1;                   // 1028
+    const char* pks2;                   // 1029
+    const char* pks3;                   // 1032
+    const char* singleLeaf;             // 1062
+    const char* opposingLeaves;         // 1063
+    const char* telescopicDoor;         // 1065
+    const char* pinionDiameterCaption;  // 1038
+    const char* rollingFrictionCaption; // 1037
+    const char* staticFrictionCaption;  // 1071
+    const char* travelCaption;          // 1036
+    const char* designatedTimeCaption;  // 1039
+    const char* leafMassCaption;        // 1035
+    const char* cannotMoveWarning;      // 1002
+    const char* en953Legend;            // 1023, curve (2)
+    const char* maximumLegend;          // 1024, curve (1)
+    const char* safetyEdgeWarning;      // 1003
+    const char* brakeUpCaption;         // 1064
+    const char* energyCaption;          // 1067
+    const char* speedCaption;           // 1061
+    const char* timeCaption;            // 1069
+    const char* quitButton;             // IDOK
+    // Written by the calculation, the paint and the leaf handlers by the current language.
+    const char* brakeCaptionHorizontal; // 1057
+    const char* brakeCaptionVertical;   // 1057
+    const char* designatedLegend;       // 1025 when the designated time can be met
+    const char* designatedTooShort;     // 1025 when it is too short (the label flashes)
+    const char* telescopicFirstLeaf;    // 1072 with a telescopic door
+    const char* telescopicSecondLeaf;   // 1073 with a telescopic door
+    const char* sideFirstLeaf;          // 1072 otherwise
+    const char* sideSecondLeaf;         // 1073 otherwise
+};
+
+// The German texts for German, the English texts for every other value.
+const UiTexts& TextsFor(UiLanguage language);

@@ -1,0 +1,45 @@
+#include "NumberText.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <langinfo.h>
+#include <locale.h>
+#endif
+
+#include <cstring>
+
+namespace
+{
+// A separator must be exactly one plain ASCII byte to be written into our 8-bit texts and
+// matched by the parser; anything else (a multi-byte UTF-8 separator, an empty or unreadable
+// setting) falls back to the point.
+char UsableSeparator(const char* text)
+{
+    if (text == nullptr || text[0] == '\0' || text[1] != '\0')
+        return '.';
+    const auto c = static_cast<unsigned char>(text[0]);
+    return c < 0x80 ? static_cast<char>(c) : '.';
+}
+} // namespace
+
+char DecimalSeparator()
+{
+#if defined(_WIN32)
+    // Ask for more than two characters so that a longer separator is seen as such instead of
+    // leaving an undefined buffer behind.
+    char buffer[8] = {};
+    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer) == 0)
+        return '.';
+    return UsableSeparator(buffer);
+#else
+    // Read afresh each time from the environment, never from the process locale: the user's
+    // regional setting is what the window shows, whatever locale the process runs in.
+    locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+    if (user == static_cast<locale_t>(0))
+        return '.';
+    const char separator = UsableSeparator(nl_langinfo_l(RADIXCHAR, user));
+    freelocale(user);
+    return separator;
+#endif
+}

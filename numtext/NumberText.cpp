@@ -1,0 +1,198 @@
+#include "NumberText.h"
+
+#include <charconv>
+#include <clocale>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+std::string FormatInteger(int value)
+{
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+int RoundHalfUp(double x)
+{
+    const double f = std::floor(x);
+    const double r = (x - f < 0.5) ? f : std::ceil(x);
+    // Converting a double outside the int range is undefined; saturate instead.
+    if (std::isnan(r))
+        return 0;
+    if (r >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (r <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(r);
+}
+
+double AbsValue(double x)
+{
+    return x >= 0.0 ? x : -x;
+}
+
+std::string FormatFixed(double x, int decimals)
+{
+    if (decimals < 0)
+        return "ERROR";
+    const bool negative = x < 0.0;
+    double m = AbsValue(x);
+    // One multiplication per decimal, each rounded, as the shown digits depend on it
+    // (1.005 shows as 1.00, not 1.01).
+    for (int i = 0; i < decimals; ++i)
+        m *= 10.0;
+    std::string text = FormatInteger(RoundHalfUp(m));
+    if (decimals > 0)
+    {
+        const auto count = static_cast<std::size_t>(decimals);
+        if (text.size() <= count)
+            text.insert(0, count + 1 - text.size(), '0');
+        text.insert(text.size() - count, 1, DecimalSeparator());
+    }
+    if (negative)
+        text.insert(0, 1, '-');
+    return text;
+}
+
+namespace
+{
+// The significant digits of a (finite, non-negative) value rounded to `count` digits, and the
+// number of digits before the decimal point. The value is written out to 17 significant
+// digits first and that digit string is rounded, so 2.675 (stored a hair below) gives 267.
+struct SignificantDigits
+{
+    std::string digits;
+    int pointPosition = 0;
+};
+
+SignificantDigits RoundToSignificant(double value, int count)
+{
+    SignificantDigits result;
+    if (value == 0.0)
+    {
+        result.digits.assign(static_cast<std::size_t>(count), '0');
+        return result;
+    }
+    char buffer[40];
+    // d.dddddddddddddddde±xx: 17 significant digits, correctly rounded.
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 16);
+    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t exponentAt = text.find('e');
+    std::string seventeen;
+    seventeen += text[0];
+    seventeen.append(text.substr(2, exponentAt - 2));
+    int exponent = 0;
+    std::from_chars(text.data() + exponentAt + (text[exponentAt + 1] == '+' ? 2 : 1),
+                    text.data() + text.size(), exponent);
+    result.pointPosition = exponent + 1;
+
+    const auto wanted = static_cast<std::size_t>(count);
+    if (seventeen.size() <= wanted)
+    {
+        seventeen.append(wanted - seventeen.size(), '0');
+        result.digits = seventeen;
+        return result;
+    }
+    const bool roundUp = seventeen[wanted] >= '5';
+    seventeen.resize(wanted);
+    if (roundUp)
+    {
+        std::size_t i = wanted;
+        while (i > 0 && seventeen[i - 1] == '9')
+            seventeen[--i] = '0';
+        if (i == 0)
+        {
+            // Carry out of the first digit: 9.96 to two digits is 10.
+            seventeen.assign(wanted, '0');
+            seventeen[0] = '1';
+            ++result.pointPosition;
+        }
+        else
+        {
+            ++seventeen[i - 1];
+        }
+    }
+    result.digits = seventeen;
+    return result;
+}
+} // namespace
+
+std::string FormatSignificant(double x, int digits)
+{
+    // Without a finite value the digit count below would never stop growing.
+    if (digits < 1 || !std::isfinite(x))
+        return "ERROR";
+    int n = digits;
+    while (std::pow(10.0, n) - 1.0 < AbsValue(x))
+        ++n;
+
+    const SignificantDigits rounded = RoundToSignificant(std::fabs(x), n);
+    std::string text = rounded.digits;
+    const int p = rounded.pointPosition;
+    const char separator = DecimalSeparator();
+    if (p < 0)
+        text.insert(0, static_cast<std::size_t>(-p), '0');
+    if (p <= 0)
+    {
+        text.insert(0, 1, separator);
+    }
+    else
+    {
+        const auto at = static_cast<std::size_t>(p);
+        if (text.size() < at)
+            text.append(at - text.size(), '0');
+        text.insert(at, 1, separator);
+    }
+    if (text.front() == separator)
+        text.insert(0, 1, '0');
+
+    const std::size_t separatorAt = text.find(separator);
+    while (text.size() > separatorAt + 1 && text.back() == '0')
+        text.pop_back();
+    if (text.back() == separator)
+        text.pop_back();
+    if (x < 0.0)
+        text.insert(0, 1, '-');
+    return text;
+}
+
+double ParseReal(std::string_view text)
+{
+    const char userSeparator = DecimalSeparator();
+    const char* point = std::localeconv()->decimal_point;
+    const char processPoint = (point != nullptr && point[0] != '\0') ? point[0] : '.';
+    std::string copy(text);
+    for (char& c : copy)
+    {
+        if (c == userSeparator)
+            c = processPoint;
+    }
+    return std::atof(copy.c_str());
+}
+
+bool IsDigitText(std::string_view text)
+{
+    for (const char c : text)
+    {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+bool IsDecimalText(std::string_view text)
+{
+    const char separator = DecimalSeparator();
+    bool seenSeparator = false;
+    for (const char c : text)
+    {
+        if (c >= '0' && c <= '9')
+            continue;
+        if (c != separator || seenSeparator)
+            return false;
+        seenSeparator = true;
+    }
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Number text: numbers to the texts the window shows, with the user's decimal separator,
+// and typed texts back to numbers. Texts are 8-bit strings; the only characters produced are
+// "0"-"9", "-", the decimal separator and the letters of "ERROR". No state is kept.
+
+#include <string>
+#include <string_view>
+
+// The first character of the user's decimal separator, read from the platform at every call
+// (Linux: the numeric locale of the environment, LC_ALL > LC_NUMERIC > LANG; Windows: the
+// user's regional settings). A separator that cannot be read, is empty, longer than one byte
+// or not plain ASCII (such as U+066B) gives '.'.
+char DecimalSeparator();
+
+// Decimal digits of value, with a leading "-" when negative; "0" for zero.
+std::string FormatInteger(int value);
+
+// x with at least `digits` significant digits and never fewer than the digits of its integer
+// part, no exponent, trailing fractional zeros and a trailing separator dropped.
+// "ERROR" when digits < 1, and also for NaN and infinities.
+std::string FormatSignificant(double x, int digits);
+
+// x with exactly `decimals` digits behind the separator (trailing zeros kept); the sign follows
+// x, so -0.001 with one decimal is "-0.0". "ERROR" when decimals < 0. The scaled magnitude
+// saturates at 2147483647, so huge values show that many units of the last place.
+std::string FormatFixed(double x, int decimals);
+
+// x rounded to the nearest integer, halves towards plus infinity (2.5 -> 3, -2.5 -> -2).
+// Results outside the 32-bit range saturate at INT_MIN / INT_MAX; NaN gives 0.
+int RoundHalfUp(double x);
+
+// x when x is not below zero, else -x (so NaN stays NaN).
+double AbsValue(double x);
+
+// The leading number of text, read like the C library's atof in the process's current
+// numeric locale after every user separator has been replaced by that locale's decimal point.
+// Empty text or text without a number gives 0.0; text behind the number is ignored. Any length.
+double ParseReal(std::string_view text);
+
+// True when every character is a digit "0"-"9"; the empty text is valid.
+bool IsDigitText(std::string_view text);
+
+// True when every character is a digit or the user's decimal separator, the separator at
+// most once; the empty text is valid. No sign, exponent or white space.
+bool IsDecimalText(std::string_view text);
