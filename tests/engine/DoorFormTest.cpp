@@ -1,0 +1,149 @@
+#include "DoorForm.h"
+
+#include "DriveCatalogue.h"
+#include "LocaleScope.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+DoorForm StartUpForm()
+{
+    DoorForm f;
+    f.maxTorqueText = "6";
+    f.travelText = "500";
+    f.pinionDiameterText = "51";
+    f.leafMassText = "80";
+    f.secondLeafMassText = "80";
+    f.rollingFrictionText = "10";
+    f.staticFrictionText = "10";
+    f.designatedTimeText = "3";
+    f.horizontalCheck = 1;
+    f.vlm1Check = 1;
+    return f;
+}
+
+TEST(ReadDoorInputs, FieldTextsInSiUnits)
+{
+    CLocaleScope scope("en_US.UTF-8", "C");
+    const DoorInputs in = ReadDoorInputs(StartUpForm());
+    EXPECT_EQ(in.maxTorque, 6.0);
+    EXPECT_EQ(in.travel, 500.0 * 0.001);
+    EXPECT_EQ(in.pinionDiameter, 51.0 * 0.001);
+    EXPECT_EQ(in.leafMass, 80.0);
+    EXPECT_EQ(in.secondLeafMass, 0.0); // hidden field
+    EXPECT_EQ(in.rollingFriction, 10.0);
+    EXPECT_EQ(in.staticFriction, 10.0);
+    EXPECT_EQ(in.designatedTime, 3.0);
+    EXPECT_EQ(in.doorKind, DoorKind::Horizontal);
+    EXPECT_EQ(in.leafArrangement, LeafArrangement::SingleLeaf);
+    EXPECT_EQ(in.speedLimit, 1.0);
+    EXPECT_EQ(in.familyTorqueFactor, 0.9);
+}
+
+TEST(ReadDoorInputs, StrayTextAndEmptyFields)
+{
+    CLocaleScope scope("de_DE.UTF-8", "C");
+    DoorForm f = StartUpForm();
+    f.staticFrictionText = "12a";
+    f.maxTorqueText = "";
+    f.designatedTimeText = "2,5";
+    f.horizontalCheck = 0;
+    const DoorInputs in = ReadDoorInputs(f);
+    EXPECT_EQ(in.staticFriction, 12.0);
+    EXPECT_EQ(in.maxTorque, 0.0);
+    EXPECT_EQ(in.designatedTime, 2.5);
+    EXPECT_EQ(in.doorKind, DoorKind::Vertical);
+}
+
+TEST(ReadDoorInputs, SecondMassCountsOnlyWhileShown)
+{
+    DoorForm f = StartUpForm();
+    f.secondLeafMassShown = true;
+    f.telescopicCheck = 1;
+    DoorInputs in = ReadDoorInputs(f);
+    EXPECT_EQ(in.secondLeafMass, 80.0);
+    EXPECT_EQ(in.leafArrangement, LeafArrangement::Telescopic);
+    f.telescopicCheck = 0;
+    f.opposingLeavesCheck = 1;
+    EXPECT_EQ(ReadDoorInputs(f).leafArrangement, LeafArrangement::OpposingLeaves);
+}
+
+TEST(ReadDoorInputs, ModelParametersFollowTheButtonsInOrder)
+{
+    struct Case
+    {
+        const char* name;
+        int DoorForm::*check; // nullptr: an RG model
+        double factor;
+        double limit;
+    };
+    const Case cases[] = {
+        {"PKS 1", &DoorForm::pks1Check, 0.9, 1.0}, {"PKS 2", &DoorForm::pks2Check, 0.9, 1.0},
+        {"PKS 3", &DoorForm::pks3Check, 0.9, 0.5}, {"VLM-1", &DoorForm::vlm1Check, 0.9, 1.0},
+        {"VLM-2", &DoorForm::vlm2Check, 0.9, 1.0}, {"RG", nullptr, 1.0, 2.0},
+    };
+    for (const Case& c : cases)
+    {
+        DoorForm f = StartUpForm();
+        f.vlm1Check = 0;
+        if (c.check)
+            f.*c.check = 1;
+        const DoorInputs in = ReadDoorInputs(f);
+        EXPECT_EQ(in.familyTorqueFactor, c.factor) << c.name;
+        EXPECT_EQ(in.speedLimit, c.limit) << c.name;
+    }
+    // The impossible case of two set buttons: PKS 1 or 2 win over PKS 3.
+    DoorForm f = StartUpForm();
+    f.pks3Check = 1;
+    f.pks2Check = 1;
+    EXPECT_EQ(ReadDoorInputs(f).speedLimit, 1.0);
+}
+
+TEST(DriveCatalogue, RowsAndFormattedTorques)
+{
+    struct Case
+    {
+        int id;
+        const char* english;
+        const char* pinion;
+        const char* torquePoint;
+        const char* torqueComma;
+        bool readOnly;
+        bool doorKindSelectable;
+        double limit;
+    };
+    const Case cases[] = {
+        {1004, "RGe-1", "51", "4", "4", false, true, 2.0},
+        {1000, "RG-2 / RGe-2", "51", "9", "9", false, true, 2.0},
+        {1009, "RG-6", "73", "75", "75", false, true, 2.0},
+        {1075, "VLM-1", "51", "6", "6", false, false, 1.0},
+        {1076, "VLM-2", "51", "9.8", "9,8", false, false, 1.0},
+        {1028, "TRK 1", "57", "3.7", "3,7", true, false, 1.0},
+        {1029, "TRK 2", "56", "10", "10", true, false, 1.0},
+        {1032, "TRK 3", "48", "18", "18", true, false, 0.5},
+    };
+    ASSERT_EQ(DriveCatalogue().size(), 11u);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.english);
+        const DriveModel* model = FindDriveModel(c.id);
+        ASSERT_NE(model, nullptr);
+        EXPECT_STREQ(model->captionEnglish, c.english);
+        EXPECT_STREQ(model->pinionDiameterText, c.pinion);
+        EXPECT_EQ(model->fieldsReadOnly, c.readOnly);
+        EXPECT_EQ(model->doorKindSelectable, c.doorKindSelectable);
+        EXPECT_EQ(model->speedLimit, c.limit);
+        {
+            CLocaleScope point("en_US.UTF-8");
+            EXPECT_EQ(MaxTorqueText(*model), c.torquePoint);
+        }
+        {
+            CLocaleScope comma("de_DE.UTF-8");
+            EXPECT_EQ(MaxTorqueText(*model), c.torqueComma);
+        }
+    }
+    EXPECT_EQ(FindDriveModel(1031), nullptr);
+    EXPECT_STREQ(FindDriveModel(1032)->captionGerman, "PKS 3");
+}
+} // namespace
