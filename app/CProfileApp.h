@@ -1,0 +1,17 @@
+#pragma once
+// The application: runs the calculator window modally and ends when it closes.
+
+#include "CWinApp.h"
+
+class CProfileApp : public CWinApp
+{
+public:
+    CProfileApp();
+
+    // Registers the resources, runs the window and returns FALSE, so the program ends
+    // without a message loop of its own.
+    BOOL InitInstance() override;
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+};

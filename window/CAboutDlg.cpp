@@ -1,0 +1,7 @@
+#include "CAboutDlg.h"
+
+#include "ProfileIds.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX)
+{
+}

@@ -1,0 +1,708 @@
+#include "CProfileDlg.h"
+
+#include "CAboutDlg.h"
+#include "CDataExchange.h"
+#include "CMenu.h"
+#include "CPaintDC.h"
+#include "CPen.h"
+#include "CRect.h"
+#include "MessageMap.h"
+#include "ProfileIds.h"
+#include "Resources.h"
+
+#include "CalculateProfiles.h"
+#include "ComputeChartPoints.h"
+#include "DescribeResults.h"
+#include "DriveCatalogue.h"
+#include "NumberText.h"
+#include "UiTexts.h"
+#include "UserLocale.h"
+
+#include <array>
+#include <clocale>
+#include <cstring>
+
+namespace
+{
+constexpr UINT_PTR kRedrawTimer = 17;
+constexpr UINT kRedrawDelayMs = 10;
+constexpr UINT kBlinkPeriodMs = 400;
+
+constexpr COLORREF kMaximumColour = RGB(255, 0, 0);
+constexpr COLORREF kEn953Colour = RGB(0, 100, 50);
+constexpr COLORREF kDesignatedColour = RGB(0, 0, 255);
+
+// The chart is fixed in client pixels: origin, axes and arrow heads.
+constexpr int kOriginX = 355;
+constexpr int kOriginY = 280;
+
+constexpr const char* kCannotMoveGerman =
+    "Eine Türe mit diesen Einstellungen\nkann nicht bewegt werden!";
+constexpr const char* kSafetyEdgeGerman = "Eventuell aktive\nSchaltleiste erforderlich!";
+
+void ReplaceRows(CListBox& list, const std::array<std::string, 3>& rows)
+{
+    for (int i = 0; i < 3; ++i)
+        list.DeleteString(0);
+    for (const std::string& row : rows)
+        list.AddString(row.c_str());
+}
+} // namespace
+
+CProfileDlg::CProfileDlg(CWnd* pParent) : CDialog(IDD_PROFILE_DIALOG, pParent)
+{
+    m_hDragIcon = LoadIconResource(IDR_MAINFRAME);
+    m_hWindowIcon = LoadIconResource(IDI_WINDOW);
+}
+
+CProfileDlg::~CProfileDlg() = default;
+
+const MessageMap* CProfileDlg::GetMessageMap() const
+{
+    static constexpr MessageEntry kEntries[] = {
+        msg::SysCommand<&CProfileDlg::OnSysCommand>(),
+        msg::Paint<&CProfileDlg::OnPaint>(),
+        msg::QueryDragIcon<&CProfileDlg::OnQueryDragIcon>(),
+        msg::Clicked<IDC_RG2, &CProfileDlg::OnModelButton>(),
+        msg::Clicked<IDC_RGE1, &CProfileDlg::OnModelButton>(),
+        msg::ClickedRange<IDC_RG3, IDC_RG6, &CProfileDlg::OnModelButton>(),
+        msg::ClickedRange<IDC_PKS1, IDC_PKS2, &CProfileDlg::OnModelButton>(),
+        msg::Clicked<IDC_PKS3, &CProfileDlg::OnModelButton>(),
+        msg::ClickedRange<IDC_VLM1, IDC_VLM2, &CProfileDlg::OnModelButton>(),
+        msg::Clicked<IDC_HORIZONTAL, &CProfileDlg::OnHorizontalDoor>(),
+        msg::Clicked<IDC_VERTICAL, &CProfileDlg::OnVerticalDoor>(),
+        msg::Clicked<IDC_SINGLE_LEAF, &CProfileDlg::OnSingleLeaf>(),
+        msg::Clicked<IDC_OPPOSING_LEAVES, &CProfileDlg::OnOpposingLeaves>(),
+        msg::Clicked<IDC_TELESCOPIC, &CProfileDlg::OnTelescopicDoor>(),
+        msg::Changed<IDC_LEAF_MASS, &CProfileDlg::OnNumberFieldChanged>(),
+        msg::Changed<IDC_SECOND_LEAF_MASS, &CProfileDlg::OnNumberFieldChanged>(),
+        msg::NotifyRange<EN_CHANGE, IDC_TRAVEL, IDC_DESIGNATED_TIME,
+                        &CProfileDlg::OnNumberFieldChanged>(),
+        msg::Changed<IDC_MAX_TORQUE, &CProfileDlg::OnNumberFieldChanged>(),
+        msg::Changed<IDC_STATIC_FRICTION, &CProfileDlg::OnNumberFieldChanged>(),
+        msg::Command<ID_LANGUAGE_GERMAN, &CProfileDlg::OnLanguageGerman>(),
+        msg::Command<ID_LANGUAGE_ENGLISH, &CProfileDlg::OnLanguageEnglish>(),
+        msg::Timer<&CProfileDlg::OnTimer>(),
+        msg::Activate<&CProfileDlg::OnActivate>(),
+        msg::ShowWindow<&CProfileDlg::OnShowWindow>(),
+        msg::CancelMode<&CProfileDlg::OnCancelMode>(),
+    };
+    static const MessageMap kMap{CDialog::GetMessageMap(), kEntries};
+    return &kMap;
+}
+
+void CProfileDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_BRAKE_UP_UNITS, m_staticBrakeUpUnits);
+    DDX_Control(pDX, IDC_VLM1, m_btnVlm1);
+    DDX_Control(pDX, IDC_VLM2, m_btnVlm2);
+    DDX_Control(pDX, IDC_SECOND_LEAF_UNIT, m_staticSecondLeafUnit);
+    DDX_Control(pDX, IDC_STATIC_FRICTION_CAPTION, m_staticStaticFrictionCaption);
+    DDX_Control(pDX, IDC_SECOND_LEAF_CAPTION, m_staticSecondLeafCaption);
+    DDX_Control(pDX, IDC_FIRST_LEAF_CAPTION, m_staticFirstLeafCaption);
+    DDX_Control(pDX, IDC_OPPOSING_LEAVES, m_btnOpposingLeaves);
+    DDX_Control(pDX, IDC_TELESCOPIC, m_btnTelescopic);
+    DDX_Control(pDX, IDC_SINGLE_LEAF, m_btnSingleLeaf);
+    DDX_Control(pDX, IDC_STATIC_FRICTION, m_editStaticFriction);
+    DDX_Control(pDX, IDC_SECOND_LEAF_MASS, m_editSecondLeafMass);
+    DDX_Control(pDX, IDC_TIME_LIST, m_listTime);
+    DDX_Control(pDX, IDC_TIME_CAPTION, m_staticTimeCaption);
+    DDX_Control(pDX, IDC_ENERGY_LIST, m_listEnergy);
+    DDX_Control(pDX, IDC_SPEED_CAPTION, m_staticSpeedCaption);
+    DDX_Control(pDX, IDC_ENERGY_CAPTION, m_staticEnergyCaption);
+    DDX_Control(pDX, IDC_BRAKE_UP_CAPTION, m_staticBrakeUpCaption);
+    DDX_Control(pDX, IDC_BRAKE_CAPTION, m_staticBrakeCaption);
+    DDX_Control(pDX, IDC_SPEED_LIST, m_listSpeed);
+    DDX_Control(pDX, IDC_BRAKE_UP_LIST, m_listBrakeUp);
+    DDX_Control(pDX, IDC_BRAKE_LIST, m_listBrake);
+    DDX_Control(pDX, IDC_NUMBER_DESIGNATED, m_labelNumberDesignated);
+    DDX_Control(pDX, IDC_NUMBER_EN953, m_labelNumberEn953);
+    DDX_Control(pDX, IDC_NUMBER_MAXIMUM, m_labelNumberMaximum);
+    DDX_Control(pDX, IDC_RGE1, m_btnRge1);
+    DDX_Control(pDX, IDC_SAFETY_EDGE, m_labelSafetyEdge);
+    DDX_Control(pDX, IDOK, m_btnOk);
+    DDX_Control(pDX, IDC_DESIGNATED_TIME_CAPTION, m_staticDesignatedTimeCaption);
+    DDX_Control(pDX, IDC_ROLLING_FRICTION_CAPTION, m_staticRollingFrictionCaption);
+    DDX_Control(pDX, IDC_TRAVEL_CAPTION, m_staticTravelCaption);
+    DDX_Control(pDX, IDC_LEAF_MASS_CAPTION, m_staticLeafMassCaption);
+    DDX_Control(pDX, IDC_PINION_DIAMETER_CAPTION, m_staticPinionDiameterCaption);
+    DDX_Control(pDX, IDC_RG_GROUP, m_btnRgGroup);
+    DDX_Control(pDX, IDC_DOOR_DATA_GROUP, m_btnDoorDataGroup);
+    DDX_Control(pDX, IDC_PKS2, m_btnPks2);
+    DDX_Control(pDX, IDC_PKS3, m_btnPks3);
+    DDX_Control(pDX, IDC_PKS1, m_btnPks1);
+    DDX_Control(pDX, IDC_SPEED_AXIS_CAPTION, m_staticSpeedAxis);
+    DDX_Control(pDX, IDC_TIME_AXIS_CAPTION, m_staticTimeAxis);
+    DDX_Control(pDX, IDC_LEGEND_DESIGNATED, m_labelLegendDesignated);
+    DDX_Control(pDX, IDC_LEGEND_MAXIMUM, m_labelLegendMaximum);
+    DDX_Control(pDX, IDC_LEGEND_EN953, m_labelLegendEn953);
+    DDX_Control(pDX, IDC_SPEED_LABEL_DESIGNATED, m_labelSpeedDesignated);
+    DDX_Control(pDX, IDC_SPEED_LABEL_MAXIMUM, m_labelSpeedMaximum);
+    DDX_Control(pDX, IDC_SPEED_LABEL_EN953, m_labelSpeedEn953);
+    DDX_Control(pDX, IDC_TIME_LABEL_DESIGNATED, m_labelTimeDesignated);
+    DDX_Control(pDX, IDC_TIME_LABEL_MAXIMUM, m_labelTimeMaximum);
+    DDX_Control(pDX, IDC_TIME_LABEL_EN953, m_labelTimeEn953);
+    DDX_Control(pDX, IDC_CANNOT_MOVE, m_labelCannotMove);
+    DDX_Control(pDX, IDC_MAX_TORQUE, m_editMaxTorque);
+    DDX_Control(pDX, IDC_DESIGNATED_TIME, m_editDesignatedTime);
+    DDX_Control(pDX, IDC_RG6, m_btnRg6);
+    DDX_Control(pDX, IDC_VERTICAL, m_btnVertical);
+    DDX_Control(pDX, IDC_RG2, m_btnRg2);
+    DDX_Control(pDX, IDC_RG5, m_btnRg5);
+    DDX_Control(pDX, IDC_RG4, m_btnRg4);
+    DDX_Control(pDX, IDC_RG3, m_btnRg3);
+    DDX_Control(pDX, IDC_HORIZONTAL, m_btnHorizontal);
+    DDX_Control(pDX, IDC_TRAVEL, m_editTravel);
+    DDX_Control(pDX, IDC_ROLLING_FRICTION, m_editRollingFriction);
+    DDX_Control(pDX, IDC_LEAF_MASS, m_editLeafMass);
+    DDX_Control(pDX, IDC_PINION_DIAMETER, m_editPinionDiameter);
+
+    DDX_Text(pDX, IDC_PINION_DIAMETER, m_strPinionDiameter);
+    DDV_MaxChars(pDX, m_strPinionDiameter, 5);
+    DDX_Text(pDX, IDC_LEAF_MASS, m_strLeafMass);
+    DDV_MaxChars(pDX, m_strLeafMass, 5);
+    DDX_Text(pDX, IDC_ROLLING_FRICTION, m_strRollingFriction);
+    DDV_MaxChars(pDX, m_strRollingFriction, 5);
+    DDX_Text(pDX, IDC_DESIGNATED_TIME, m_strDesignatedTime);
+    DDV_MaxChars(pDX, m_strDesignatedTime, 5);
+    DDX_Text(pDX, IDC_TRAVEL, m_strTravel);
+    DDV_MaxChars(pDX, m_strTravel, 5);
+    DDX_Text(pDX, IDC_MAX_TORQUE, m_strMaxTorque);
+    DDV_MaxChars(pDX, m_strMaxTorque, 3);
+}
+
+BOOL CProfileDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    if (CMenu* pSysMenu = GetSystemMenu(FALSE))
+    {
+        CString strAbout;
+        LoadStringResource(IDS_ABOUTBOX, strAbout);
+        if (!strAbout.empty())
+        {
+            pSysMenu->AppendMenu(MF_SEPARATOR);
+            pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAbout.c_str());
+        }
+    }
+
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hWindowIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hWindowIcon));
+
+    m_language = UiLanguage::German;
+    m_chart.valid = true;
+
+    // Each write raises the field's change event; while T max is still empty these
+    // calculations fail and leave the result controls alone.
+    m_editPinionDiameter.SetWindowText("51");
+    m_editLeafMass.SetWindowText("80");
+    m_editSecondLeafMass.SetWindowText("80");
+    m_editRollingFriction.SetWindowText("10");
+    m_editStaticFriction.SetWindowText("10");
+    m_editTravel.SetWindowText("500");
+    m_editDesignatedTime.SetWindowText(FormatSignificant(3.0, 2));
+
+    m_labelTimeMaximum.SetTextColor(kMaximumColour);
+    m_labelSpeedMaximum.SetTextColor(kMaximumColour);
+    m_labelLegendMaximum.SetTextColor(kMaximumColour);
+    m_labelTimeEn953.SetTextColor(kEn953Colour);
+    m_labelSpeedEn953.SetTextColor(kEn953Colour);
+    m_labelLegendEn953.SetTextColor(kEn953Colour);
+    m_labelTimeDesignated.SetTextColor(kDesignatedColour);
+    m_labelSpeedDesignated.SetTextColor(kDesignatedColour);
+    m_labelLegendDesignated.SetTextColor(kDesignatedColour);
+    m_labelTimeEn953.SetRotation(90);
+    m_labelTimeMaximum.SetRotation(90);
+    m_labelTimeDesignated.SetRotation(90);
+    m_labelCannotMove.SetText(kCannotMoveGerman);
+    m_labelCannotMove.SetFontHeight(18);
+    m_labelCannotMove.SetFontBold(TRUE);
+    m_labelCannotMove.SetFontItalic(FALSE);
+    m_labelCannotMove.SetTextColor(RGB(100, 100, 100));
+    m_labelNumberMaximum.SetTextColor(kMaximumColour);
+    m_labelNumberMaximum.SetFontBold(TRUE);
+    m_labelNumberEn953.SetTextColor(kEn953Colour);
+    m_labelNumberEn953.SetFontBold(TRUE);
+    m_labelNumberDesignated.SetTextColor(kDesignatedColour);
+    m_labelNumberDesignated.SetFontBold(TRUE);
+    m_labelSafetyEdge.SetText(kSafetyEdgeGerman);
+    m_labelSafetyEdge.SetFontHeight(18);
+    m_labelSafetyEdge.SetFontBold(TRUE);
+    m_labelSafetyEdge.SetTextColor(RGB(255, 102, 0));
+
+    // Placeholders that the first successful calculation replaces.
+    m_listSpeed.AddString("200 mm/s ");
+    m_listSpeed.AddString("100 mm/s ");
+    m_listSpeed.AddString("300 mm/s ");
+
+    m_btnSingleLeaf.SetCheck(BST_CHECKED);
+
+    OnModelButton(IDC_VLM1);
+    OnHorizontalDoor();
+    OnSingleLeaf();
+
+    SetTimer(kRedrawTimer, kRedrawDelayMs);
+
+    // From here on the process's numeric locale is the user's, which ParseReal follows.
+    const char* localeName = std::setlocale(LC_ALL, "");
+    if (IsGermanLocaleName(localeName))
+        OnLanguageGerman();
+    else
+        OnLanguageEnglish();
+    return TRUE;
+}
+
+CButton* CProfileDlg::ModelButton(int nID)
+{
+    switch (nID)
+    {
+    case IDC_RGE1: return &m_btnRge1;
+    case IDC_RG2: return &m_btnRg2;
+    case IDC_RG3: return &m_btnRg3;
+    case IDC_RG4: return &m_btnRg4;
+    case IDC_RG5: return &m_btnRg5;
+    case IDC_RG6: return &m_btnRg6;
+    case IDC_VLM1: return &m_btnVlm1;
+    case IDC_VLM2: return &m_btnVlm2;
+    case IDC_PKS1: return &m_btnPks1;
+    case IDC_PKS2: return &m_btnPks2;
+    case IDC_PKS3: return &m_btnPks3;
+    default: return nullptr;
+    }
+}
+
+void CProfileDlg::OnModelButton(UINT nID)
+{
+    const DriveModel* model = FindDriveModel(static_cast<int>(nID));
+    if (model == nullptr)
+        return;
+    for (const DriveModel& row : DriveCatalogue())
+        ModelButton(row.buttonId)->SetCheck(row.buttonId == model->buttonId ? BST_CHECKED
+                                                                            : BST_UNCHECKED);
+    m_btnHorizontal.EnableWindow(model->doorKindSelectable);
+    m_btnVertical.EnableWindow(model->doorKindSelectable);
+    m_editPinionDiameter.SetReadOnly(model->fieldsReadOnly);
+    m_editMaxTorque.SetReadOnly(model->fieldsReadOnly);
+    // Each write recalculates through the field's own change event.
+    m_editPinionDiameter.SetWindowText(model->pinionDiameterText);
+    m_editMaxTorque.SetWindowText(MaxTorqueText(*model));
+    if (model->family != DriveFamily::RG)
+        OnHorizontalDoor();
+}
+
+void CProfileDlg::OnHorizontalDoor()
+{
+    m_btnHorizontal.SetCheck(BST_CHECKED);
+    m_btnVertical.SetCheck(BST_UNCHECKED);
+    m_btnSingleLeaf.EnableWindow(TRUE);
+    m_btnOpposingLeaves.EnableWindow(TRUE);
+    m_btnTelescopic.EnableWindow(TRUE);
+    Recalculate();
+}
+
+void CProfileDlg::OnVerticalDoor()
+{
+    m_btnHorizontal.SetCheck(BST_UNCHECKED);
+    m_btnVertical.SetCheck(BST_CHECKED);
+    m_btnSingleLeaf.EnableWindow(FALSE);
+    m_btnOpposingLeaves.EnableWindow(FALSE);
+    m_btnTelescopic.EnableWindow(FALSE);
+    // A vertical door always has one leaf.
+    OnSingleLeaf();
+    Recalculate();
+}
+
+void CProfileDlg::OnSingleLeaf()
+{
+    m_btnSingleLeaf.SetCheck(BST_CHECKED);
+    m_btnOpposingLeaves.SetCheck(BST_UNCHECKED);
+    m_btnTelescopic.SetCheck(BST_UNCHECKED);
+    m_staticFirstLeafCaption.ShowWindow(SW_HIDE);
+    m_staticSecondLeafCaption.ShowWindow(SW_HIDE);
+    m_editSecondLeafMass.ShowWindow(SW_HIDE);
+    m_staticSecondLeafUnit.ShowWindow(SW_HIDE);
+    Recalculate();
+}
+
+void CProfileDlg::OnOpposingLeaves()
+{
+    m_btnSingleLeaf.SetCheck(BST_UNCHECKED);
+    m_btnOpposingLeaves.SetCheck(BST_CHECKED);
+    m_btnTelescopic.SetCheck(BST_UNCHECKED);
+    UpdateLeafCaptions(m_language);
+    m_staticFirstLeafCaption.ShowWindow(SW_SHOW);
+    m_staticSecondLeafCaption.ShowWindow(SW_SHOW);
+    m_editSecondLeafMass.ShowWindow(SW_SHOW);
+    m_staticSecondLeafUnit.ShowWindow(SW_SHOW);
+    Recalculate();
+}
+
+void CProfileDlg::OnTelescopicDoor()
+{
+    m_btnSingleLeaf.SetCheck(BST_UNCHECKED);
+    m_btnOpposingLeaves.SetCheck(BST_UNCHECKED);
+    m_btnTelescopic.SetCheck(BST_CHECKED);
+    UpdateLeafCaptions(m_language);
+    m_staticFirstLeafCaption.ShowWindow(SW_SHOW);
+    m_staticSecondLeafCaption.ShowWindow(SW_SHOW);
+    m_editSecondLeafMass.ShowWindow(SW_SHOW);
+    m_staticSecondLeafUnit.ShowWindow(SW_SHOW);
+    Recalculate();
+}
+
+void CProfileDlg::OnNumberFieldChanged(UINT nID)
+{
+    CWnd* pField = GetDlgItem(static_cast<int>(nID));
+    if (pField == nullptr)
+        return;
+    CString text;
+    pField->GetWindowText(text);
+    const bool decimal = nID == IDC_DESIGNATED_TIME || nID == IDC_MAX_TORQUE;
+    const bool valid = decimal ? IsDecimalText(text) : IsDigitText(text);
+
+    // The second mass and the static friction keep their own last accepted texts, so that
+    // a rejected character is taken back there too instead of reaching the calculation.
+    CString* pOwnAccepted = nullptr;
+    if (nID == IDC_SECOND_LEAF_MASS)
+        pOwnAccepted = &m_strSecondLeafMass;
+    else if (nID == IDC_STATIC_FRICTION)
+        pOwnAccepted = &m_strStaticFriction;
+
+    if (valid)
+    {
+        if (pOwnAccepted != nullptr)
+            *pOwnAccepted = text;
+        UpdateData(TRUE);
+    }
+    else if (pOwnAccepted != nullptr)
+    {
+        // Raises the change event again; that nested run accepts and recalculates.
+        pField->SetWindowText(pOwnAccepted->c_str());
+    }
+    else
+    {
+        UpdateData(FALSE);
+    }
+    Recalculate();
+}
+
+void CProfileDlg::UpdateLeafCaptions(UiLanguage language)
+{
+    const UiTexts& texts = TextsFor(language);
+    if (m_btnTelescopic.GetCheck() > 0)
+    {
+        m_staticFirstLeafCaption.SetWindowText(texts.telescopicFirstLeaf);
+        m_staticSecondLeafCaption.SetWindowText(texts.telescopicSecondLeaf);
+    }
+    else
+    {
+        m_staticFirstLeafCaption.SetWindowText(texts.sideFirstLeaf);
+        m_staticSecondLeafCaption.SetWindowText(texts.sideSecondLeaf);
+    }
+    UpdateAccessibleNames();
+}
+
+void CProfileDlg::UpdateAccessibleNames()
+{
+    // A screen reader reads each number field under the caption the user sees beside it.
+    struct Pair
+    {
+        CEdit* pField;
+        CWnd* pCaption;
+    };
+    const Pair pairs[] = {
+        {&m_editLeafMass, &m_staticLeafMassCaption},
+        {&m_editSecondLeafMass, &m_staticSecondLeafCaption},
+        {&m_editTravel, &m_staticTravelCaption},
+        {&m_editStaticFriction, &m_staticStaticFrictionCaption},
+        {&m_editRollingFriction, &m_staticRollingFrictionCaption},
+        {&m_editPinionDiameter, &m_staticPinionDiameterCaption},
+        {&m_editDesignatedTime, &m_staticDesignatedTimeCaption},
+    };
+    for (const Pair& pair : pairs)
+    {
+        CString caption;
+        pair.pCaption->GetWindowText(caption);
+        pair.pField->SetAccessibleName(caption.c_str());
+    }
+    m_editMaxTorque.SetAccessibleName("T max");
+}
+
+DoorForm CProfileDlg::ReadForm() const
+{
+    DoorForm form;
+    m_editMaxTorque.GetWindowText(form.maxTorqueText);
+    m_editTravel.GetWindowText(form.travelText);
+    m_editPinionDiameter.GetWindowText(form.pinionDiameterText);
+    m_editLeafMass.GetWindowText(form.leafMassText);
+    m_editSecondLeafMass.GetWindowText(form.secondLeafMassText);
+    m_editRollingFriction.GetWindowText(form.rollingFrictionText);
+    m_editStaticFriction.GetWindowText(form.staticFrictionText);
+    m_editDesignatedTime.GetWindowText(form.designatedTimeText);
+    form.secondLeafMassShown = m_editSecondLeafMass.IsWindowVisible() != FALSE;
+    form.horizontalCheck = m_btnHorizontal.GetCheck();
+    form.opposingLeavesCheck = m_btnOpposingLeaves.GetCheck();
+    form.telescopicCheck = m_btnTelescopic.GetCheck();
+    form.pks1Check = m_btnPks1.GetCheck();
+    form.pks2Check = m_btnPks2.GetCheck();
+    form.pks3Check = m_btnPks3.GetCheck();
+    form.vlm1Check = m_btnVlm1.GetCheck();
+    form.vlm2Check = m_btnVlm2.GetCheck();
+    return form;
+}
+
+void CProfileDlg::Recalculate()
+{
+    const DoorInputs inputs = ReadDoorInputs(ReadForm());
+    const ProfileResults results = CalculateProfiles(inputs);
+    if (!results.valid)
+    {
+        // Everything shown stays from the last success; the paint hides it.
+        m_chart.valid = false;
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        return;
+    }
+
+    const ResultDisplay display = DescribeResults(results, inputs, m_language);
+    m_labelTimeEn953.SetText(display.timeLabels[0].c_str());
+    m_labelTimeMaximum.SetText(display.timeLabels[1].c_str());
+    m_labelTimeDesignated.SetText(display.timeLabels[2].c_str());
+    m_labelSpeedEn953.SetText(display.speedLabels[0].c_str());
+    m_labelSpeedMaximum.SetText(display.speedLabels[1].c_str());
+    m_labelSpeedDesignated.SetText(display.speedLabels[2].c_str());
+    ReplaceRows(m_listSpeed, display.speedRows);
+    ReplaceRows(m_listTime, display.timeRows);
+    ReplaceRows(m_listEnergy, display.energyRows);
+    m_staticBrakeCaption.SetWindowText(display.brakeCaption);
+    m_listBrakeUp.ShowWindow(SW_HIDE);
+    m_staticBrakeUpCaption.ShowWindow(SW_HIDE);
+    m_staticBrakeUpUnits.ShowWindow(SW_HIDE);
+    ReplaceRows(m_listBrake, display.brakeRows);
+    if (inputs.doorKind == DoorKind::Vertical)
+        ReplaceRows(m_listBrakeUp, display.brakeUpRows);
+    m_labelSafetyEdge.ShowWindow(display.safetyEdgeAdvised ? SW_SHOW : SW_HIDE);
+
+    m_chart = ComputeChartPoints(results);
+    m_chart.valid = true;
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CProfileDlg::OnLanguageGerman()
+{
+    ApplyLanguage(UiLanguage::German);
+}
+
+void CProfileDlg::OnLanguageEnglish()
+{
+    ApplyLanguage(UiLanguage::English);
+}
+
+void CProfileDlg::ApplyLanguage(UiLanguage language)
+{
+    const UiTexts& t = TextsFor(language);
+    SetWindowText(t.windowTitle);
+    m_btnDoorDataGroup.SetWindowText(t.doorDataGroup);
+    m_btnRgGroup.SetWindowText(t.rgGroup);
+    m_btnHorizontal.SetWindowText(t.horizontalDoor);
+    m_btnVertical.SetWindowText(t.verticalDoor);
+    m_btnPks1.SetWindowText(t.pks1);
+    m_btnPks2.SetWindowText(t.pks2);
+    m_btnPks3.SetWindowText(t.pks3);
+    m_btnSingleLeaf.SetWindowText(t.singleLeaf);
+    m_btnOpposingLeaves.SetWindowText(t.opposingLeaves);
+    m_btnTelescopic.SetWindowText(t.telescopicDoor);
+    UpdateLeafCaptions(language);
+    m_staticPinionDiameterCaption.SetWindowText(t.pinionDiameterCaption);
+    m_staticRollingFrictionCaption.SetWindowText(t.rollingFrictionCaption);
+    m_staticStaticFrictionCaption.SetWindowText(t.staticFrictionCaption);
+    m_staticTravelCaption.SetWindowText(t.travelCaption);
+    m_staticDesignatedTimeCaption.SetWindowText(t.designatedTimeCaption);
+    m_staticLeafMassCaption.SetWindowText(t.leafMassCaption);
+    m_labelCannotMove.SetText(t.cannotMoveWarning);
+    m_labelLegendEn953.SetText(t.en953Legend);
+    m_labelLegendMaximum.SetText(t.maximumLegend);
+    m_labelSafetyEdge.SetText(t.safetyEdgeWarning);
+    m_staticBrakeUpCaption.SetWindowText(t.brakeUpCaption);
+    m_staticEnergyCaption.SetWindowText(t.energyCaption);
+    m_staticSpeedCaption.SetWindowText(t.speedCaption);
+    m_staticTimeCaption.SetWindowText(t.timeCaption);
+    m_btnOk.SetWindowText(t.quitButton);
+    UpdateAccessibleNames();
+    m_language = language;
+    Recalculate();
+}
+
+void CProfileDlg::OnPaint()
+{
+    if (IsIconic())
+    {
+        CPaintDC dc(this);
+        SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+        const int cxIcon = GetSystemMetrics(SM_CXICON);
+        const int cyIcon = GetSystemMetrics(SM_CYICON);
+        CRect rect;
+        GetClientRect(&rect);
+        const int x = (rect.Width() - cxIcon + 1) / 2;
+        const int y = (rect.Height() - cyIcon + 1) / 2;
+        dc.DrawIcon(x, y, m_hWindowIcon);
+        return;
+    }
+
+    if (m_chart.valid)
+        PaintChart();
+    ShowResultControls();
+    if (!m_chart.valid)
+        m_labelSafetyEdge.ShowWindow(SW_HIDE);
+    else
+        WriteDesignatedLegend();
+    Default();
+}
+
+void CProfileDlg::PaintChart()
+{
+    CPaintDC dc(this);
+    CPen axisPen(PS_SOLID, 2, RGB(0, 0, 0));
+    CPen en953Pen(PS_SOLID, 2, kEn953Colour);
+    CPen maximumPen(PS_SOLID, 2, kMaximumColour);
+    CPen designatedPen(PS_SOLID, 2, kDesignatedColour);
+
+    CPen* pOldPen = dc.SelectObject(&axisPen);
+    dc.MoveTo(kOriginX, 290);
+    dc.LineTo(kOriginX, 30);
+    dc.LineTo(353, 37);
+    dc.LineTo(357, 37);
+    dc.LineTo(kOriginX, 30);
+    dc.MoveTo(345, kOriginY);
+    dc.LineTo(665, kOriginY);
+    dc.LineTo(658, 278);
+    dc.LineTo(658, 282);
+    dc.LineTo(665, kOriginY);
+
+    struct Curve
+    {
+        const ChartCurve& points;
+        CPen& pen;
+        CStyledLabel& timeLabel;
+        CStyledLabel& speedLabel;
+        CStyledLabel& numberLabel;
+    };
+    const Curve curves[] = {
+        {m_chart.en953, en953Pen, m_labelTimeEn953, m_labelSpeedEn953, m_labelNumberEn953},
+        {m_chart.maximum, maximumPen, m_labelTimeMaximum, m_labelSpeedMaximum,
+         m_labelNumberMaximum},
+        {m_chart.designated, designatedPen, m_labelTimeDesignated, m_labelSpeedDesignated,
+         m_labelNumberDesignated},
+    };
+    for (const Curve& curve : curves)
+    {
+        const ChartCurve& c = curve.points;
+        dc.SelectObject(&curve.pen);
+        dc.MoveTo(kOriginX, kOriginY);
+        dc.LineTo(kOriginX + c.x1, kOriginY - c.y1);
+        dc.LineTo(kOriginX + c.x2, kOriginY - c.y2);
+        dc.LineTo(kOriginX + c.x3, kOriginY - c.y3);
+        curve.timeLabel.MoveWindow(350 + c.x3, 290, 12, 30, TRUE);
+        curve.speedLabel.MoveWindow(295, 272 - c.y1, 50, 12, TRUE);
+        curve.numberLabel.MoveWindow(358 + c.x2, 265 - c.y2, 12, 12, TRUE);
+    }
+    dc.SelectObject(pOldPen);
+}
+
+void CProfileDlg::ShowResultControls()
+{
+    const bool valid = m_chart.valid;
+    const bool met = valid && m_chart.designatedFeasible;
+    const bool vertical = valid && m_btnVertical.GetCheck() > 0;
+    auto show = [](CWnd& control, bool condition) {
+        control.ShowWindow(condition ? SW_SHOW : SW_HIDE);
+    };
+    show(m_labelCannotMove, !valid);
+    show(m_labelTimeEn953, valid);
+    show(m_labelTimeMaximum, valid);
+    show(m_labelTimeDesignated, met);
+    show(m_labelSpeedEn953, valid);
+    show(m_labelSpeedMaximum, valid);
+    show(m_labelSpeedDesignated, met);
+    show(m_labelLegendEn953, valid);
+    show(m_labelLegendMaximum, valid);
+    show(m_labelLegendDesignated, valid);
+    show(m_staticTimeAxis, valid);
+    show(m_staticSpeedAxis, valid);
+    show(m_labelNumberMaximum, valid);
+    show(m_labelNumberEn953, valid);
+    show(m_labelNumberDesignated, valid);
+    show(m_staticBrakeCaption, valid);
+    show(m_listBrake, valid);
+    show(m_staticSpeedCaption, valid);
+    show(m_listSpeed, valid);
+    show(m_staticEnergyCaption, valid);
+    show(m_listEnergy, valid);
+    show(m_staticTimeCaption, valid);
+    show(m_listTime, valid);
+    show(m_staticBrakeUpCaption, vertical);
+    show(m_staticBrakeUpUnits, vertical);
+    show(m_listBrakeUp, vertical);
+}
+
+void CProfileDlg::WriteDesignatedLegend()
+{
+    if (m_language != UiLanguage::German && m_language != UiLanguage::English)
+        return;
+    const UiTexts& t = TextsFor(m_language);
+    if (m_chart.designatedFeasible)
+    {
+        m_labelLegendDesignated.SetText(t.designatedLegend);
+        m_labelLegendDesignated.FlashText(FALSE, 500);
+        m_labelNumberDesignated.ShowWindow(SW_SHOW);
+    }
+    else
+    {
+        m_labelLegendDesignated.SetText(t.designatedTooShort);
+        m_labelLegendDesignated.FlashText(TRUE, kBlinkPeriodMs);
+        m_labelNumberDesignated.ShowWindow(SW_HIDE);
+    }
+}
+
+void CProfileDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    KillTimer(nIDEvent);
+    if (nIDEvent != 0)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    Default();
+}
+
+void CProfileDlg::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CDialog::OnActivate(nState, pWndOther, bMinimized);
+    Recalculate();
+}
+
+void CProfileDlg::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CDialog::OnShowWindow(bShow, nStatus);
+}
+
+void CProfileDlg::OnCancelMode()
+{
+    CDialog::OnCancelMode();
+}
+
+void CProfileDlg::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX)
+    {
+        CAboutDlg about;
+        about.DoModal();
+    }
+    else
+    {
+        CDialog::OnSysCommand(nID, lParam);
+    }
+}
+
+HCURSOR CProfileDlg::OnQueryDragIcon()
+{
+    return m_hDragIcon;
+}

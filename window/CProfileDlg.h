@@ -1,0 +1,146 @@
+#pragma once
+// The calculator window: door data, drive selection, the three speed profiles with their
+// results, the chart and the interface language. Runs modally on template 102.
+
+#include "CButton.h"
+#include "CDialog.h"
+#include "CEdit.h"
+#include "CListBox.h"
+#include "CStatic.h"
+#include "CStyledLabel.h"
+#include "ChartPoints.h"
+#include "DoorForm.h"
+#include "UiLanguage.h"
+
+class CProfileDlg : public CDialog
+{
+public:
+    // Builds the window object on template 102; no window exists until DoModal.
+    explicit CProfileDlg(CWnd* pParent = nullptr);
+    ~CProfileDlg() override;
+
+    // Recalculates from the controls and shows the results, or the cannot-be-moved state.
+    void Recalculate();
+    // Writes the captions above the two mass fields by the telescopic button and language.
+    void UpdateLeafCaptions(UiLanguage language);
+
+    // What the last calculation left for painting, and the current interface language.
+    const ChartPoints& Chart() const { return m_chart; }
+    UiLanguage Language() const { return m_language; }
+
+    // Handlers (also run directly by the start-up and by tests, as a click would).
+    void OnModelButton(UINT nID);
+    void OnHorizontalDoor();
+    void OnVerticalDoor();
+    void OnSingleLeaf();
+    void OnOpposingLeaves();
+    void OnTelescopicDoor();
+    void OnNumberFieldChanged(UINT nID);
+    void OnLanguageGerman();
+    void OnLanguageEnglish();
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    void OnPaint();
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    void OnShowWindow(BOOL bShow, UINT nStatus);
+    void OnCancelMode();
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    HCURSOR OnQueryDragIcon();
+
+private:
+    void ApplyLanguage(UiLanguage language);
+    void UpdateAccessibleNames();
+    DoorForm ReadForm() const;
+    CButton* ModelButton(int nID);
+    void PaintChart();
+    void ShowResultControls();
+    void WriteDesignatedLegend();
+
+    ChartPoints m_chart;
+    UiLanguage m_language = UiLanguage::German;
+
+    // Bound controls, in the order of the data exchange.
+    CStatic m_staticBrakeUpUnits;          // 1077
+    CButton m_btnVlm1;                     // 1075
+    CButton m_btnVlm2;                     // 1076
+    CStatic m_staticSecondLeafUnit;        // 1074
+    CStatic m_staticStaticFrictionCaption; // 1071
+    CStatic m_staticSecondLeafCaption;     // 1073
+    CStatic m_staticFirstLeafCaption;      // 1072
+    CButton m_btnOpposingLeaves;           // 1063
+    CButton m_btnTelescopic;               // 1065
+    CButton m_btnSingleLeaf;               // 1062
+    CEdit m_editStaticFriction;            // 1070
+    CEdit m_editSecondLeafMass;            // 1005
+    CListBox m_listTime;                   // 1068
+    CStatic m_staticTimeCaption;           // 1069
+    CListBox m_listEnergy;                 // 1066
+    CStatic m_staticSpeedCaption;          // 1061
+    CStatic m_staticEnergyCaption;         // 1067
+    CStatic m_staticBrakeUpCaption;        // 1064
+    CStatic m_staticBrakeCaption;          // 1057
+    CListBox m_listSpeed;                  // 1051
+    CListBox m_listBrakeUp;                // 1053
+    CListBox m_listBrake;                  // 1052
+    CStyledLabel m_labelNumberDesignated;  // 1050
+    CStyledLabel m_labelNumberEn953;       // 1049
+    CStyledLabel m_labelNumberMaximum;     // 1042
+    CButton m_btnRge1;                     // 1004
+    CStyledLabel m_labelSafetyEdge;        // 1003
+    CButton m_btnOk;                       // IDOK
+    CStatic m_staticDesignatedTimeCaption; // 1039
+    CStatic m_staticRollingFrictionCaption; // 1037
+    CStatic m_staticTravelCaption;         // 1036
+    CStatic m_staticLeafMassCaption;       // 1035
+    CStatic m_staticPinionDiameterCaption; // 1038
+    CButton m_btnRgGroup;                  // 1033
+    CButton m_btnDoorDataGroup;            // 1034
+    CButton m_btnPks2;                     // 1029
+    CButton m_btnPks3;                     // 1032
+    CButton m_btnPks1;                     // 1028
+    CStatic m_staticSpeedAxis;             // 1026
+    CStatic m_staticTimeAxis;              // 1027
+    CStyledLabel m_labelLegendDesignated;  // 1025
+    CStyledLabel m_labelLegendMaximum;     // 1024
+    CStyledLabel m_labelLegendEn953;       // 1023
+    CStyledLabel m_labelSpeedDesignated;   // 1019
+    CStyledLabel m_labelSpeedMaximum;      // 1018
+    CStyledLabel m_labelSpeedEn953;        // 1016
+    CStyledLabel m_labelTimeDesignated;    // 1022
+    CStyledLabel m_labelTimeMaximum;       // 1021
+    CStyledLabel m_labelTimeEn953;         // 1020
+    CStyledLabel m_labelCannotMove;        // 1002
+    CEdit m_editMaxTorque;                 // 1017
+    CEdit m_editDesignatedTime;            // 1013
+    CButton m_btnRg6;                      // 1009
+    CButton m_btnVertical;                 // 1015
+    CButton m_btnRg2;                      // 1000
+    CButton m_btnRg5;                      // 1008
+    CButton m_btnRg4;                      // 1007
+    CButton m_btnRg3;                      // 1006
+    CButton m_btnHorizontal;               // 1014
+    CEdit m_editTravel;                    // 1010
+    CEdit m_editRollingFriction;           // 1011
+    CEdit m_editLeafMass;                  // 1001
+    CEdit m_editPinionDiameter;            // 1012
+
+    // Last accepted texts of the six exchanged fields.
+    CString m_strPinionDiameter;
+    CString m_strLeafMass;
+    CString m_strRollingFriction;
+    CString m_strDesignatedTime;
+    CString m_strTravel;
+    CString m_strMaxTorque;
+    // Last accepted texts of the second mass and the static friction, which the data exchange
+    // does not move: a rejected character is taken back there as well.
+    CString m_strSecondLeafMass;
+    CString m_strStaticFriction;
+
+    HICON m_hDragIcon = nullptr;
+    HICON m_hWindowIcon = nullptr;
+};
