@@ -70,12 +70,14 @@ ResultDisplay DescribeResults(const ProfileResults& r, const DoorInputs& in, UiL
         const double v = rows[i]->peakSpeed;
         if (i == 2 && !r.designatedFeasible)
         {
-            out.speedRows[2] = "-";
-            out.timeRows[2] = "-";
-            out.energyRows[2] = "- J ";
-            out.brakeRows[2] = vertical ? "- " : "-";
+            // Built as new strings: assigning a literal into the existing element trips a
+            // false -Wrestrict warning of GCC 12 at -O3.
+            out.speedRows[2] = std::string("-");
+            out.timeRows[2] = std::string("-");
+            out.energyRows[2] = std::string("- J ");
+            out.brakeRows[2] = std::string(vertical ? "- " : "-");
             if (vertical)
-                out.brakeUpRows[2] = "- mm ";
+                out.brakeUpRows[2] = std::string("- mm ");
             continue;
         }
         out.speedRows[i] = Millimetres(v);
