@@ -96,7 +96,8 @@ std::string FormatDoorData(const DoorForm& form, const char* modelCaption, bool 
     table.AddRow({texts.travelCaption, form.travelText + " mm"});
     table.AddRow({texts.rollingFrictionCaption, form.rollingFrictionText + " N"});
     table.AddRow({texts.staticFrictionCaption, form.staticFrictionText + " N"});
-    table.AddRow({texts.pinionDiameterCaption, pinionShown ? form.pinionDiameterText + " mm" : own});
+    table.AddRow(
+        {texts.pinionDiameterCaption, pinionShown ? form.pinionDiameterText + " mm" : own});
     table.AddRow({"T max:", torqueShown ? form.maxTorqueText + " Nm" : own});
     table.AddRow({texts.designatedTimeCaption, form.designatedTimeText + " s"});
     out += table.Format("  ", 3);
@@ -118,8 +119,8 @@ std::string FormatDoorReport(const DoorCalculation& calculation, const DriveMode
     else
     {
         out += '\n';
-        out += ResultTable(*calculation.display,
-                           calculation.inputs.doorKind == DoorKind::Vertical, texts);
+        out += ResultTable(*calculation.display, calculation.inputs.doorKind == DoorKind::Vertical,
+                           texts);
         if (calculation.display->safetyEdgeAdvised)
             warnings.push_back(texts.safetyEdgeWarning);
         if (!calculation.results.designatedFeasible)

@@ -25,8 +25,8 @@ std::string BreachMessage(const RuleBreach& breach, const DriveModel& model)
                  " mm; leave out --pinion";
         break;
     case ModelRule::FixedMaxTorque:
-        reason = "T max of " + name + " is fixed at " + MaxTorqueText(model) +
-                 " Nm; leave out --torque";
+        reason =
+            "T max of " + name + " is fixed at " + MaxTorqueText(model) + " Nm; leave out --torque";
         break;
     case ModelRule::HorizontalDoorOnly:
         reason = name + " moves horizontal doors only; choose an RG model for a vertical door";
@@ -39,8 +39,7 @@ std::string DoorRuleProblem(const CalcRequest& request)
 {
     const LeafArrangement leaves = RequestedLeafArrangement(request);
     if (RequestedDoorKind(request) == DoorKind::Vertical && leaves != LeafArrangement::SingleLeaf)
-        return "--leaves " + request.leafArrangementGiven +
-               ": a vertical door has a single leaf";
+        return "--leaves " + request.leafArrangementGiven + ": a vertical door has a single leaf";
     if (request.mass2 && leaves == LeafArrangement::SingleLeaf)
         return "--mass2 " + *request.mass2 +
                ": a single leaf has no second mass; give --leaves opposing or telescopic";

@@ -35,12 +35,12 @@ std::string RejectionReason(const ModelFit& fit, UiLanguage language)
         switch (breach.rule)
         {
         case ModelRule::FixedPinionDiameter:
-            reason += std::string(words.fixedPinionReason) + " (" +
-                      fit.model->pinionDiameterText + " mm)";
+            reason += std::string(words.fixedPinionReason) + " (" + fit.model->pinionDiameterText +
+                      " mm)";
             break;
         case ModelRule::FixedMaxTorque:
-            reason += std::string(words.fixedTorqueReason) + " (" + MaxTorqueText(*fit.model) +
-                      " Nm)";
+            reason +=
+                std::string(words.fixedTorqueReason) + " (" + MaxTorqueText(*fit.model) + " Nm)";
             break;
         case ModelRule::HorizontalDoorOnly:
             reason += words.horizontalOnlyReason;

@@ -52,7 +52,8 @@ constexpr std::array<const char*, 2> kLanguages = {"de", "en"};
 CLI::Validator Choice(std::span<const char* const> names)
 {
     return CLI::Validator(
-        [names](std::string& value) -> std::string {
+        [names](std::string& value) -> std::string
+        {
             const std::string lowered = Lowered(value);
             for (const char* name : names)
             {
@@ -66,14 +67,14 @@ CLI::Validator Choice(std::span<const char* const> names)
 
 CLI::Validator DecimalNumber()
 {
-    return CLI::Validator([](std::string& value) { return DecimalArgumentProblem(value); }, "",
-                          "");
+    return CLI::Validator([](std::string& value) { return DecimalArgumentProblem(value); }, "", "");
 }
 
 CLI::Validator ModelName()
 {
     return CLI::Validator(
-        [](std::string& value) -> std::string {
+        [](std::string& value) -> std::string
+        {
             if (FindDriveModelByName(value) != nullptr)
                 return {};
             return "'" + value + "' is not a drive model; choose one of: " +
@@ -142,8 +143,9 @@ const std::array<NumberFlag, 8> kNumberFlags = {{
     {"--static-friction", "N", "static friction in N [10]", &CalcRequest::staticFriction},
     {"--pinion", "MM", "pinion diameter in mm [the model's, 51 for VLM-1]; fixed for PKS models",
      &CalcRequest::pinion},
-    {"--torque", "NM", "maximum drive torque T max in Nm [the model's, 6 for VLM-1]; fixed for "
-                       "PKS models",
+    {"--torque", "NM",
+     "maximum drive torque T max in Nm [the model's, 6 for VLM-1]; fixed for "
+     "PKS models",
      &CalcRequest::torque},
     {"--time", "S", "designated closing time in s [3]", &CalcRequest::time},
 }};
@@ -183,8 +185,8 @@ void DefineFlags(CLI::App& app, Flags& flags, UiLanguage defaultLanguage)
     for (std::size_t i = 0; i < kNumberFlags.size(); ++i)
     {
         const NumberFlag& number = kNumberFlags[i];
-        const bool drive = number.target == &CalcRequest::pinion ||
-                           number.target == &CalcRequest::torque;
+        const bool drive =
+            number.target == &CalcRequest::pinion || number.target == &CalcRequest::torque;
         app.add_option(number.name, flags.numbers[i], number.help)
             ->type_name(number.unit)
             ->check(DecimalNumber())
@@ -309,9 +311,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
     if (app.count("--leaves") > 0)
     {
         request.leafArrangementGiven = flags.leaves;
-        static constexpr LeafArrangement kArrangements[] = {
-            LeafArrangement::SingleLeaf, LeafArrangement::OpposingLeaves,
-            LeafArrangement::Telescopic};
+        static constexpr LeafArrangement kArrangements[] = {LeafArrangement::SingleLeaf,
+                                                            LeafArrangement::OpposingLeaves,
+                                                            LeafArrangement::Telescopic};
         request.leafArrangement = kArrangements[IndexOf(kLeafArrangements, flags.leaves)];
     }
     for (std::size_t i = 0; i < kNumberFlags.size(); ++i)
@@ -321,8 +323,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
     }
     request.language = defaultLanguage;
     if (app.count("--lang") > 0)
-        request.language = IndexOf(kLanguages, flags.lang) == 0 ? UiLanguage::German
-                                                                : UiLanguage::English;
+        request.language =
+            IndexOf(kLanguages, flags.lang) == 0 ? UiLanguage::German : UiLanguage::English;
     request.format = flags.json  ? OutputFormat::Json
                      : flags.csv ? OutputFormat::Csv
                                  : OutputFormat::Table;
