@@ -264,14 +264,6 @@ std::size_t IndexOf(const std::array<const char*, N>& names, const std::string& 
 }
 } // namespace
 
-std::string HelpText(UiLanguage defaultLanguage)
-{
-    CLI::App app{"", kProgram};
-    Flags flags;
-    DefineFlags(app, flags, defaultLanguage);
-    return app.help();
-}
-
 CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage defaultLanguage)
 {
     CLI::App app{"", kProgram};

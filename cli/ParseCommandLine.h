@@ -29,6 +29,3 @@ struct CommandLine
 // (with --all-models a model's rules only reject that model's row). Never throws for bad
 // input.
 CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage defaultLanguage);
-
-// The help text, as --help prints it.
-std::string HelpText(UiLanguage defaultLanguage);
