@@ -63,6 +63,7 @@ ResultDisplay DescribeResults(const ProfileResults& r, const DoorInputs& in, UiL
     const double d = in.pinionDiameter;
     const double Fr = in.rollingFriction;
     const bool vertical = in.doorKind == DoorKind::Vertical;
+    const char separator = DecimalSeparator(); // one reading for every text of this result
 
     const MotionProfile* rows[3] = {&r.maximum, &r.en953, &r.designated};
     for (int i = 0; i < 3; ++i)
@@ -81,7 +82,7 @@ ResultDisplay DescribeResults(const ProfileResults& r, const DoorInputs& in, UiL
             continue;
         }
         out.speedRows[i] = Millimetres(v);
-        out.timeRows[i] = FormatFixed(rows[i]->totalTime, 2);
+        out.timeRows[i] = FormatFixed(rows[i]->totalTime, 2, separator);
         out.energyRows[i] = FormatInteger(TruncateToInt((std::pow(v, 2.0) * m) * 0.5));
         if (vertical)
         {
@@ -99,7 +100,7 @@ ResultDisplay DescribeResults(const ProfileResults& r, const DoorInputs& in, UiL
     const MotionProfile* curves[3] = {&r.en953, &r.maximum, &r.designated};
     for (int i = 0; i < 3; ++i)
     {
-        out.timeLabels[i] = FormatSignificant(curves[i]->totalTime, 3);
+        out.timeLabels[i] = FormatSignificant(curves[i]->totalTime, 3, separator);
         out.speedLabels[i] = Millimetres(curves[i]->peakSpeed);
     }
 
