@@ -63,6 +63,7 @@ ResultDisplay DescribeResults(const ProfileResults& r, const DoorInputs& in, UiL
     const double d = in.pinionDiameter;
     const double Fr = in.rollingFriction;
     const bool vertical = in.doorKind == DoorKind::Vertical;
+    const char separator = DecimalSeparator(); // one reading for every text of this result
 
     const MotionProfile* rows[3] = {&r.maximum, &r.en953, &r.designated};
     for (int i = 0; i < 3; ++i)
@@ -70,16 +71,18 @@ ResultDisplay DescribeResults(const ProfileResults& r, const DoorInputs& in, UiL
         const double v = rows[i]->peakSpeed;
         if (i == 2 && !r.designatedFeasible)
         {
-            out.speedRows[2] = "-";
-            out.timeRows[2] = "-";
-            out.energyRows[2] = "- J ";
-            out.brakeRows[2] = vertical ? "- " : "-";
+            // Built as new strings: assigning a literal into the existing element trips a
+            // false -Wrestrict warning of GCC 12 at -O3.
+            out.speedRows[2] = std::string("-");
+            out.timeRows[2] = std::string("-");
+            out.energyRows[2] = std::string("- J ");
+            out.brakeRows[2] = std::string(vertical ? "- " : "-");
             if (vertical)
-                out.brakeUpRows[2] = "- mm ";
+                out.brakeUpRows[2] = std::string("- mm ");
             continue;
         }
         out.speedRows[i] = Millimetres(v);
-        out.timeRows[i] = FormatFixed(rows[i]->totalTime, 2);
+        out.timeRows[i] = FormatFixed(rows[i]->totalTime, 2, separator);
         out.energyRows[i] = FormatInteger(TruncateToInt((std::pow(v, 2.0) * m) * 0.5));
         if (vertical)
         {
@@ -97,7 +100,7 @@ ResultDisplay DescribeResults(const ProfileResults& r, const DoorInputs& in, UiL
     const MotionProfile* curves[3] = {&r.en953, &r.maximum, &r.designated};
     for (int i = 0; i < 3; ++i)
     {
-        out.timeLabels[i] = FormatSignificant(curves[i]->totalTime, 3);
+        out.timeLabels[i] = FormatSignificant(curves[i]->totalTime, 3, separator);
         out.speedLabels[i] = Millimetres(curves[i]->peakSpeed);
     }
 

@@ -5,14 +5,16 @@
 DoorInputs ReadDoorInputs(const DoorForm& form)
 {
     DoorInputs in;
-    in.maxTorque = ParseReal(form.maxTorqueText);
-    in.travel = ParseReal(form.travelText) * 0.001;
-    in.pinionDiameter = ParseReal(form.pinionDiameterText) * 0.001;
-    in.leafMass = ParseReal(form.leafMassText);
-    in.secondLeafMass = form.secondLeafMassShown ? ParseReal(form.secondLeafMassText) : 0.0;
-    in.rollingFriction = ParseReal(form.rollingFrictionText);
-    in.staticFriction = ParseReal(form.staticFrictionText);
-    in.designatedTime = ParseReal(form.designatedTimeText);
+    const char separator = DecimalSeparator(); // one reading for all eight fields
+    auto parse = [separator](const std::string& text) { return ParseReal(text, separator); };
+    in.maxTorque = parse(form.maxTorqueText);
+    in.travel = parse(form.travelText) * 0.001;
+    in.pinionDiameter = parse(form.pinionDiameterText) * 0.001;
+    in.leafMass = parse(form.leafMassText);
+    in.secondLeafMass = form.secondLeafMassShown ? parse(form.secondLeafMassText) : 0.0;
+    in.rollingFriction = parse(form.rollingFrictionText);
+    in.staticFriction = parse(form.staticFrictionText);
+    in.designatedTime = parse(form.designatedTimeText);
     in.doorKind = form.horizontalCheck > 0 ? DoorKind::Horizontal : DoorKind::Vertical;
     if (form.opposingLeavesCheck > 0)
         in.leafArrangement = LeafArrangement::OpposingLeaves;

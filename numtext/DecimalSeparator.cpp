@@ -7,7 +7,8 @@
 #include <locale.h>
 #endif
 
-#include <cstring>
+#include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -33,13 +34,36 @@ char DecimalSeparator()
         return '.';
     return UsableSeparator(buffer);
 #else
-    // Read afresh each time from the environment, never from the process locale: the user's
-    // regional setting is what the window shows, whatever locale the process runs in.
+    // The user's setting is the environment (LC_ALL > LC_NUMERIC > LANG), never the process
+    // locale. It is read at every call; only the costly locale lookup is skipped while the
+    // three variables hold the same texts as at the last lookup.
+    struct Lookup
+    {
+        std::string key;
+        char separator = '.';
+        bool done = false;
+    };
+    thread_local Lookup last;
+    std::string key;
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
+    {
+        const char* value = std::getenv(name);
+        key += value != nullptr ? value : "";
+        key += '\n';
+    }
+    if (last.done && key == last.key)
+        return last.separator;
+
+    char separator = '.';
     locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-    if (user == static_cast<locale_t>(0))
-        return '.';
-    const char separator = UsableSeparator(nl_langinfo_l(RADIXCHAR, user));
-    freelocale(user);
+    if (user != static_cast<locale_t>(0))
+    {
+        separator = UsableSeparator(nl_langinfo_l(RADIXCHAR, user));
+        freelocale(user);
+    }
+    last.key = std::move(key);
+    last.separator = separator;
+    last.done = true;
     return separator;
 #endif
 }

@@ -34,6 +34,11 @@ double AbsValue(double x)
 
 std::string FormatFixed(double x, int decimals)
 {
+    return FormatFixed(x, decimals, DecimalSeparator());
+}
+
+std::string FormatFixed(double x, int decimals, char separator)
+{
     if (decimals < 0)
         return "ERROR";
     const bool negative = x < 0.0;
@@ -42,17 +47,21 @@ std::string FormatFixed(double x, int decimals)
     // (1.005 shows as 1.00, not 1.01).
     for (int i = 0; i < decimals; ++i)
         m *= 10.0;
-    std::string text = FormatInteger(RoundHalfUp(m));
-    if (decimals > 0)
-    {
-        const auto count = static_cast<std::size_t>(decimals);
-        if (text.size() <= count)
-            text.insert(0, count + 1 - text.size(), '0');
-        text.insert(text.size() - count, 1, DecimalSeparator());
-    }
+    const std::string digits = FormatInteger(RoundHalfUp(m));
+
+    // Built front to back by appending: GCC 12 warns falsely about inserts at the front.
+    std::string text;
     if (negative)
-        text.insert(0, 1, '-');
-    return text;
+        text += '-';
+    if (decimals == 0)
+        return text + digits;
+    const auto count = static_cast<std::size_t>(decimals);
+    // At least one digit stands before the separator.
+    if (digits.size() <= count)
+        text.append(count + 1 - digits.size(), '0');
+    text += digits;
+    const std::size_t separatorAt = text.size() - count;
+    return text.substr(0, separatorAt) + separator + text.substr(separatorAt);
 }
 
 namespace
@@ -121,6 +130,11 @@ SignificantDigits RoundToSignificant(double value, int count)
 
 std::string FormatSignificant(double x, int digits)
 {
+    return FormatSignificant(x, digits, DecimalSeparator());
+}
+
+std::string FormatSignificant(double x, int digits, char separator)
+{
     // Without a finite value the digit count below would never stop growing.
     if (digits < 1 || !std::isfinite(x))
         return "ERROR";
@@ -129,38 +143,49 @@ std::string FormatSignificant(double x, int digits)
         ++n;
 
     const SignificantDigits rounded = RoundToSignificant(std::fabs(x), n);
-    std::string text = rounded.digits;
+    const std::string& significant = rounded.digits;
     const int p = rounded.pointPosition;
-    const char separator = DecimalSeparator();
-    if (p < 0)
-        text.insert(0, static_cast<std::size_t>(-p), '0');
+
+    // Built front to back: zeros before the digits when the point lies before them, the
+    // separator at position p (at the front when p is not above zero, with a "0" before it).
+    std::string text;
+    if (x < 0.0)
+        text += '-';
+    const std::size_t signLength = text.size();
     if (p <= 0)
     {
-        text.insert(0, 1, separator);
+        text += '0';
+        text += separator;
+        text.append(static_cast<std::size_t>(-p), '0');
+        text += significant;
     }
     else
     {
         const auto at = static_cast<std::size_t>(p);
-        if (text.size() < at)
-            text.append(at - text.size(), '0');
-        text.insert(at, 1, separator);
+        text.append(significant, 0, at);
+        if (significant.size() < at)
+            text.append(at - significant.size(), '0');
+        text += separator;
+        if (significant.size() > at)
+            text.append(significant, at, std::string::npos);
     }
-    if (text.front() == separator)
-        text.insert(0, 1, '0');
 
-    const std::size_t separatorAt = text.find(separator);
+    // Zeros behind the separator, then a bare separator, are dropped.
+    const std::size_t separatorAt = text.find(separator, signLength);
     while (text.size() > separatorAt + 1 && text.back() == '0')
         text.pop_back();
     if (text.back() == separator)
         text.pop_back();
-    if (x < 0.0)
-        text.insert(0, 1, '-');
     return text;
 }
 
 double ParseReal(std::string_view text)
 {
-    const char userSeparator = DecimalSeparator();
+    return ParseReal(text, DecimalSeparator());
+}
+
+double ParseReal(std::string_view text, char userSeparator)
+{
     const char* point = std::localeconv()->decimal_point;
     const char processPoint = (point != nullptr && point[0] != '\0') ? point[0] : '.';
     std::string copy(text);

@@ -19,11 +19,15 @@ std::string FormatInteger(int value);
 // part, no exponent, trailing fractional zeros and a trailing separator dropped.
 // "ERROR" when digits < 1, and also for NaN and infinities.
 std::string FormatSignificant(double x, int digits);
+// The same with the separator given, for callers that format many numbers at once and read
+// DecimalSeparator() once for all of them.
+std::string FormatSignificant(double x, int digits, char separator);
 
 // x with exactly `decimals` digits behind the separator (trailing zeros kept); the sign follows
 // x, so -0.001 with one decimal is "-0.0". "ERROR" when decimals < 0. The scaled magnitude
 // saturates at 2147483647, so huge values show that many units of the last place.
 std::string FormatFixed(double x, int decimals);
+std::string FormatFixed(double x, int decimals, char separator); // separator given
 
 // x rounded to the nearest integer, halves towards plus infinity (2.5 -> 3, -2.5 -> -2).
 // Results outside the 32-bit range saturate at INT_MIN / INT_MAX; NaN gives 0.
@@ -36,6 +40,8 @@ double AbsValue(double x);
 // numeric locale after every user separator has been replaced by that locale's decimal point.
 // Empty text or text without a number gives 0.0; text behind the number is ignored. Any length.
 double ParseReal(std::string_view text);
+// The same with the user's separator given (as DecimalSeparator() reports it).
+double ParseReal(std::string_view text, char userSeparator);
 
 // True when every character is a digit "0"-"9"; the empty text is valid.
 bool IsDigitText(std::string_view text);

@@ -1,0 +1,168 @@
+// The same door with every drive model: which models accept it, and each accepted model's
+// answer is the one the tool gives for that model alone.
+
+#include "RunTool.h"
+
+#include "DriveCatalogue.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace
+{
+using Json = nlohmann::json;
+
+struct SurveyCase
+{
+    const char* name;
+    std::vector<std::string> args;
+    // Which catalogue rows refuse the door, and a word their reason must contain.
+    bool (*refuses)(const DriveModel&);
+    const char* reasonWord;
+};
+
+// Test names instead of bytes in the listing.
+void PrintTo(const SurveyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AllModelsTest : public ::testing::TestWithParam<SurveyCase>
+{
+};
+
+TEST_P(AllModelsTest, EveryAcceptedModelAgreesWithItsOwnRun)
+{
+    const SurveyCase& c = GetParam();
+    std::vector<std::string> args = c.args;
+    args.push_back("--all-models");
+    args.push_back("--json");
+    const ToolRun survey = RunGerman(args);
+    ASSERT_EQ(survey.status, 0) << survey.err;
+    const Json fits = Json::parse(survey.out);
+    ASSERT_TRUE(fits.is_array());
+    ASSERT_EQ(fits.size(), DriveCatalogue().size());
+
+    for (std::size_t i = 0; i < fits.size(); ++i)
+    {
+        const DriveModel& model = DriveCatalogue()[i];
+        const Json& fit = fits[i];
+        SCOPED_TRACE(model.captionGerman);
+        EXPECT_EQ(fit.at("model"), model.captionGerman);
+        const bool refused = c.refuses(model);
+        EXPECT_EQ(fit.at("accepted").get<bool>(), !refused);
+        if (refused)
+        {
+            EXPECT_NE(fit.at("reason").get<std::string>().find(c.reasonWord), std::string::npos)
+                << fit.at("reason");
+            EXPECT_TRUE(fit.at("inputs").is_null());
+            EXPECT_TRUE(fit.at("valid").is_null());
+            continue;
+        }
+        EXPECT_TRUE(fit.at("reason").is_null());
+        std::vector<std::string> single = c.args;
+        single.insert(single.end(), {"--model", model.captionGerman, "--json"});
+        const ToolRun alone = RunGerman(single);
+        Json expected = Json::parse(alone.out);
+        EXPECT_EQ(alone.status, expected.at("valid").get<bool>() ? 0 : 1);
+        Json door = fit;
+        door.erase("model");
+        door.erase("accepted");
+        door.erase("reason");
+        EXPECT_EQ(door, expected);
+    }
+}
+
+bool Never(const DriveModel&)
+{
+    return false;
+}
+
+bool HorizontalOnly(const DriveModel& model)
+{
+    return !model.doorKindSelectable;
+}
+
+bool FixedFields(const DriveModel& model)
+{
+    return model.fieldsReadOnly;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doors, AllModelsTest,
+    ::testing::Values(SurveyCase{"StartUpDoor", {}, Never, ""},
+                      SurveyCase{"HeavyTwoLeafDoor",
+                                 {"--leaves", "opposing", "--mass", "150", "--mass2", "120"},
+                                 Never,
+                                 ""},
+                      SurveyCase{"VerticalDoor",
+                                 {"--door", "vertical", "--mass", "30", "--travel", "1000"},
+                                 HorizontalOnly,
+                                 "Horizontaltür"},
+                      SurveyCase{"OwnPinion", {"--pinion", "60"}, FixedFields, "Stirnrad"},
+                      SurveyCase{"OwnTorque", {"--torque", "7,5"}, FixedFields, "T max"}),
+    [](const ::testing::TestParamInfo<SurveyCase>& info) { return std::string(info.param.name); });
+
+TEST(AllModelsTableTest, OneRowPerModelAndZeroEvenWhenNoModelMovesTheDoor)
+{
+    const ToolRun run = RunEnglish({"--all-models", "--door", "vertical", "--mass", "400"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 11u);
+    const std::vector<std::string> rows(lines.end() - 11, lines.end());
+    for (std::size_t i = 0; i < 11; ++i)
+    {
+        const DriveModel& model = DriveCatalogue()[i];
+        SCOPED_TRACE(model.captionEnglish);
+        EXPECT_EQ(rows[i].rfind(std::string("  ") + model.captionEnglish + " ", 0), 0u) << rows[i];
+        if (model.doorKindSelectable)
+        {
+            EXPECT_NE(rows[i].find(" yes        no "), std::string::npos) << rows[i];
+        }
+        else
+        {
+            EXPECT_NE(rows[i].find(" no: horizontal door only"), std::string::npos) << rows[i];
+        }
+    }
+}
+
+TEST(AllModelsTableTest, ShowsTimesSpeedsAndWarningsAsTheListsDo)
+{
+    const ToolRun run = RunGerman({"--all-models", "--mass", "151", "--time", "0,9"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* model : {"RG-2 / RGe-2", "VLM-1"})
+    {
+        const ToolRun alone =
+            RunGerman({"--model", model, "--mass", "151", "--time", "0,9", "--json"});
+        const Json d = Json::parse(alone.out).at("display");
+        const bool met = Json::parse(alone.out).at("designatedFeasible").get<bool>();
+        std::string row;
+        for (const std::string& line : Lines(run.out))
+        {
+            if (line.rfind(std::string("  ") + model + " ", 0) == 0)
+                row = line;
+        }
+        ASSERT_FALSE(row.empty()) << model;
+        // Model, accepted, movable, time (1), speed (1), time (2), time (3) met, safety edge.
+        std::vector<std::string> cells;
+        std::string rest = row.substr(2 + std::string(model).size());
+        for (std::size_t at = 0; at < rest.size();)
+        {
+            const std::size_t begin = rest.find_first_not_of(' ', at);
+            if (begin == std::string::npos)
+                break;
+            const std::size_t end = std::min(rest.find(' ', begin), rest.size());
+            cells.push_back(rest.substr(begin, end - begin));
+            at = end;
+        }
+        ASSERT_EQ(cells.size(), 7u) << row;
+        EXPECT_EQ(cells[0], "ja");
+        EXPECT_EQ(cells[1], "ja");
+        EXPECT_EQ(cells[2], d.at("timeRows")[0]);
+        EXPECT_EQ(cells[3], d.at("speedRows")[0]);
+        EXPECT_EQ(cells[4], d.at("timeRows")[1]);
+        EXPECT_EQ(cells[5], met ? "ja" : "nein");
+        EXPECT_EQ(cells[6], d.at("safetyEdgeAdvised").get<bool>() ? "ja" : "nein");
+    }
+}
+} // namespace

@@ -1,0 +1,348 @@
+// The JSON output gives the engine's answer for the same door, bit for bit, under both decimal
+// separators: the tool reads a door the way the window does.
+
+#include "RunTool.h"
+
+#include "CalculateProfiles.h"
+#include "ComputeChartPoints.h"
+#include "DescribeResults.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace
+{
+using Json = nlohmann::json;
+
+// The engine's number texts read the user's separator from the environment; calculate the
+// expectations under the same user locale as the child.
+class CUserLocaleEnvironment
+{
+public:
+    explicit CUserLocaleEnvironment(const std::string& locale)
+    {
+        if (const char* old = std::getenv("LC_ALL"))
+            m_strOld = old;
+        setenv("LC_ALL", locale.c_str(), 1);
+    }
+    ~CUserLocaleEnvironment()
+    {
+        if (m_strOld)
+            setenv("LC_ALL", m_strOld->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+
+private:
+    std::optional<std::string> m_strOld;
+};
+
+DoorInputs StartUpDoor()
+{
+    DoorInputs in;
+    in.maxTorque = 6.0;
+    in.travel = 500 * 0.001;
+    in.pinionDiameter = 51 * 0.001;
+    in.leafMass = 80.0;
+    in.rollingFriction = 10.0;
+    in.staticFriction = 10.0;
+    in.designatedTime = 3.0;
+    in.speedLimit = 1.0;
+    in.familyTorqueFactor = 0.9;
+    return in;
+}
+
+DoorInputs RgDoor(double maxTorque, double pinionMm)
+{
+    DoorInputs in = StartUpDoor();
+    in.maxTorque = maxTorque;
+    in.pinionDiameter = pinionMm * 0.001;
+    in.speedLimit = 2.0;
+    in.familyTorqueFactor = 1.0;
+    return in;
+}
+
+DoorInputs VerticalRg6(double mass)
+{
+    DoorInputs in = RgDoor(75.0, 73);
+    in.doorKind = DoorKind::Vertical;
+    in.travel = 1000 * 0.001;
+    in.leafMass = mass;
+    return in;
+}
+
+struct AgreementCase
+{
+    const char* name;
+    std::vector<std::string> args;
+    DoorInputs expected;
+};
+
+// Test names instead of bytes in the listing.
+void PrintTo(const AgreementCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+AgreementCase Changed(const char* name, std::vector<std::string> args, DoorInputs in)
+{
+    return {name, std::move(args), in};
+}
+
+std::vector<AgreementCase> AgreementCases()
+{
+    std::vector<AgreementCase> cases;
+    cases.push_back(Changed("StartUpDoor", {}, StartUpDoor()));
+    cases.push_back(Changed("VerticalRg6",
+                            {"--model", "RG-6", "--door", "vertical", "--travel", "1000"},
+                            VerticalRg6(80.0)));
+    {
+        DoorInputs in = StartUpDoor();
+        in.leafArrangement = LeafArrangement::OpposingLeaves;
+        in.secondLeafMass = 80.0;
+        cases.push_back(Changed("OpposingLeavesStartUpSecondMass", {"--leaves", "opposing"}, in));
+    }
+    {
+        DoorInputs in = StartUpDoor();
+        in.leafArrangement = LeafArrangement::Telescopic;
+        in.leafMass = 100.0;
+        in.secondLeafMass = 100.0;
+        cases.push_back(Changed("Telescopic",
+                                {"--leaves", "telescopic", "--mass", "100", "--mass2", "100"}, in));
+    }
+    {
+        DoorInputs in = StartUpDoor();
+        in.leafMass = 80.5;
+        in.travel = 612.5 * 0.001;
+        in.rollingFriction = 7.25;
+        in.staticFriction = 0.5;
+        in.designatedTime = 2.75;
+        cases.push_back(Changed("DecimalsInEveryField",
+                                {"--mass", "80.5", "--travel", "612.5", "--rolling-friction",
+                                 "7.25", "--static-friction", ".5", "--time", "2.75"},
+                                in));
+    }
+    {
+        DoorInputs in = StartUpDoor();
+        in.maxTorque = 9.8;
+        cases.push_back(Changed("Vlm2WritesAFormattedTorque", {"--model", "VLM-2"}, in));
+    }
+    {
+        DoorInputs in = StartUpDoor();
+        in.maxTorque = 3.7;
+        in.pinionDiameter = 57 * 0.001;
+        cases.push_back(Changed("Pks1", {"--model", "PKS 1"}, in));
+    }
+    {
+        DoorInputs in = StartUpDoor();
+        in.maxTorque = 18.0;
+        in.pinionDiameter = 48 * 0.001;
+        in.speedLimit = 0.5;
+        cases.push_back(
+            Changed("Pks3HorizontalGiven", {"--model", "pks3", "--door", "horizontal"}, in));
+    }
+    cases.push_back(Changed("RgWithOwnPinionAndTorque",
+                            {"--model", "RG-4", "--pinion", "60", "--torque", "25.5"},
+                            RgDoor(25.5, 60)));
+    {
+        DoorInputs in = StartUpDoor();
+        in.designatedTime = 1.0;
+        cases.push_back(Changed("DesignatedTimeTooShort", {"--time", "1"}, in));
+    }
+    {
+        DoorInputs in = RgDoor(9.0, 51);
+        in.leafMass = 151.0;
+        cases.push_back(Changed("SafetyEdge", {"--model", "RG-2", "--mass", "151"}, in));
+    }
+    {
+        DoorInputs in = StartUpDoor();
+        in.maxTorque = 1.0;
+        cases.push_back(Changed("FrictionTooHigh", {"--torque", "1"}, in));
+    }
+    {
+        DoorInputs in = StartUpDoor();
+        in.travel = 0.0;
+        cases.push_back(Changed("MissingTravel", {"--travel", "0"}, in));
+    }
+    {
+        DoorInputs in = RgDoor(20.0, 73);
+        in.doorKind = DoorKind::Vertical;
+        in.leafMass = 100.0;
+        cases.push_back(Changed("VerticalTooWeak",
+                                {"--model", "RG-3", "--door", "vertical", "--mass", "100"}, in));
+    }
+    cases.push_back(
+        Changed("VerticalNotHeld",
+                {"--model", "rg6", "--door", "vertical", "--mass", "100", "--travel", "1000"},
+                VerticalRg6(100.0)));
+    return cases;
+}
+
+const char* StatusName(CalcStatus status)
+{
+    switch (status)
+    {
+    case CalcStatus::Ok:
+        return "Ok";
+    case CalcStatus::MissingInput:
+        return "MissingInput";
+    case CalcStatus::CannotMove:
+        return "CannotMove";
+    case CalcStatus::FrictionTooHigh:
+        return "FrictionTooHigh";
+    }
+    return "?";
+}
+
+void ExpectProfile(const Json& j, const MotionProfile& p)
+{
+    EXPECT_EQ(j.at("accelEnd").get<double>(), p.accelEnd);
+    EXPECT_EQ(j.at("decelStart").get<double>(), p.decelStart);
+    EXPECT_EQ(j.at("totalTime").get<double>(), p.totalTime);
+    EXPECT_EQ(j.at("peakSpeed").get<double>(), p.peakSpeed);
+}
+
+void ExpectCurve(const Json& j, const ChartCurve& c)
+{
+    EXPECT_EQ(j.at("x1").get<int>(), c.x1);
+    EXPECT_EQ(j.at("y1").get<int>(), c.y1);
+    EXPECT_EQ(j.at("x2").get<int>(), c.x2);
+    EXPECT_EQ(j.at("y2").get<int>(), c.y2);
+    EXPECT_EQ(j.at("x3").get<int>(), c.x3);
+    EXPECT_EQ(j.at("y3").get<int>(), c.y3);
+}
+
+void ExpectInputs(const Json& j, const DoorInputs& in)
+{
+    EXPECT_EQ(j.at("maxTorque").get<double>(), in.maxTorque);
+    EXPECT_EQ(j.at("travel").get<double>(), in.travel);
+    EXPECT_EQ(j.at("pinionDiameter").get<double>(), in.pinionDiameter);
+    EXPECT_EQ(j.at("leafMass").get<double>(), in.leafMass);
+    EXPECT_EQ(j.at("secondLeafMass").get<double>(), in.secondLeafMass);
+    EXPECT_EQ(j.at("rollingFriction").get<double>(), in.rollingFriction);
+    EXPECT_EQ(j.at("staticFriction").get<double>(), in.staticFriction);
+    EXPECT_EQ(j.at("designatedTime").get<double>(), in.designatedTime);
+    EXPECT_EQ(j.at("doorKind"), in.doorKind == DoorKind::Vertical ? "Vertical" : "Horizontal");
+    const char* leaves = in.leafArrangement == LeafArrangement::OpposingLeaves ? "OpposingLeaves"
+                         : in.leafArrangement == LeafArrangement::Telescopic   ? "Telescopic"
+                                                                               : "SingleLeaf";
+    EXPECT_EQ(j.at("leafArrangement"), leaves);
+    EXPECT_EQ(j.at("speedLimit").get<double>(), in.speedLimit);
+    EXPECT_EQ(j.at("familyTorqueFactor").get<double>(), in.familyTorqueFactor);
+}
+
+void ExpectRows(const Json& j, const std::array<std::string, 3>& rows)
+{
+    ASSERT_EQ(j.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(j[i].get<std::string>(), rows[i]) << "row " << i;
+}
+
+struct Locale
+{
+    const char* name;
+    UiLanguage language; // what the tool's --lang defaults to under it
+};
+
+// Test names instead of bytes in the listing.
+void PrintTo(const Locale& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class JsonAgreementTest : public ::testing::TestWithParam<std::tuple<AgreementCase, Locale>>
+{
+};
+
+TEST_P(JsonAgreementTest, JsonIsTheEnginesAnswer)
+{
+    const auto& [c, locale] = GetParam();
+    std::vector<std::string> args = c.args;
+    args.push_back("--json");
+    const ToolRun run = RunTool(args, {std::string("LC_ALL=") + locale.name});
+    ASSERT_EQ(run.err, "");
+    const Json j = Json::parse(run.out);
+
+    CUserLocaleEnvironment environment(locale.name);
+    const ProfileResults r = CalculateProfiles(c.expected);
+    EXPECT_EQ(run.status, r.valid ? 0 : 1);
+    ExpectInputs(j.at("inputs"), c.expected);
+    EXPECT_EQ(j.at("status"), StatusName(r.status));
+    EXPECT_EQ(j.at("valid").get<bool>(), r.valid);
+    EXPECT_EQ(j.at("movedMass").get<double>(), r.movedMass);
+    EXPECT_EQ(j.at("effectiveTorque").get<double>(), r.effectiveTorque);
+    if (r.valid || r.status == CalcStatus::CannotMove)
+    {
+        EXPECT_EQ(j.at("acceleration").get<double>(), r.acceleration);
+        EXPECT_EQ(j.at("deceleration").get<double>(), r.deceleration);
+        EXPECT_EQ(j.at("en953Speed").get<double>(), r.en953Speed);
+    }
+    else
+    {
+        EXPECT_TRUE(j.at("acceleration").is_null());
+        EXPECT_TRUE(j.at("deceleration").is_null());
+        EXPECT_TRUE(j.at("en953Speed").is_null());
+    }
+    if (!r.valid)
+    {
+        for (const char* key :
+             {"designatedFeasible", "maximum", "en953", "designated", "display", "chart"})
+            EXPECT_TRUE(j.at(key).is_null()) << key;
+        return;
+    }
+
+    EXPECT_EQ(j.at("designatedFeasible").get<bool>(), r.designatedFeasible);
+    ExpectProfile(j.at("maximum"), r.maximum);
+    ExpectProfile(j.at("en953"), r.en953);
+    ExpectProfile(j.at("designated"), r.designated);
+
+    const ResultDisplay d = DescribeResults(r, c.expected, locale.language);
+    const Json& display = j.at("display");
+    ExpectRows(display.at("speedRows"), d.speedRows);
+    ExpectRows(display.at("timeRows"), d.timeRows);
+    ExpectRows(display.at("energyRows"), d.energyRows);
+    ExpectRows(display.at("brakeRows"), d.brakeRows);
+    ExpectRows(display.at("brakeUpRows"), d.brakeUpRows);
+    ExpectRows(display.at("timeLabels"), d.timeLabels);
+    ExpectRows(display.at("speedLabels"), d.speedLabels);
+    EXPECT_EQ(display.at("brakeCaption").get<std::string>(), d.brakeCaption);
+    EXPECT_EQ(display.at("safetyEdgeAdvised").get<bool>(), d.safetyEdgeAdvised);
+
+    const ChartPoints chart = ComputeChartPoints(r);
+    ExpectCurve(j.at("chart").at("en953"), chart.en953);
+    ExpectCurve(j.at("chart").at("maximum"), chart.maximum);
+    ExpectCurve(j.at("chart").at("designated"), chart.designated);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doors, JsonAgreementTest,
+    ::testing::Combine(::testing::ValuesIn(AgreementCases()),
+                       ::testing::Values(Locale{"de_DE.UTF-8", UiLanguage::German},
+                                         Locale{"en_US.UTF-8", UiLanguage::English})),
+    [](const auto& info)
+    {
+        const std::string locale =
+            std::get<1>(info.param).language == UiLanguage::German ? "German" : "English";
+        return std::string(std::get<0>(info.param).name) + locale;
+    });
+
+// Under a German user locale, "," and "." both give the window's field text "2,5".
+TEST(JsonSeparatorTest, UserSeparatorAndPointGiveTheSameDoor)
+{
+    const ToolRun comma =
+        RunGerman({"--json", "--time", "2,5", "--mass", "80,5", "--torque", "6,25"});
+    const ToolRun point =
+        RunGerman({"--json", "--time", "2.5", "--mass", "80.5", "--torque", "6.25"});
+    ASSERT_EQ(comma.status, 0) << comma.err;
+    EXPECT_EQ(comma.out, point.out);
+    const Json j = Json::parse(comma.out);
+    EXPECT_EQ(j.at("inputs").at("designatedTime").get<double>(), 2.5);
+    EXPECT_EQ(j.at("inputs").at("leafMass").get<double>(), 80.5);
+    EXPECT_EQ(j.at("inputs").at("maxTorque").get<double>(), 6.25);
+    EXPECT_EQ(j.at("display").at("timeRows")[2], "2,50");
+}
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// Runs the built wegbild-calc as a child process with a given environment.
+
+#include <string>
+#include <vector>
+
+struct ToolRun
+{
+    int status = -1; // exit status; -1 when the child did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// The tool with args and exactly the environment entries env ("LC_ALL=de_DE.UTF-8"), so that
+// the outcome depends on nothing the test runner happens to have set.
+ToolRun RunTool(const std::vector<std::string>& args, const std::vector<std::string>& env);
+
+// The tool under a German or a US English user locale (LC_ALL).
+ToolRun RunGerman(const std::vector<std::string>& args);
+ToolRun RunEnglish(const std::vector<std::string>& args);
+
+// The lines of a text, without their line ends.
+std::vector<std::string> Lines(const std::string& text);

@@ -1,0 +1,96 @@
+// Bad command lines: each names the flag and the value it rejects on standard error, writes
+// nothing to standard output and ends with status 2.
+
+#include "RunTool.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct UsageCase
+{
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::string> mentions; // every one must appear in the message
+    const char* locale = "en_US.UTF-8";
+};
+
+// Test names instead of bytes in the listing.
+void PrintTo(const UsageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UsageErrorTest : public ::testing::TestWithParam<UsageCase>
+{
+};
+
+TEST_P(UsageErrorTest, NamesTheBadArgumentAndExitsWithTwo)
+{
+    const UsageCase& c = GetParam();
+    const ToolRun run = RunTool(c.args, {std::string("LC_ALL=") + c.locale});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    for (const std::string& mention : c.mentions)
+        EXPECT_NE(run.err.find(mention), std::string::npos)
+            << "'" << mention << "' missing from: " << run.err;
+}
+
+const std::string kLongNumber(400, '9');
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, UsageErrorTest,
+    ::testing::Values(
+        UsageCase{"TrailingText", {"--mass", "12abc"}, {"--mass", "12abc"}},
+        UsageCase{"TrailingTextAfterEquals", {"--travel=500mm"}, {"--travel", "500mm"}},
+        UsageCase{"EmptyValue", {"--mass", ""}, {"--mass", "empty"}},
+        UsageCase{"EmptyValueAfterEquals", {"--time="}, {"--time", "empty"}},
+        UsageCase{"MissingValue", {"--travel"}, {"--travel"}},
+        UsageCase{"NotANumber", {"--travel", "nan"}, {"--travel", "nan"}},
+        UsageCase{"Infinity", {"--rolling-friction", "inf"}, {"--rolling-friction", "inf"}},
+        UsageCase{"Exponent", {"--time", "1e3"}, {"--time", "1e3"}},
+        UsageCase{"Negative", {"--static-friction", "-5"}, {"--static-friction", "-5"}},
+        UsageCase{"NegativeAfterEquals", {"--mass=-1"}, {"--mass", "-1"}},
+        UsageCase{"ExplicitPlus", {"--mass", "+80"}, {"--mass", "+80"}},
+        UsageCase{"LeadingSpace", {"--mass", " 80"}, {"--mass", " 80"}},
+        UsageCase{"TwoSeparators", {"--torque", "1.2.3"}, {"--torque", "1.2.3"}},
+        UsageCase{"SeparatorOnly", {"--pinion", "."}, {"--pinion", "'.'"}},
+        UsageCase{"CommaUnderPointLocale", {"--time", "2,5"}, {"--time", "2,5"}},
+        UsageCase{"MixedSeparators", {"--time", "1.000,5"}, {"--time", "1.000,5"}, "de_DE.UTF-8"},
+        UsageCase{"TooLarge", {"--mass", kLongNumber}, {"--mass", kLongNumber}},
+        UsageCase{"UnknownModel", {"--model", "RG-7"}, {"--model", "RG-7"}},
+        UsageCase{"HalfAModelName", {"--model", "RG"}, {"--model", "'RG'"}},
+        UsageCase{"UnknownDoorKind", {"--door", "diagonal"}, {"--door", "diagonal"}},
+        UsageCase{"UnknownLeaves", {"--leaves", "double"}, {"--leaves", "double"}},
+        UsageCase{"UnknownLanguage", {"--lang", "fr"}, {"--lang", "fr"}},
+        UsageCase{"FixedPinion", {"--model", "PKS 3", "--pinion", "60"}, {"--pinion", "60", "48"}},
+        UsageCase{"FixedTorque", {"--model", "trk1", "--torque", "5"}, {"--torque", "5", "3.7"}},
+        UsageCase{"FixedTorqueGermanSeparator",
+                  {"--model", "pks1", "--torque", "5,5"},
+                  {"--torque", "5,5", "3,7"},
+                  "de_DE.UTF-8"},
+        UsageCase{"VerticalWithTheStartUpModel", {"--door", "vertical"}, {"--door", "vertical"}},
+        UsageCase{"VerticalWithAPksModel",
+                  {"--model", "PKS 2", "--door", "Vertical"},
+                  {"--door", "Vertical", "PKS 2"}},
+        UsageCase{"VerticalWithTwoLeaves",
+                  {"--model", "RG-6", "--door", "vertical", "--leaves", "opposing"},
+                  {"--leaves", "opposing"}},
+        UsageCase{"VerticalTelescopic",
+                  {"--model", "RG-6", "--door", "vertical", "--leaves", "telescopic"},
+                  {"--leaves", "telescopic"}},
+        UsageCase{"SecondMassWithOneLeaf", {"--mass2", "70"}, {"--mass2", "70"}},
+        UsageCase{"SecondMassWithSingleLeafGiven",
+                  {"--leaves", "single", "--mass2", "70"},
+                  {"--mass2", "70"}},
+        UsageCase{"VerticalSecondMassInTheModelTable",
+                  {"--all-models", "--door", "vertical", "--leaves", "opposing"},
+                  {"--leaves", "opposing"}},
+        UsageCase{"JsonAndCsv", {"--json", "--csv"}, {"--json", "--csv"}},
+        UsageCase{"AllModelsWithAModel", {"--all-models", "--model", "RG-3"}, {"--model"}},
+        UsageCase{"AllModelsAsCsv", {"--all-models", "--csv"}, {"--csv"}},
+        UsageCase{"UnknownFlag", {"--speed", "3"}, {"--speed"}},
+        UsageCase{"StrayArgument", {"RG-3"}, {"RG-3"}},
+        UsageCase{"FlagTwice", {"--mass", "80", "--mass", "90"}, {"--mass"}}),
+    [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+} // namespace
