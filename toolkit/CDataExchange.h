@@ -40,6 +40,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 // Saving: value := the control's text. Loading: the control's text := value, written only when
 // it differs (so an unchanged field raises no change notification). A missing control fails.
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
-// Saving: fails when value is longer than nChars bytes. Loading: limits the edit exchanged last
-// to nChars bytes of user input (EM_LIMITTEXT). nChars < 1 is ignored.
+// Saving: fails when value is longer than nChars characters. Loading: limits the edit exchanged
+// last to nChars characters of user input (EM_LIMITTEXT). nChars < 1 is ignored. A failure shows
+// no message; UpdateData returns FALSE.
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);

@@ -34,7 +34,10 @@ public:
     static CGdiObject* FromHandle(HGDIOBJ hObject);
 
 protected:
+    // The non-owning wrapper of a valid handle of that type, made by pfnNew on first use and
+    // owned by the drawing object; nullptr for an invalid handle.
+    static CGdiObject* Temporary(HGDIOBJ hObject, UINT nType, CGdiObject* (*pfnNew)());
+
     // A non-owning wrapper made by FromHandle.
     bool m_bTemporary = false;
-    friend struct GdiObject;
 };
