@@ -1,0 +1,3 @@
+#include "CException.h"
+
+void AfxThrowResourceException() { throw CResourceException(); }

@@ -1,0 +1,20 @@
+// A list box: rows of text. Rows are appended at the end unless LBS_SORT is set.
+#pragma once
+
+#include "CWnd.h"
+
+class CListBox : public CWnd
+{
+public:
+    // LB_ADDSTRING: returns the new row's index, LB_ERR for a null text.
+    int AddString(LPCTSTR lpszItem);
+    // LB_INSERTSTRING at nIndex (-1 = the end); LB_ERR when out of range.
+    int InsertString(int nIndex, LPCTSTR lpszItem);
+    // LB_DELETESTRING: returns the number of rows left, LB_ERR when the index is out of range.
+    int DeleteString(UINT nIndex);
+    int GetCount() const;       // LB_GETCOUNT
+    void ResetContent();        // LB_RESETCONTENT
+    // The row's text; LB_ERR and an empty text when out of range, else its length.
+    int GetText(int nIndex, CString& rString) const;
+    int GetTextLen(int nIndex) const; // LB_ERR when out of range
+};

@@ -1,0 +1,56 @@
+// A menu: a list of text items with command IDs and separators.
+//
+// Windows own their menus: the menu bar made from the dialog template's menu resource
+// (GetMenu), and the system menu (GetSystemMenu). The system menu starts with the standard
+// entries "&Restore" (SC_RESTORE), "&Move" (SC_MOVE), "Mi&nimize" (SC_MINIMIZE), a separator and
+// "&Close" (SC_CLOSE); Alt+Space opens it as a popup at the window's top-left corner, and
+// choosing an item sends WM_SYSCOMMAND with the item's ID to the window. Choosing an item of the
+// menu bar sends WM_COMMAND with the item's ID.
+#pragma once
+
+#include "WinMessages.h"
+
+#include <string>
+#include <vector>
+
+class CMenu
+{
+public:
+    CMenu() = default;
+    CMenu(const CMenu&) = delete;
+    CMenu& operator=(const CMenu&) = delete;
+    virtual ~CMenu() = default;
+
+    // Appends an item: MF_SEPARATOR (ID and text ignored) or MF_STRING with ID and text
+    // (nullptr = empty); MF_GRAYED / MF_DISABLED show it disabled. Returns TRUE.
+    BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
+    int GetMenuItemCount() const;
+    // The item's ID; 0 for a separator, (UINT)-1 for a position out of range.
+    UINT GetMenuItemID(int nPos) const;
+    // The item's text by position (MF_BYPOSITION) or by ID (MF_BYCOMMAND); returns its length,
+    // 0 and an empty text when there is no such item.
+    int GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const;
+    // Enables (MF_ENABLED = 0) or disables (MF_GRAYED) an item; returns the previous state or
+    // (UINT)-1 when there is no such item.
+    UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
+    // Removes every item.
+    void RemoveAll();
+
+    HMENU GetSafeHmenu() const;
+
+    struct Item
+    {
+        UINT nFlags;
+        UINT nID;
+        CString strText;
+    };
+    const std::vector<Item>& Items() const { return m_items; }
+
+    // Called after every change, so that a window showing the menu can follow it.
+    void (*m_pfnChanged)(CMenu* pMenu, void* pContext) = nullptr;
+    void* m_pChangedContext = nullptr;
+
+private:
+    std::vector<Item> m_items;
+    void NotifyChanged();
+};

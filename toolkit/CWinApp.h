@@ -1,0 +1,44 @@
+// The application object and the program entry.
+//
+// Exactly one CWinApp-derived object exists, a global constructed before main runs; the
+// constructor registers it (a second one is not registered; AfxGetApp keeps the first).
+// The program's main calls AfxWinMain:
+//
+//   int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
+//
+// AfxWinMain builds the Qt application, sets the C library's locale back to "C" at once (Qt sets
+// it to the user's when it starts), installs the dialog fonts, and calls InitInstance. When that
+// returns TRUE it runs the event loop until the last window closes (Run); either way it ends
+// with ExitInstance, whose value it returns. Without an application object it returns -1.
+#pragma once
+
+#include "CCmdTarget.h"
+
+class CWnd;
+
+class CWinApp : public CCmdTarget
+{
+public:
+    // lpszAppName nullptr: the application's name is the executable's file name (once known).
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance();  // the base returns TRUE
+    virtual int Run();            // the event loop; returns ExitInstance()
+    virtual int ExitInstance();   // the base returns 0
+
+    // The three-dimensional look of dialog controls is always on; returns TRUE.
+    BOOL Enable3dControls();
+    HICON LoadIcon(UINT nIDResource) const; // see LoadIconResource
+    // The standard help command: no help exists; does nothing.
+    void OnHelp();
+
+    const MessageMap* GetMessageMap() const override;
+
+    CWnd* m_pMainWnd = nullptr;
+    CString m_strAppName;
+};
+
+CWinApp* AfxGetApp();     // the application object, nullptr when there is none
+CWnd* AfxGetMainWnd();    // its m_pMainWnd, nullptr without an application object
+int AfxWinMain(int argc, char** argv);

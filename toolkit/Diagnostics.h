@@ -1,0 +1,22 @@
+// Queries and switches for tests.
+#pragma once
+
+#include "WinDefs.h"
+
+// The number of live drawing objects: pens, brushes, fonts, bitmaps and device contexts
+// (paint and memory contexts) created and not yet deleted; stock objects are not counted.
+// With an OBJ_xxx type (OBJ_PEN, OBJ_BRUSH, OBJ_FONT, OBJ_BITMAP, OBJ_DC for paint contexts,
+// OBJ_MEMDC for memory contexts) only that kind is counted.
+int GetLiveGdiObjectCount();
+int GetLiveGdiObjectCount(UINT nObjectType);
+
+// Makes GetVersion report dwVersion from now on (for example 0xC0000A04, a platform without
+// parallelogram transfer); ResetReportedVersion restores the real value.
+void SetReportedVersion(DWORD dwVersion);
+void ResetReportedVersion();
+
+// While bFail is TRUE, AfxRegisterClass fails for classes that are not yet registered.
+void SimulateClassRegistrationFailure(BOOL bFail);
+
+// The number of successful _TrackMouseEvent requests (TME_HOVER or TME_LEAVE) so far.
+long GetTrackMouseEventCount();

@@ -1,0 +1,17 @@
+// The Qt side of toolkit windows, for tests (Qt input events, grab()) and the program entry.
+// This header names Qt types; the window and control layers must not include it.
+#pragma once
+
+#include "CWnd.h"
+
+class QWidget;
+
+// The widget that shows the window: for a dialog, its client area (the parent of its
+// controls, where it paints); for a control, the control itself. nullptr without a window.
+QWidget* GetQtWidget(const CWnd* pWnd);
+QWidget* GetQtWidget(HWND hWnd);
+// The top-level widget of a dialog (with its frame and menu bar); for a control, the top-level
+// widget of its dialog. nullptr without a window.
+QWidget* GetQtTopLevel(const CWnd* pWnd);
+// The window whose widget this is (the dialog for its client area or top-level), or nullptr.
+HWND GetHwndOfWidget(const QWidget* pWidget);

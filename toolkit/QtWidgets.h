@@ -1,0 +1,124 @@
+// Internal to the toolkit: the Qt widgets that show toolkit windows. Each turns its Qt events
+// into the toolkit's messages; nothing else in the toolkit reads Qt events.
+#pragma once
+
+#include "ToolkitCore.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValidator>
+#include <QWidget>
+
+// A static control; paints through the toolkit.
+class QtStatic final : public QWidget
+{
+public:
+    explicit QtStatic(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+};
+
+class QtPushButton final : public QPushButton
+{
+public:
+    explicit QtPushButton(QWidget* parent) : QPushButton(parent) {}
+};
+
+// Radio buttons and check boxes: the plain kinds never change their own mark.
+class QtRadioButton final : public QRadioButton
+{
+public:
+    explicit QtRadioButton(QWidget* parent) : QRadioButton(parent) {}
+
+protected:
+    void nextCheckState() override;
+};
+
+class QtCheckBox final : public QCheckBox
+{
+public:
+    explicit QtCheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+protected:
+    void nextCheckState() override;
+};
+
+class QtGroupBox final : public QGroupBox
+{
+public:
+    explicit QtGroupBox(QWidget* parent) : QGroupBox(parent) {}
+};
+
+class QtEdit;
+
+// The user's length limit of an edit: an insertion is cut to the room left; a keystroke
+// without room is refused. Text set from code bypasses it.
+class QtLimitValidator final : public QValidator
+{
+public:
+    explicit QtLimitValidator(QtEdit* edit);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    QtEdit* m_pEdit;
+};
+
+class QtEdit final : public QLineEdit
+{
+public:
+    explicit QtEdit(QWidget* parent);
+    // Sets the text without the user's limit and raises EN_CHANGE, also when unchanged.
+    void SetTextFromCode(const QString& text);
+    void SetLimit(int nChars); // 0 = no user limit beyond the default
+    void SetReadOnlyLook(bool bReadOnly);
+
+    QString m_strLastText; // the text before the change being validated
+    int m_nLimit = 0;
+
+private:
+    QtLimitValidator m_validator;
+};
+
+class QtListBox final : public QListWidget
+{
+public:
+    explicit QtListBox(QWidget* parent);
+    int RowHeight() const;
+};
+
+// A dialog's client area: the parent of its controls, where the dialog paints.
+class QtClient final : public QWidget
+{
+public:
+    explicit QtClient(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A dialog's top-level window.
+class QtDialogFrame final : public QDialog
+{
+public:
+    explicit QtDialogFrame(QWidget* parent);
+    void reject() override;
+    void accept() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+};

@@ -1,0 +1,143 @@
+#include "Resources.h"
+
+#include "ToolkitCore.h"
+
+#include <map>
+#include <unordered_set>
+#include <vector>
+
+namespace
+{
+struct IconData
+{
+    int cx = 0;
+    int cy = 0;
+    std::vector<std::uint32_t> argb;
+};
+
+std::map<UINT, const DialogTemplate*>& Dialogs()
+{
+    static std::map<UINT, const DialogTemplate*> map;
+    return map;
+}
+
+std::map<UINT, const MenuTemplate*>& Menus()
+{
+    static std::map<UINT, const MenuTemplate*> map;
+    return map;
+}
+
+std::map<UINT, std::string>& Strings()
+{
+    static std::map<UINT, std::string> map;
+    return map;
+}
+
+std::map<UINT, IconData>& IconSources()
+{
+    static std::map<UINT, IconData> map;
+    return map;
+}
+
+std::map<UINT, IconObject*>& LoadedIcons()
+{
+    static std::map<UINT, IconObject*> map;
+    return map;
+}
+
+std::unordered_set<IconObject*>& IconSet()
+{
+    static std::unordered_set<IconObject*> set;
+    return set;
+}
+
+QImage ImageOf(const IconData& data)
+{
+    QImage image(data.cx, data.cy, QImage::Format_ARGB32);
+    for (int y = 0; y < data.cy; ++y)
+        for (int x = 0; x < data.cx; ++x)
+            image.setPixel(x, y, data.argb[static_cast<std::size_t>(y * data.cx + x)]);
+    return image;
+}
+} // namespace
+
+void RegisterDialogResource(UINT nID, const DialogTemplate& dialogTemplate)
+{
+    Dialogs()[nID] = &dialogTemplate;
+}
+
+void RegisterMenuResource(UINT nID, const MenuTemplate& menuTemplate) { Menus()[nID] = &menuTemplate; }
+
+void RegisterStringResource(UINT nID, LPCTSTR lpszText)
+{
+    if (lpszText == nullptr)
+        Strings().erase(nID);
+    else
+        Strings()[nID] = lpszText;
+}
+
+void RegisterIconResource(UINT nID, int cx, int cy, const std::uint32_t* pArgb)
+{
+    constexpr int kMaxSide = 256;
+    if (pArgb == nullptr || cx < 1 || cy < 1 || cx > kMaxSide || cy > kMaxSide)
+        return;
+    IconData data{cx, cy, std::vector<std::uint32_t>(pArgb, pArgb + cx * cy)};
+    // A handle given out earlier stays valid and shows the new picture.
+    if (auto it = LoadedIcons().find(nID); it != LoadedIcons().end())
+        it->second->image = ImageOf(data);
+    IconSources()[nID] = std::move(data);
+}
+
+const DialogTemplate* FindDialogResource(UINT nID)
+{
+    auto it = Dialogs().find(nID);
+    return it != Dialogs().end() ? it->second : nullptr;
+}
+
+const MenuTemplate* FindMenuResource(UINT nID)
+{
+    auto it = Menus().find(nID);
+    return it != Menus().end() ? it->second : nullptr;
+}
+
+BOOL LoadStringResource(UINT nID, CString& rString)
+{
+    auto it = Strings().find(nID);
+    if (it == Strings().end())
+    {
+        rString.clear();
+        return FALSE;
+    }
+    rString = it->second;
+    return TRUE;
+}
+
+HICON LoadIconResource(UINT nID)
+{
+    if (auto it = LoadedIcons().find(nID); it != LoadedIcons().end())
+        return it->second;
+    auto source = IconSources().find(nID);
+    if (source == IconSources().end())
+        return nullptr;
+    auto* icon = new IconObject;
+    icon->image = ImageOf(source->second);
+    IconSet().insert(icon);
+    LoadedIcons()[nID] = icon;
+    return icon;
+}
+
+bool tk::IsLiveIcon(HICON h) { return h != nullptr && IconSet().count(h) != 0; }
+
+namespace tk
+{
+HCURSOR ArrowCursor()
+{
+    static IconObject* cursor = [] {
+        auto* object = new IconObject;
+        object->cursor = true;
+        IconSet().insert(object);
+        return object;
+    }();
+    return cursor;
+}
+} // namespace tk

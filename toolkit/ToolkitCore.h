@@ -1,0 +1,232 @@
+// Internal to the toolkit: the records behind the handles and the helpers shared by its
+// sources. Includes Qt; never included by a public header.
+#pragma once
+
+#include "CMenu.h"
+#include "CWnd.h"
+#include "DialogTemplate.h"
+#include "WinGdi.h"
+#include "WinUser.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CDC;
+class CGdiObject;
+class QDialog;
+class QMenuBar;
+class QPainter;
+class QTimer;
+class QWidget;
+
+// ---------------------------------------------------------------------------------------------
+// Drawing objects
+
+struct GdiObject
+{
+    UINT type = 0; // OBJ_PEN, OBJ_BRUSH, OBJ_FONT, OBJ_BITMAP
+    bool stock = false;
+    int nSelections = 0;     // contexts this object is selected into
+    COLORREF color = 0;      // pen and brush
+    int penStyle = PS_SOLID; // pen
+    int penWidth = 1;        // pen
+    LOGFONT lf{};            // font
+    QFont font;              // font
+    QImage image;            // bitmap
+    std::unique_ptr<CGdiObject> pTempWrapper;
+    ~GdiObject();
+};
+
+struct DcCore
+{
+    bool memory = false;
+    WndCore* wnd = nullptr;      // paint context: its window
+    QPainter* painter = nullptr; // paint context: the painter, nullptr when it draws nothing
+    GdiObject* pen = nullptr;
+    GdiObject* brush = nullptr;
+    GdiObject* font = nullptr;
+    GdiObject* bitmap = nullptr;
+    int bkMode = OPAQUE;
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    POINT pos{0, 0};
+    std::unique_ptr<CDC> pTempWrapper;
+    ~DcCore();
+};
+
+struct IconObject
+{
+    QImage image; // ARGB32
+    bool cursor = false;
+};
+
+namespace tk
+{
+bool IsLiveGdiObject(HGDIOBJ h);
+bool IsLiveDc(HDC h);
+GdiObject* CheckObject(HGDIOBJ h, UINT type); // nullptr unless a live object of that type
+HDC CreatePaintDc(WndCore* wnd, QPainter* painter);
+void ReleasePaintDc(HDC hdc);
+bool IsLiveIcon(HICON h);
+
+QColor ToQColor(COLORREF c);
+COLORREF FromQRgb(unsigned int rgb);
+QFont MakeQFont(const LOGFONT& lf);
+QString MapFaceName(const char* face);
+LOGFONT DefaultGuiLogFont();
+// The font a context draws text with (the selected font, else the default GUI font).
+QFont ContextFont(HDC hdc);
+// Text processing of DrawText: line feeds, prefix characters.
+QString FromUtf8(LPCTSTR s, int n = -1);
+std::string ToUtf8(const QString& s);
+} // namespace tk
+
+// ---------------------------------------------------------------------------------------------
+// Windows
+
+enum class WndKind
+{
+    Dialog,
+    Button,
+    Edit,
+    Static,
+    ListBox,
+};
+
+struct WndCore
+{
+    WndKind kind = WndKind::Static;
+    int id = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    WndCore* parent = nullptr;
+    WndCore* owner = nullptr;       // dialog: the dialog it was opened over
+    std::vector<WndCore*> children; // template order
+
+    CWnd* pWnd = nullptr;            // the bound object
+    std::unique_ptr<CWnd> pOwnWnd;   // the toolkit's object while no program object is bound
+
+    QPointer<QWidget> widget;        // control, or the dialog's client area
+    QPointer<QDialog> frame;         // dialog: the top-level widget
+    QPointer<QMenuBar> menuBar;      // dialog: the menu bar, if any
+
+    CString text;                    // window text of statics, buttons and dialogs
+    HFONT hFont = nullptr;           // WM_SETFONT (not owned)
+    HFONT hOwnedFont = nullptr;      // dialog: its dialog font
+    HICON hIconBig = nullptr;
+    HICON hIconSmall = nullptr;
+    HICON hStaticIcon = nullptr;     // SS_ICON statics
+
+    std::map<UINT_PTR, QTimer*> timers;
+
+    // Painting.
+    bool bRedraw = true;
+    bool bInvalid = false;           // a paint was requested by the program
+    bool bErasePending = true;
+    bool bNativePaintPending = false; // static: the next paint is the class's own
+    bool bInPaint = false;
+    bool bPaintValidated = false;
+    bool bPainterActive = false;
+
+    // Pointer tracking.
+    DWORD trackFlags = 0;
+    DWORD hoverTime = 400;
+    QTimer* hoverTimer = nullptr;
+    bool bPointerInside = false;
+
+    // Edits.
+    int editLimit = 0;               // 0 = the default
+    bool bSettingText = false;
+
+    // Dialogs.
+    std::unique_ptr<CMenu> pSysMenu;
+    std::unique_ptr<CMenu> pMenuBar;
+    bool bModal = false;
+    bool bEnded = false;
+    int nResult = -1;
+
+    int nDispatchDepth = 0;
+};
+
+namespace tk
+{
+bool IsLiveWindow(HWND h);
+WndCore* CreateWindowCore(WndKind kind, WndCore* parent);
+// Destroys the window and its children: WM_DESTROY, unbinding, timers, widgets.
+void DestroyWindowCore(WndCore* core);
+
+// Sends the message to the window's object (or its class's default processing).
+LRESULT Dispatch(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+// The class's default processing.
+LRESULT DefaultProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+// The message now handled by this window, for CWnd::Default; false when there is none.
+bool CurrentMessage(WndCore* core, UINT& message, WPARAM& wParam, LPARAM& lParam);
+// Sends WM_COMMAND with the control's ID and the code to its parent.
+void NotifyParent(WndCore* core, UINT nCode);
+
+// The object for the window: bound object, else the toolkit's object of its kind.
+CWnd* ObjectOf(WndCore* core);
+
+// Painting helpers.
+extern int g_nPaintDepth;
+// Paints the widget now when that is possible (shown, redraw on, no paint running); else
+// schedules the paint. Returns whether it painted.
+bool PaintNowOrLater(WndCore* core);
+void Invalidate(WndCore* core, bool bErase);
+// The paint of a widget: sends WM_PAINT (or the static's own paint) inside the paint scope.
+void PaintWidget(WndCore* core);
+void PaintStaticNatively(WndCore* core);
+
+// Texts.
+std::string WindowText(WndCore* core);
+void SetWindowTextCore(WndCore* core, const std::string& text);
+
+// Dialogs.
+QWidget* TopLevelOf(WndCore* core);
+WndCore* DialogOf(WndCore* core);
+void ShowSystemMenu(WndCore* dialog);
+void ResetSystemMenu(WndCore* dialog);
+
+// Keeps destroyed window records allocated while it lives, for code that still touches a
+// record after sending it a message.
+struct HoldWindows
+{
+    HoldWindows();
+    ~HoldWindows();
+    HoldWindows(const HoldWindows&) = delete;
+    HoldWindows& operator=(const HoldWindows&) = delete;
+};
+
+// Timers.
+UINT_PTR StartTimer(WndCore* core, UINT_PTR nIDEvent, UINT nElapse);
+BOOL StopTimer(WndCore* core, UINT_PTR nIDEvent);
+
+// Pointer tracking (statics).
+BOOL TrackMouse(WndCore* core, DWORD dwFlags, DWORD dwHoverTime);
+void OnPointerMove(WndCore* core);
+void OnPointerLeave(WndCore* core);
+
+// Controls and their widgets.
+WndCore* CreateControl(WndCore* dialog, const DialogItemTemplate& item);
+// The window of a widget made by the toolkit (nullptr for others or after destruction).
+WndCore* CoreOfWidget(const QObject* widget);
+void SetWidgetCore(QObject* widget, WndCore* core);
+// The dialog modal runs in progress, innermost last.
+std::vector<WndCore*>& ModalStack();
+
+// Accessibility.
+void InstallAccessibility();
+void NotifyNameChanged(WndCore* core);
+
+// Font set-up of the application (substitutions of the dialog faces).
+void InstallFonts();
+
+// The standard arrow cursor.
+HCURSOR ArrowCursor();
+} // namespace tk

@@ -1,0 +1,431 @@
+#include "CButton.h"
+#include "CEdit.h"
+#include "CListBox.h"
+#include "CStatic.h"
+#include "ToolkitCore.h"
+
+#include <QCursor>
+#include <QDialog>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWidget>
+
+#include <unordered_set>
+
+namespace
+{
+std::unordered_set<WndCore*>& Windows()
+{
+    static std::unordered_set<WndCore*> set;
+    return set;
+}
+
+// Destroyed windows whose records may still be referred to by a message being handled;
+// freed once no message is being handled.
+std::vector<WndCore*>& Graveyard()
+{
+    static std::vector<WndCore*> list;
+    return list;
+}
+
+struct MessageFrame
+{
+    WndCore* core;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    MessageFrame* previous;
+};
+
+MessageFrame* g_pFrames = nullptr;
+int g_nDispatchDepth = 0;
+
+void FreeGraveyard()
+{
+    if (g_nDispatchDepth > 0)
+        return;
+    std::vector<WndCore*> list;
+    list.swap(Graveyard());
+    for (WndCore* core : list)
+        delete core;
+}
+
+struct DispatchScope
+{
+    MessageFrame frame;
+    explicit DispatchScope(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
+        : frame{core, message, wParam, lParam, g_pFrames}
+    {
+        g_pFrames = &frame;
+        ++g_nDispatchDepth;
+        ++core->nDispatchDepth;
+    }
+    ~DispatchScope()
+    {
+        g_pFrames = frame.previous;
+        --g_nDispatchDepth;
+        --frame.core->nDispatchDepth;
+        FreeGraveyard();
+    }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+};
+
+void DestroyTree(WndCore* core)
+{
+    for (WndCore* child : core->children)
+        DestroyTree(child);
+    tk::Dispatch(core, WM_DESTROY, 0, 0);
+    for (auto& [id, timer] : core->timers)
+    {
+        timer->stop();
+        timer->deleteLater();
+    }
+    core->timers.clear();
+    if (core->hoverTimer != nullptr)
+    {
+        core->hoverTimer->stop();
+        core->hoverTimer->deleteLater();
+        core->hoverTimer = nullptr;
+    }
+    if (core->pWnd != nullptr)
+        core->pWnd->m_hWnd = nullptr;
+    core->pWnd = nullptr;
+    if (core->pOwnWnd)
+        core->pOwnWnd->m_hWnd = nullptr;
+    if (core->widget)
+        core->widget->setProperty("tkCore", QVariant());
+    if (core->frame)
+        core->frame->setProperty("tkCore", QVariant());
+    if (core->hOwnedFont != nullptr)
+    {
+        ::DeleteObject(core->hOwnedFont);
+        core->hOwnedFont = nullptr;
+    }
+    Windows().erase(core);
+    Graveyard().push_back(core);
+}
+} // namespace
+
+int tk::g_nPaintDepth = 0;
+
+tk::HoldWindows::HoldWindows() { ++g_nDispatchDepth; }
+
+tk::HoldWindows::~HoldWindows()
+{
+    --g_nDispatchDepth;
+    FreeGraveyard();
+}
+
+std::vector<WndCore*>& tk::ModalStack()
+{
+    static std::vector<WndCore*> stack;
+    return stack;
+}
+
+WndCore* tk::CoreOfWidget(const QObject* widget)
+{
+    if (widget == nullptr)
+        return nullptr;
+    const QVariant value = widget->property("tkCore");
+    if (!value.isValid())
+        return nullptr;
+    auto* core = reinterpret_cast<WndCore*>(value.value<quintptr>());
+    return IsLiveWindow(core) ? core : nullptr;
+}
+
+void tk::SetWidgetCore(QObject* widget, WndCore* core)
+{
+    widget->setProperty("tkCore", QVariant::fromValue(reinterpret_cast<quintptr>(core)));
+}
+
+bool tk::IsLiveWindow(HWND h) { return h != nullptr && Windows().count(h) != 0; }
+
+WndCore* tk::CreateWindowCore(WndKind kind, WndCore* parent)
+{
+    auto* core = new WndCore;
+    core->kind = kind;
+    core->parent = parent;
+    if (parent != nullptr)
+        parent->children.push_back(core);
+    Windows().insert(core);
+    return core;
+}
+
+void tk::DestroyWindowCore(WndCore* core)
+{
+    if (!IsLiveWindow(core))
+        return;
+    QPointer<QWidget> top = core->frame ? static_cast<QWidget*>(core->frame.data())
+                                        : static_cast<QWidget*>(core->widget.data());
+    if (core->parent != nullptr && IsLiveWindow(core->parent))
+    {
+        auto& siblings = core->parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), core), siblings.end());
+    }
+    DestroyTree(core);
+    if (top)
+    {
+        top->hide();
+        // Deleting a widget whose own event may be on the stack would pull the ground from
+        // under Qt; then the deletion waits for the event loop.
+        if (g_nDispatchDepth > 0)
+            top->deleteLater();
+        else
+            delete top.data();
+    }
+    FreeGraveyard();
+}
+
+CWnd* tk::ObjectOf(WndCore* core)
+{
+    if (core->pWnd != nullptr)
+        return core->pWnd;
+    if (!core->pOwnWnd)
+    {
+        switch (core->kind)
+        {
+        case WndKind::Button:
+            core->pOwnWnd = std::make_unique<CButton>();
+            break;
+        case WndKind::Edit:
+            core->pOwnWnd = std::make_unique<CEdit>();
+            break;
+        case WndKind::ListBox:
+            core->pOwnWnd = std::make_unique<CListBox>();
+            break;
+        case WndKind::Static:
+            core->pOwnWnd = std::make_unique<CStatic>();
+            break;
+        case WndKind::Dialog:
+            core->pOwnWnd = std::make_unique<CWnd>();
+            break;
+        }
+        core->pOwnWnd->m_hWnd = core;
+    }
+    core->pWnd = core->pOwnWnd.get();
+    return core->pWnd;
+}
+
+LRESULT tk::Dispatch(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsLiveWindow(core))
+        return 0;
+    CWnd* pWnd = ObjectOf(core);
+    DispatchScope scope(core, message, wParam, lParam);
+    return pWnd->WindowProc(message, wParam, lParam);
+}
+
+bool tk::CurrentMessage(WndCore* core, UINT& message, WPARAM& wParam, LPARAM& lParam)
+{
+    for (MessageFrame* frame = g_pFrames; frame != nullptr; frame = frame->previous)
+    {
+        if (frame->core != core)
+            continue;
+        message = frame->message;
+        wParam = frame->wParam;
+        lParam = frame->lParam;
+        return true;
+    }
+    return false;
+}
+
+void tk::NotifyParent(WndCore* core, UINT nCode)
+{
+    if (!IsLiveWindow(core) || core->parent == nullptr)
+        return;
+    Dispatch(core->parent, WM_COMMAND, MAKEWPARAM(static_cast<UINT>(core->id), nCode),
+             reinterpret_cast<LPARAM>(core));
+}
+
+bool tk::PaintNowOrLater(WndCore* core)
+{
+    QWidget* widget = core->widget;
+    if (widget == nullptr || !widget->isVisible())
+        return false;
+    // The platform paints one window at a time: inside a paint, the paint is queued instead.
+    if (g_nPaintDepth > 0 || !core->bRedraw || !widget->updatesEnabled())
+    {
+        widget->update();
+        return false;
+    }
+    widget->repaint();
+    return true;
+}
+
+void tk::Invalidate(WndCore* core, bool bErase)
+{
+    core->bInvalid = true;
+    core->bNativePaintPending = false;
+    if (bErase)
+        core->bErasePending = true;
+    if (core->widget && core->bRedraw)
+        core->widget->update();
+}
+
+void tk::PaintWidget(WndCore* core)
+{
+    if (!IsLiveWindow(core))
+        return;
+    HoldWindows hold;
+    core->bInPaint = true;
+    core->bPaintValidated = false;
+    // A paint that the program did not ask for (an exposure) always erases.
+    if (!core->bInvalid)
+        core->bErasePending = true;
+    core->bInvalid = false;
+    ++g_nPaintDepth;
+    if (core->kind == WndKind::Static && core->bNativePaintPending)
+    {
+        core->bNativePaintPending = false;
+        PaintStaticNatively(core);
+    }
+    else
+    {
+        Dispatch(core, WM_PAINT, 0, 0);
+    }
+    --g_nPaintDepth;
+    core->bInPaint = false;
+}
+
+std::string tk::WindowText(WndCore* core)
+{
+    if (!IsLiveWindow(core))
+        return {};
+    const LRESULT length = Dispatch(core, WM_GETTEXTLENGTH, 0, 0);
+    std::size_t size = static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1;
+    // The length and the text may come from different places (a control may answer the text
+    // query from its own store), so grow the buffer until the text fits.
+    for (;;)
+    {
+        std::string buffer(size, '\0');
+        const LRESULT copied =
+            Dispatch(core, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer.data()));
+        if (copied < 0)
+            return {};
+        if (static_cast<std::size_t>(copied) + 1 < size || size > (1u << 24))
+        {
+            buffer.resize(static_cast<std::size_t>(copied));
+            return buffer;
+        }
+        size *= 2;
+    }
+}
+
+void tk::SetWindowTextCore(WndCore* core, const std::string& text)
+{
+    Dispatch(core, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+QWidget* tk::TopLevelOf(WndCore* core)
+{
+    WndCore* dialog = DialogOf(core);
+    if (dialog == nullptr)
+        return nullptr;
+    return dialog->frame;
+}
+
+WndCore* tk::DialogOf(WndCore* core)
+{
+    while (core != nullptr && core->kind != WndKind::Dialog)
+        core = core->parent;
+    return core;
+}
+
+void tk::OnPointerMove(WndCore* core)
+{
+    core->bPointerInside = true;
+    if ((core->trackFlags & TME_HOVER) != 0 && core->hoverTimer != nullptr)
+        core->hoverTimer->start(static_cast<int>(core->hoverTime));
+}
+
+void tk::OnPointerLeave(WndCore* core)
+{
+    core->bPointerInside = false;
+    if ((core->trackFlags & TME_LEAVE) == 0)
+        return;
+    core->trackFlags = 0;
+    if (core->hoverTimer != nullptr)
+        core->hoverTimer->stop();
+    Dispatch(core, WM_MOUSELEAVE, 0, 0);
+}
+
+namespace tk
+{
+BOOL TrackMouse(WndCore* core, DWORD dwFlags, DWORD dwHoverTime)
+{
+    if ((dwFlags & TME_CANCEL) != 0)
+    {
+        core->trackFlags &= ~(dwFlags & (TME_HOVER | TME_LEAVE));
+        if ((core->trackFlags & TME_HOVER) == 0 && core->hoverTimer != nullptr)
+            core->hoverTimer->stop();
+        return TRUE;
+    }
+    if ((dwFlags & TME_HOVER) != 0)
+    {
+        constexpr DWORD kDefaultHover = 400;
+        core->hoverTime =
+            (dwHoverTime == HOVER_DEFAULT || dwHoverTime == 0) ? kDefaultHover : dwHoverTime;
+        if (core->hoverTimer == nullptr && core->widget)
+        {
+            core->hoverTimer = new QTimer(core->widget);
+            core->hoverTimer->setSingleShot(true);
+            QObject::connect(core->hoverTimer, &QTimer::timeout, core->hoverTimer, [core] {
+                if (!IsLiveWindow(core) || (core->trackFlags & TME_HOVER) == 0)
+                    return;
+                core->trackFlags &= ~TME_HOVER;
+                QPoint pos = core->widget ? core->widget->mapFromGlobal(QCursor::pos()) : QPoint();
+                Dispatch(core, WM_MOUSEHOVER, 0, MAKELPARAM(pos.x(), pos.y()));
+            });
+        }
+        core->trackFlags |= TME_HOVER;
+        if (core->hoverTimer != nullptr)
+            core->hoverTimer->start(static_cast<int>(core->hoverTime));
+    }
+    if ((dwFlags & TME_LEAVE) != 0)
+    {
+        const bool bInside = core->widget && core->widget->underMouse();
+        if (bInside || core->bPointerInside)
+        {
+            core->trackFlags |= TME_LEAVE;
+        }
+        else
+        {
+            // The pointer is not over the window: the leave notification follows at once.
+            QTimer::singleShot(0, core->widget, [core] {
+                if (IsLiveWindow(core))
+                    Dispatch(core, WM_MOUSELEAVE, 0, 0);
+            });
+        }
+    }
+    return TRUE;
+}
+
+UINT_PTR StartTimer(WndCore* core, UINT_PTR nIDEvent, UINT nElapse)
+{
+    if (nIDEvent == 0 || !core->widget)
+        return 0;
+    QTimer*& timer = core->timers[nIDEvent];
+    if (timer == nullptr)
+    {
+        timer = new QTimer(core->widget);
+        QObject::connect(timer, &QTimer::timeout, timer, [core, nIDEvent] {
+            if (IsLiveWindow(core))
+                Dispatch(core, WM_TIMER, nIDEvent, 0);
+        });
+    }
+    timer->start(static_cast<int>(std::clamp<UINT>(nElapse, 1, 0x7FFFFFFF)));
+    return nIDEvent;
+}
+
+BOOL StopTimer(WndCore* core, UINT_PTR nIDEvent)
+{
+    auto it = core->timers.find(nIDEvent);
+    if (it == core->timers.end())
+        return FALSE;
+    it->second->stop();
+    it->second->deleteLater();
+    core->timers.erase(it);
+    return TRUE;
+}
+} // namespace tk
