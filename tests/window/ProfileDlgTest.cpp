@@ -6,6 +6,7 @@
 #include "CButton.h"
 #include "CEdit.h"
 #include "CListBox.h"
+#include "CMenu.h"
 #include "CStyledLabel.h"
 #include "ProfileIds.h"
 #include "ProfileResources.h"
@@ -256,7 +257,7 @@ TEST_F(ProfileWindow, RejectedCharactersNeverStayInTheUnlimitedFields)
 TEST_F(ProfileWindow, VerticalDoorForcesOneLeaf)
 {
     Open();
-    Click(IDC_RG3);
+    Click(IDC_RG6); // strong enough to lift the door
     Click(IDC_OPPOSING_LEAVES);
     ASSERT_TRUE(Visible(IDC_SECOND_LEAF_MASS));
     Click(IDC_VERTICAL);
