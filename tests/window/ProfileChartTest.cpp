@@ -1,0 +1,190 @@
+// The chart as the user sees it: pictures of the real window, checked pixel by pixel.
+
+#include "ProfileWindow.h"
+
+#include "Diagnostics.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+namespace
+{
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 100, 50);
+const QColor kBlue(0, 0, 255);
+const QColor kBlack(0, 0, 0);
+
+class ProfileChart : public ProfileWindow
+{
+protected:
+    // The client area, painted afresh.
+    QImage Picture() { return GetQtWidget(m_pDlg.get())->grab().toImage(); }
+
+    // What the screen holds of a control right now, without painting it again.
+    QImage OnScreen(int id)
+    {
+        QWidget* top = GetQtTopLevel(m_pDlg.get());
+        QWidget* w = Widget(id);
+        const QPoint at = w->mapTo(top, QPoint(0, 0));
+        const QPixmap screen = top->screen()->grabWindow(top->winId());
+        return screen.copy(QRect(at, w->size())).toImage();
+    }
+
+    // True when a pixel within one pixel of (x, y) has the colour: the pens are 2 pixels wide.
+    static bool Near(const QImage& image, int x, int y, const QColor& colour)
+    {
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                if (image.pixelColor(x + dx, y + dy) == colour)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    static int CountColour(const QImage& image, const QColor& colour)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == colour ? 1 : 0;
+        return count;
+    }
+
+    QRect Geometry(int id) { return Widget(id)->geometry(); }
+
+    void SavePicture(const char* name)
+    {
+        QDir().mkpath(WEGBILD_SCREENSHOT_DIR);
+        GetQtTopLevel(m_pDlg.get())
+            ->grab()
+            .save(QString(WEGBILD_SCREENSHOT_DIR) + "/" + name + ".png");
+    }
+};
+
+TEST_F(ProfileChart, StartUpCurvesAxesAndLabels)
+{
+    Open();
+    const QImage image = Picture();
+    EXPECT_TRUE(Near(image, 423, 100, kRed));   // falling edge of the maximum profile
+    EXPECT_TRUE(Near(image, 420, 155, kGreen)); // plateau of the EN953 profile
+    EXPECT_TRUE(Near(image, 550, 237, kBlue));  // plateau of the designated profile
+    EXPECT_TRUE(Near(image, 355, 33, kBlack));  // tip of the speed axis
+    EXPECT_TRUE(Near(image, 662, 280, kBlack)); // tip of the time axis
+    EXPECT_TRUE(Near(image, 355, 200, kBlack));
+    EXPECT_FALSE(Near(image, 500, 100, kBlue)); // no curve there
+
+    // Each label stands at its curve: time under the standstill, speed beside the plateau,
+    // the number just right of and above the start of braking.
+    EXPECT_EQ(Geometry(IDC_TIME_LABEL_EN953), QRect(350 + 127, 290, 12, 30));
+    EXPECT_EQ(Geometry(IDC_TIME_LABEL_MAXIMUM), QRect(350 + 104, 290, 12, 30));
+    EXPECT_EQ(Geometry(IDC_TIME_LABEL_DESIGNATED), QRect(350 + 300, 290, 12, 30));
+    EXPECT_EQ(Geometry(IDC_SPEED_LABEL_EN953), QRect(295, 272 - 125, 50, 12));
+    EXPECT_EQ(Geometry(IDC_SPEED_LABEL_MAXIMUM), QRect(295, 272 - 240, 50, 12));
+    EXPECT_EQ(Geometry(IDC_NUMBER_EN953), QRect(358 + 102, 265 - 125, 12, 12));
+    EXPECT_EQ(Geometry(IDC_NUMBER_DESIGNATED), QRect(358 + 291, 265 - 43, 12, 12));
+    EXPECT_EQ(LabelText(IDC_TIME_LABEL_EN953), "1,27");
+    EXPECT_EQ(LabelText(IDC_SPEED_LABEL_MAXIMUM), "960");
+
+    // The same state painted twice gives the same picture.
+    EXPECT_EQ(Picture(), image);
+    SavePicture("startup-de");
+}
+
+TEST_F(ProfileChart, TimeLabelsStandTurned)
+{
+    Open("en_US.UTF-8");
+    const QImage label = Widget(IDC_TIME_LABEL_EN953)->grab().toImage();
+    QRect ink;
+    for (int y = 0; y < label.height(); ++y)
+        for (int x = 0; x < label.width(); ++x)
+            if (label.pixelColor(x, y) != label.pixelColor(0, 0))
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.height(), ink.width()); // "1.27" read from top to bottom
+    SavePicture("startup-en");
+}
+
+TEST_F(ProfileChart, CannotMoveLeavesTheChartEmpty)
+{
+    Open();
+    const QRect before = Geometry(IDC_TIME_LABEL_EN953);
+    Retype(IDC_MAX_TORQUE, "1");
+    ASSERT_FALSE(m_pDlg->Chart().valid);
+    const QImage image = Picture();
+    const QColor background = image.pixelColor(700, 200);
+    // The chart area under the warning text holds nothing but background.
+    for (int y = 165; y < 293; ++y)
+        for (int x = 344; x < 667; ++x)
+            ASSERT_EQ(image.pixelColor(x, y), background) << x << ", " << y;
+    EXPECT_TRUE(Visible(IDC_CANNOT_MOVE));
+    EXPECT_EQ(LabelText(IDC_CANNOT_MOVE),
+              "Eine Türe mit diesen Einstellungen\nkann nicht bewegt werden!");
+    EXPECT_FALSE(Visible(IDC_TIME_LABEL_EN953));
+    EXPECT_EQ(Geometry(IDC_TIME_LABEL_EN953), before);
+    SavePicture("cannot-move");
+}
+
+TEST_F(ProfileChart, TooShortDesignatedTimeBlinksItsLegend)
+{
+    Open();
+    Retype(IDC_DESIGNATED_TIME, "0,5");
+    ASSERT_FALSE(m_pDlg->Chart().designatedFeasible);
+    EXPECT_EQ(LabelText(IDC_LEGEND_DESIGNATED), "Vorgegebene Zeit ist zu kurz!");
+    EXPECT_FALSE(Visible(IDC_TIME_LABEL_DESIGNATED));
+    EXPECT_FALSE(Visible(IDC_SPEED_LABEL_DESIGNATED));
+    EXPECT_FALSE(Visible(IDC_NUMBER_DESIGNATED));
+    const QImage image = Picture();
+    EXPECT_FALSE(Near(image, 550, 237, kBlue)); // curve (3) collapsed onto the origin
+    EXPECT_TRUE(Near(image, 515, 100, kRed)); // curve (1) now ends at x = 246
+    SavePicture("too-short");
+
+    // Step the blinking by hand: the blank phase shows no text, the other shows it, and a
+    // query still reads the stored text in either.
+    CWnd& legend = Item(IDC_LEGEND_DESIGNATED);
+    int blankPhases = 0;
+    int litPhases = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        legend.SendMessage(WM_TIMER, 1, 0);
+        QApplication::processEvents();
+        (CountColour(OnScreen(IDC_LEGEND_DESIGNATED), kBlue) == 0 ? blankPhases : litPhases)++;
+        CString shown;
+        legend.GetWindowText(shown);
+        EXPECT_EQ(shown, "Vorgegebene Zeit ist zu kurz!");
+    }
+    EXPECT_EQ(blankPhases, 2);
+    EXPECT_EQ(litPhases, 2);
+
+    m_pDlg->OnLanguageEnglish();
+    EXPECT_EQ(LabelText(IDC_LEGEND_DESIGNATED), "Designated time is too short!");
+}
+
+TEST_F(ProfileChart, PaintingLeavesNoDrawingObjectsBehind)
+{
+    Open();
+    m_pDlg->RedrawWindow();
+    const int before = GetLiveGdiObjectCount();
+    for (int i = 0; i < 1000; ++i)
+        m_pDlg->RedrawWindow();
+    EXPECT_EQ(GetLiveGdiObjectCount(), before);
+}
+
+TEST_F(ProfileChart, VerticalAndTelescopicPictures)
+{
+    Open("en_US.UTF-8");
+    Click(IDC_RG6);
+    Click(IDC_VERTICAL);
+    EXPECT_TRUE(Visible(IDC_BRAKE_UP_LIST));
+    SavePicture("vertical");
+    Click(IDC_HORIZONTAL);
+    EXPECT_FALSE(Visible(IDC_BRAKE_UP_LIST));
+    Click(IDC_TELESCOPIC);
+    SavePicture("telescopic");
+}
+} // namespace
