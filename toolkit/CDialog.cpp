@@ -55,8 +55,11 @@ void PlaceDialog(WndCore* core, const DialogTemplate& t)
             area = owner->frameGeometry();
         else if (QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen())
             area = screen->availableGeometry();
-        const QSize size = frame->frameGeometry().size();
-        frame->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        // Centring the client geometry centres the frame too, whatever its margins.
+        const QSize size = frame->size();
+        frame->setGeometry(QRect(area.x() + (area.width() - size.width()) / 2,
+                                 area.y() + (area.height() - size.height()) / 2, size.width(),
+                                 size.height()));
         return;
     }
     QPoint origin = bOwnerShown && core->owner->widget
@@ -246,6 +249,7 @@ bool CDialog::CreateDialogWindow(bool bModal)
     lf.lfCharSet = DEFAULT_CHARSET;
     std::strncpy(lf.lfFaceName, bOwnFont ? t->fontFace : "MS Sans Serif", LF_FACESIZE - 1);
     core->hOwnedFont = CreateFontIndirect(&lf);
+    core->hFont = core->hOwnedFont;
     if (GdiObject* font = tk::CheckObject(core->hOwnedFont, OBJ_FONT))
         client->setFont(font->font);
 
@@ -322,6 +326,10 @@ INT_PTR CDialog::DoModal()
         auto& stack = tk::ModalStack();
         stack.erase(std::remove(stack.begin(), stack.end(), core), stack.end());
     }
+    // The owner takes the activation back, as it would from the window manager.
+    if (core->owner != nullptr && tk::IsLiveWindow(core->owner) && core->owner->frame &&
+        core->owner->frame->isVisible())
+        core->owner->frame->activateWindow();
     m_bInModal = false;
     if (tk::IsLiveWindow(core) && core == m_hWnd)
         tk::DestroyWindowCore(core);

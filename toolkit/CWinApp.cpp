@@ -1,13 +1,13 @@
 #include "CWinApp.h"
 
 #include "MessageMap.h"
+#include "QtBridge.h"
 #include "Resources.h"
 #include "ToolkitCore.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
-#include <clocale>
 
 namespace
 {
@@ -68,9 +68,7 @@ int AfxWinMain(int argc, char** argv)
     QApplication application(s_argc, argv);
     // Qt has just set the C library's locale to the user's; the program starts in "C" and
     // switches when it chooses to, because number parsing depends on when.
-    std::setlocale(LC_ALL, "C");
-    tk::InstallFonts();
-    tk::InstallAccessibility();
+    InitializeToolkit();
     if (pApp->m_strAppName.empty())
         pApp->m_strAppName =
             tk::ToUtf8(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());

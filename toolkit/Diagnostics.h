@@ -20,3 +20,6 @@ void SimulateClassRegistrationFailure(BOOL bFail);
 
 // The number of successful _TrackMouseEvent requests (TME_HOVER or TME_LEAVE) so far.
 long GetTrackMouseEventCount();
+
+// The period in ms of the window's running timer with that ID; 0 when no such timer runs.
+UINT GetTimerPeriod(HWND hWnd, UINT_PTR nIDEvent);

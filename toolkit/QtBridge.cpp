@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <clocale>
+
 QWidget* GetQtWidget(HWND hWnd) { return tk::IsLiveWindow(hWnd) ? hWnd->widget.data() : nullptr; }
 
 QWidget* GetQtWidget(const CWnd* pWnd) { return pWnd != nullptr ? GetQtWidget(pWnd->m_hWnd) : nullptr; }
@@ -17,3 +19,10 @@ QWidget* GetQtTopLevel(const CWnd* pWnd)
 }
 
 HWND GetHwndOfWidget(const QWidget* pWidget) { return tk::CoreOfWidget(pWidget); }
+
+void InitializeToolkit()
+{
+    std::setlocale(LC_ALL, "C");
+    tk::InstallFonts();
+    tk::InstallAccessibility();
+}

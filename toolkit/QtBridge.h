@@ -15,3 +15,8 @@ QWidget* GetQtWidget(HWND hWnd);
 QWidget* GetQtTopLevel(const CWnd* pWnd);
 // The window whose widget this is (the dialog for its client area or top-level), or nullptr.
 HWND GetHwndOfWidget(const QWidget* pWidget);
+
+// The set-up that AfxWinMain does once the Qt application exists: the C library's locale back
+// to "C", the dialog fonts, the accessibility of statics. For test programs that build their
+// own Qt application.
+void InitializeToolkit();

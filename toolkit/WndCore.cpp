@@ -2,6 +2,7 @@
 #include "CEdit.h"
 #include "CListBox.h"
 #include "CStatic.h"
+#include "Diagnostics.h"
 #include "ToolkitCore.h"
 
 #include <QCursor>
@@ -429,3 +430,13 @@ BOOL StopTimer(WndCore* core, UINT_PTR nIDEvent)
     return TRUE;
 }
 } // namespace tk
+
+UINT GetTimerPeriod(HWND hWnd, UINT_PTR nIDEvent)
+{
+    if (!tk::IsLiveWindow(hWnd))
+        return 0;
+    auto it = hWnd->timers.find(nIDEvent);
+    if (it == hWnd->timers.end() || !it->second->isActive())
+        return 0;
+    return static_cast<UINT>(it->second->interval());
+}

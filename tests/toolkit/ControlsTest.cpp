@@ -1,0 +1,258 @@
+// The controls: edits and their change notification and limit, plain radio buttons, list boxes,
+// statics, and what assistive technology reads from them.
+#include "QtBridge.h"
+#include "TestDialog.h"
+#include "TestSupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class Controls : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dlg.CreateModeless());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(GetQtTopLevel(&m_dlg)));
+        m_dlg.m_changes.clear();
+    }
+    void TearDown() override
+    {
+        m_dlg.DestroyWindow();
+        ProcessEvents();
+    }
+    CWnd* Item(int nID) { return m_dlg.GetDlgItem(nID); }
+    QLineEdit* Edit(int nID) { return qobject_cast<QLineEdit*>(GetQtWidget(Item(nID))); }
+    CString Text(int nID)
+    {
+        CString text;
+        Item(nID)->GetWindowText(text);
+        return text;
+    }
+
+    CTestDlg m_dlg;
+};
+
+using Change = std::pair<UINT, CString>;
+
+TEST_F(Controls, WritingAnEditNotifiesBeforeReturningAlsoWhenUnchanged)
+{
+    Item(IDC_EDIT2)->SetWindowText("42");
+    ASSERT_EQ(m_dlg.m_changes, std::vector<Change>{Change(IDC_EDIT2, "42")});
+    Item(IDC_EDIT2)->SetWindowText("42");
+    EXPECT_EQ(m_dlg.m_changes.size(), 2u);
+    EXPECT_EQ(Text(IDC_EDIT2), "42");
+}
+
+TEST_F(Controls, NotificationsNestAndEachCompletesBeforeTheOuterGoesOn)
+{
+    std::vector<std::string> trace;
+    m_dlg.m_onChange = [&](UINT nID) {
+        trace.push_back("enter " + std::to_string(nID));
+        if (nID == IDC_EDIT2)
+            Item(IDC_EDIT)->SetWindowText("7");
+        trace.push_back("leave " + std::to_string(nID));
+    };
+    Item(IDC_EDIT2)->SetWindowText("1");
+    EXPECT_EQ(trace, (std::vector<std::string>{"enter 1002", "enter 1001", "leave 1001",
+                                               "leave 1002"}));
+}
+
+TEST_F(Controls, TypingNotifiesPerKeystrokeAndAnUndoFromTheHandlerTakesEffect)
+{
+    // A handler that refuses letters by writing the last accepted text back, as the window does.
+    CString accepted;
+    m_dlg.m_onChange = [&](UINT nID) {
+        const CString text = Text(static_cast<int>(nID));
+        if (text.find_first_not_of("0123456789") == CString::npos)
+            accepted = text;
+        else
+            Item(static_cast<int>(nID))->SetWindowText(accepted);
+    };
+    QTest::keyClicks(Edit(IDC_EDIT2), "12a3");
+    EXPECT_EQ(Text(IDC_EDIT2), "123");
+    EXPECT_EQ(Edit(IDC_EDIT2)->text(), QStringLiteral("123"));
+}
+
+TEST_F(Controls, LimitBindsTypingAndPastingButNotTheProgram)
+{
+    // The data exchange of the start-up limited IDC_EDIT to 5 characters.
+    QLineEdit* edit = Edit(IDC_EDIT);
+    QTest::keyClicks(edit, "1234567");
+    EXPECT_EQ(Text(IDC_EDIT), "12345");
+
+    Item(IDC_EDIT)->SetWindowText("12");
+    edit->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("abcdef"));
+    QTest::keySequence(edit, QKeySequence::Paste);
+    EXPECT_EQ(Text(IDC_EDIT), "12abc");
+
+    Item(IDC_EDIT)->SetWindowText("123456789");
+    EXPECT_EQ(Text(IDC_EDIT), "123456789");
+    edit->end(false);
+    QTest::keyClicks(edit, "0");
+    EXPECT_EQ(Text(IDC_EDIT), "123456789");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(Text(IDC_EDIT), "12345678");
+
+    // The other edit has no limit.
+    QTest::keyClicks(Edit(IDC_EDIT2), "1234567890");
+    EXPECT_EQ(Text(IDC_EDIT2), "1234567890");
+}
+
+TEST_F(Controls, ReadOnlyEditKeepsItsTextAgainstTyping)
+{
+    m_dlg.m_edit.SetWindowText("51");
+    m_dlg.m_edit.SetReadOnly(TRUE);
+    EXPECT_TRUE(m_dlg.m_edit.GetReadOnly());
+    QTest::keyClicks(Edit(IDC_EDIT), "9");
+    EXPECT_EQ(Text(IDC_EDIT), "51");
+    m_dlg.m_edit.SetReadOnly(FALSE);
+    Edit(IDC_EDIT)->end(false);
+    QTest::keyClicks(Edit(IDC_EDIT), "9");
+    EXPECT_EQ(Text(IDC_EDIT), "519");
+}
+
+TEST_F(Controls, PlainRadioButtonOnlyNotifiesAndKeepsItsMark)
+{
+    QWidget* radio = GetQtWidget(&m_dlg.m_radio1);
+    QTest::mouseClick(radio, Qt::LeftButton);
+    EXPECT_EQ(m_dlg.m_clicks, std::vector<UINT>{IDC_RADIO1});
+    EXPECT_EQ(m_dlg.m_radio1.GetCheck(), BST_UNCHECKED);
+
+    m_dlg.m_radio1.SetCheck(BST_CHECKED);
+    QTest::mouseClick(radio, Qt::LeftButton);
+    EXPECT_EQ(m_dlg.m_radio1.GetCheck(), BST_CHECKED);
+    QTest::mouseClick(GetQtWidget(Item(IDC_RADIO2)), Qt::LeftButton);
+    EXPECT_EQ(m_dlg.m_clicks, (std::vector<UINT>{IDC_RADIO1, IDC_RADIO1, IDC_RADIO2}));
+    EXPECT_EQ(m_dlg.m_radio1.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(static_cast<CButton*>(Item(IDC_RADIO2))->GetCheck(), BST_UNCHECKED);
+
+    m_dlg.m_radio1.SetCheck(BST_UNCHECKED);
+    EXPECT_EQ(m_dlg.m_radio1.GetCheck(), BST_UNCHECKED);
+}
+
+TEST_F(Controls, DisabledButtonDoesNotNotify)
+{
+    m_dlg.m_radio1.EnableWindow(FALSE);
+    EXPECT_FALSE(m_dlg.m_radio1.IsWindowEnabled());
+    QTest::mouseClick(GetQtWidget(&m_dlg.m_radio1), Qt::LeftButton);
+    EXPECT_TRUE(m_dlg.m_clicks.empty());
+    EXPECT_NE(m_dlg.m_radio1.EnableWindow(TRUE), FALSE); // it was disabled
+}
+
+TEST_F(Controls, ListBoxAppendsAtTheEndAndDeletesRowsByIndex)
+{
+    CListBox& list = m_dlg.m_list;
+    EXPECT_EQ(list.AddString("300"), 0);
+    EXPECT_EQ(list.AddString("100"), 1);
+    EXPECT_EQ(list.AddString("200"), 2);
+    EXPECT_EQ(list.AddString(nullptr), LB_ERR);
+    EXPECT_EQ(list.DeleteString(0), 2);
+    EXPECT_EQ(list.DeleteString(5), LB_ERR);
+    CString row;
+    EXPECT_EQ(list.GetText(1, row), 3);
+    EXPECT_EQ(row, "200");
+    EXPECT_EQ(list.GetText(7, row), LB_ERR);
+    EXPECT_EQ(row, "");
+    EXPECT_EQ(list.GetCount(), 2);
+
+    auto* widget = qobject_cast<QListWidget*>(GetQtWidget(&list));
+    EXPECT_TRUE(widget->item(0)->textAlignment() & Qt::AlignRight);
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(0)).center());
+    EXPECT_TRUE(widget->selectedItems().isEmpty());
+}
+
+struct QueryCase
+{
+    WPARAM size;
+    LRESULT copied;
+    const char* text;
+};
+
+TEST_F(Controls, TextQueryNeverWritesBeyondTheBuffer)
+{
+    for (const QueryCase& c : {QueryCase{1, 0, ""}, QueryCase{4, 3, "Cap"},
+                               QueryCase{100, 7, "Caption"}})
+    {
+        SCOPED_TRACE(c.size);
+        std::string buffer(c.size + 4, 'x');
+        const LRESULT copied =
+            Item(IDC_LABEL)->SendMessage(WM_GETTEXT, c.size, reinterpret_cast<LPARAM>(buffer.data()));
+        EXPECT_EQ(copied, c.copied);
+        EXPECT_STREQ(buffer.c_str(), c.text);
+        EXPECT_EQ(buffer[c.size], 'x');
+    }
+    EXPECT_EQ(Item(IDC_LABEL)->SendMessage(WM_GETTEXT, 0, 0), 0);
+}
+
+TEST_F(Controls, StylesAreReadAndModified)
+{
+    CWnd* label = Item(IDC_LABEL);
+    EXPECT_EQ(label->GetStyle() & SS_TYPEMASK, SS_LEFT);
+    EXPECT_TRUE(GetQtWidget(label)->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(label->ModifyStyle(0, SS_NOTIFY));
+    EXPECT_FALSE(label->ModifyStyle(0, SS_NOTIFY));
+    EXPECT_TRUE(label->GetStyle() & SS_NOTIFY);
+    EXPECT_FALSE(GetQtWidget(label)->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(Item(IDC_EDIT)->GetExStyle() & WS_EX_RIGHT, WS_EX_RIGHT);
+    EXPECT_EQ(Item(IDC_LABEL)->GetDlgCtrlID(), IDC_LABEL);
+    EXPECT_EQ(m_dlg.GetDlgItem(4242), nullptr);
+}
+
+TEST_F(Controls, ShowHideMoveAndVisibility)
+{
+    CWnd* edit = Item(IDC_EDIT2);
+    EXPECT_TRUE(edit->ShowWindow(SW_HIDE));
+    EXPECT_FALSE(edit->IsWindowVisible());
+    EXPECT_FALSE(edit->GetStyle() & WS_VISIBLE);
+    EXPECT_FALSE(edit->ShowWindow(SW_SHOW));
+    EXPECT_TRUE(edit->IsWindowVisible());
+    edit->MoveWindow(20, 30, 40, 18, TRUE);
+    CRect rc;
+    edit->GetClientRect(&rc);
+    EXPECT_EQ(rc, CRect(0, 0, 40, 18));
+    EXPECT_EQ(GetQtWidget(edit)->pos(), QPoint(20, 30));
+}
+
+TEST_F(Controls, AssistiveTechnologyReadsEveryControl)
+{
+    auto name = [](QWidget* widget) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        return iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(GetQtWidget(Item(IDC_LABEL)));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->role(), QAccessible::StaticText);
+    EXPECT_EQ(name(GetQtWidget(Item(IDC_LABEL))), QStringLiteral("Caption"));
+    Item(IDC_LABEL)->SetWindowText("Travel:");
+    EXPECT_EQ(name(GetQtWidget(Item(IDC_LABEL))), QStringLiteral("Travel:"));
+    EXPECT_EQ(name(GetQtWidget(Item(IDC_LABEL_MULTI))), QStringLiteral("one\ntwo"));
+    EXPECT_EQ(name(GetQtWidget(Item(IDOK))), QStringLiteral("OK"));
+    EXPECT_EQ(name(GetQtWidget(Item(IDC_RADIO2))), QStringLiteral("Second"));
+
+    Item(IDC_EDIT)->SetAccessibleName("Travel:");
+    Item(IDC_EDIT)->SetWindowText("500");
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(GetQtWidget(Item(IDC_EDIT)));
+    EXPECT_EQ(edit->text(QAccessible::Name), QStringLiteral("Travel:"));
+    EXPECT_EQ(edit->text(QAccessible::Value), QStringLiteral("500"));
+
+    m_dlg.m_list.AddString("1200");
+    m_dlg.m_list.AddString("900");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(GetQtWidget(&m_dlg.m_list));
+    ASSERT_NE(list, nullptr);
+    QStringList rows;
+    for (int i = 0; i < list->childCount(); ++i)
+        if (list->child(i)->role() == QAccessible::ListItem)
+            rows << list->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(rows, (QStringList{"1200", "900"}));
+}
+} // namespace

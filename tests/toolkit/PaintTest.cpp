@@ -1,0 +1,163 @@
+// Painting: the synchronous full redraw, paint contexts, drawing objects left behind, timers.
+#include "Diagnostics.h"
+#include "QtBridge.h"
+#include "TestDialog.h"
+#include "TestSupport.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class Paint : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dlg.CreateModeless());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(GetQtTopLevel(&m_dlg)));
+        ProcessEvents();
+    }
+    void TearDown() override
+    {
+        m_dlg.DestroyWindow();
+        ProcessEvents();
+    }
+    CTestDlg m_dlg;
+};
+
+TEST_F(Paint, FullRedrawPaintsTheWindowAndItsChildrenBeforeReturning)
+{
+    const int dialogPaints = m_dlg.m_nPaints;
+    const int labelPaints = m_dlg.m_label.m_nPaints;
+    m_dlg.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_EQ(m_dlg.m_nPaints, dialogPaints + 1);
+    EXPECT_GT(m_dlg.m_label.m_nPaints, labelPaints);
+}
+
+TEST_F(Paint, InvalidatingAlonePaintsLater)
+{
+    const int paints = m_dlg.m_nPaints;
+    m_dlg.Invalidate();
+    EXPECT_EQ(m_dlg.m_nPaints, paints);
+    EXPECT_TRUE(WaitFor([&] { return m_dlg.m_nPaints > paints; }));
+}
+
+TEST_F(Paint, HiddenOrRedrawOffWindowDoesNotPaint)
+{
+    CWnd* label = &m_dlg.m_label;
+    label->ShowWindow(SW_HIDE);
+    int paints = m_dlg.m_label.m_nPaints;
+    label->RedrawWindow();
+    EXPECT_EQ(m_dlg.m_label.m_nPaints, paints);
+    label->ShowWindow(SW_SHOW);
+    ProcessEvents();
+
+    label->SetRedraw(FALSE);
+    paints = m_dlg.m_label.m_nPaints;
+    label->RedrawWindow();
+    EXPECT_EQ(m_dlg.m_label.m_nPaints, paints);
+    label->SetRedraw(TRUE);
+    label->RedrawWindow();
+    EXPECT_GT(m_dlg.m_label.m_nPaints, paints);
+}
+
+TEST_F(Paint, LinesAreSolidWithoutAntiAliasing)
+{
+    m_dlg.m_onPaint = [](CPaintDC& dc) {
+        CPen pen(PS_SOLID, 2, RGB(255, 0, 0));
+        CPen* pOld = dc.SelectObject(&pen);
+        dc.MoveTo(108, 120);
+        dc.LineTo(158, 70);
+        dc.MoveTo(130, 80); // a zero-length line leaves no mark
+        dc.LineTo(130, 80);
+        dc.SelectObject(pOld);
+    };
+    m_dlg.RedrawWindow();
+    const QImage image = Grab(m_dlg);
+    SaveScreenshot(image, "toolkit_dialog_line");
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const QRgb background = qRgb(GetRValue(face), GetGValue(face), GetBValue(face));
+    int red = 0;
+    for (int y = 66; y <= 124; ++y)
+    {
+        for (int x = 104; x <= 162; ++x)
+        {
+            const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
+            if (pixel == (qRgb(255, 0, 0) & 0xFFFFFF))
+                ++red;
+            else
+                EXPECT_EQ(pixel, background & 0xFFFFFF) << x << "," << y;
+        }
+    }
+    EXPECT_GT(red, 100);
+    EXPECT_EQ(image.pixel(130, 80) & 0xFFFFFF, background & 0xFFFFFF);
+}
+
+TEST_F(Paint, OnlyTheFirstContextOfAPaintDraws)
+{
+    m_dlg.m_onPaint = [this](CPaintDC&) {
+        CPaintDC second(&m_dlg);
+        EXPECT_NE(second.m_hDC, nullptr);
+        CBrush brush(RGB(0, 0, 255));
+        CRect rc(0, 0, 50, 50);
+        second.FillRect(&rc, &brush);
+    };
+    const QImage image = Grab(m_dlg);
+    EXPECT_EQ(CountPixels(image, qRgb(0, 0, 255)), 0);
+}
+
+TEST_F(Paint, RepeatedPaintingLeavesNoDrawingObjectsBehind)
+{
+    m_dlg.m_onPaint = [](CPaintDC& dc) {
+        CPen axis(PS_SOLID, 2, RGB(0, 0, 0));
+        CPen green(PS_SOLID, 2, RGB(0, 100, 50));
+        CPen red(PS_SOLID, 2, RGB(255, 0, 0));
+        CPen blue(PS_SOLID, 2, RGB(0, 0, 255));
+        CPen* pOld = dc.SelectObject(&axis);
+        dc.MoveTo(10, 10);
+        dc.LineTo(10, 100);
+        for (CPen* pen : {&green, &red, &blue})
+        {
+            dc.SelectObject(pen);
+            dc.LineTo(100, 50);
+        }
+        dc.SelectObject(pOld);
+    };
+    m_dlg.RedrawWindow();
+    const int before = GetLiveGdiObjectCount();
+    for (int i = 0; i < 1000; ++i)
+        m_dlg.RedrawWindow();
+    EXPECT_GE(m_dlg.m_nPaints, 1000);
+    EXPECT_EQ(GetLiveGdiObjectCount(), before);
+}
+
+TEST_F(Paint, TimersArriveUntilKilledAndRestartWithANewPeriod)
+{
+    EXPECT_EQ(m_dlg.SetTimer(0, 10), 0u);
+    EXPECT_EQ(m_dlg.SetTimer(3, 10), 3u);
+    EXPECT_EQ(m_dlg.SetTimer(3, 5), 3u);
+    EXPECT_TRUE(WaitFor([&] { return !m_dlg.m_timers.empty(); }));
+    EXPECT_TRUE(m_dlg.KillTimer(3));
+    EXPECT_FALSE(m_dlg.KillTimer(3));
+    const auto count3 = std::count(m_dlg.m_timers.begin(), m_dlg.m_timers.end(), 3u);
+    m_dlg.SetTimer(4, 5);
+    EXPECT_TRUE(WaitFor([&] { return std::count(m_dlg.m_timers.begin(), m_dlg.m_timers.end(), 4u) >= 3; }));
+    EXPECT_EQ(std::count(m_dlg.m_timers.begin(), m_dlg.m_timers.end(), 3u), count3);
+    m_dlg.KillTimer(4);
+}
+
+TEST(PaintWithoutWindow, ContextsAndTimersFailQuietly)
+{
+    CTestDlg dlg;
+    CPaintDC dc(&dlg);
+    EXPECT_EQ(dc.m_hDC, nullptr);
+    EXPECT_FALSE(dc.LineTo(5, 5));
+    EXPECT_EQ(dlg.SetTimer(1, 10), 0u);
+    EXPECT_FALSE(dlg.RedrawWindow());
+    CPaintDC none(nullptr);
+    EXPECT_EQ(none.m_hDC, nullptr);
+}
+} // namespace
