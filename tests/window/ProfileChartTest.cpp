@@ -175,6 +175,35 @@ TEST_F(ProfileChart, PaintingLeavesNoDrawingObjectsBehind)
     EXPECT_EQ(GetLiveGdiObjectCount(), before);
 }
 
+TEST_F(ProfileChart, MinimisedWindowShowsOnlyItsIcon)
+{
+    Open();
+    m_pDlg->ShowWindow(SW_MINIMIZE);
+    QApplication::processEvents();
+    ASSERT_TRUE(m_pDlg->IsIconic());
+    const QImage image = Picture();
+    const int cx = (image.width() - 32 + 1) / 2;
+    const int cy = (image.height() - 32 + 1) / 2;
+    int blue = 0;
+    int red = 0;
+    for (int y = cy; y < cy + 32; ++y)
+    {
+        for (int x = cx; x < cx + 32; ++x)
+        {
+            blue += image.pixelColor(x, y) == kBlue ? 1 : 0;
+            red += image.pixelColor(x, y) == kRed ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 20);
+    EXPECT_GT(red, 20);
+    EXPECT_FALSE(Near(image, 420, 155, kGreen)); // no chart
+
+    // Restored, the chart comes back from the unchanged points.
+    m_pDlg->ShowWindow(SW_RESTORE);
+    QApplication::processEvents();
+    EXPECT_TRUE(Near(Picture(), 420, 155, kGreen));
+}
+
 TEST_F(ProfileChart, VerticalAndTelescopicPictures)
 {
     Open("en_US.UTF-8");

@@ -3,6 +3,7 @@
 
 #include "ProfileWindow.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QTimer>
 
@@ -315,3 +316,28 @@ TEST(ProfileWindowModal, EnterInAFieldClosesTheWindow)
 }
 } // namespace
 
+
+namespace
+{
+TEST_F(ProfileWindow, AssistiveTechnologyReadsTheFieldsByTheirCaptions)
+{
+    Open("en_US.UTF-8");
+    auto name = [&](int id) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Widget(id));
+        return a != nullptr ? a->text(QAccessible::Name).toStdString() : std::string("(none)");
+    };
+    auto value = [&](int id) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Widget(id));
+        return a != nullptr ? a->text(QAccessible::Value).toStdString() : std::string("(none)");
+    };
+    EXPECT_EQ(name(IDC_TRAVEL), "Travers path:");
+    EXPECT_EQ(name(IDC_ROLLING_FRICTION), "Friction:");
+    EXPECT_EQ(name(IDC_MAX_TORQUE), "T max");
+    EXPECT_EQ(value(IDC_TRAVEL), "500");
+    EXPECT_EQ(name(IDOK), "Quit");
+    m_pDlg->OnLanguageGerman();
+    EXPECT_EQ(name(IDC_TRAVEL), "Verfahrweg:");
+    Click(IDC_TELESCOPIC);
+    EXPECT_EQ(name(IDC_SECOND_LEAF_MASS), "untersetzt");
+}
+} // namespace
