@@ -376,6 +376,22 @@ QFont MakeQFont(const LOGFONT& lf)
         const double cell = fm.ascent() + fm.descent();
         pixels = cell > 0 ? static_cast<int>(std::lround(lf.lfHeight * kReference / cell))
                           : static_cast<int>(lf.lfHeight);
+        // Whole-pixel sizes may not meet the cell height exactly; take the nearest, the smaller
+        // one on a tie, so that the text never grows taller than asked.
+        pixels = std::clamp(pixels, 1, 2000);
+        int best = pixels;
+        int bestMiss = 1 << 30;
+        for (int candidate = std::max(1, pixels - 2); candidate <= pixels + 2; ++candidate)
+        {
+            font.setPixelSize(candidate);
+            const int miss = std::abs(QFontMetrics(font).height() - static_cast<int>(lf.lfHeight));
+            if (miss < bestMiss)
+            {
+                best = candidate;
+                bestMiss = miss;
+            }
+        }
+        pixels = best;
     }
     font.setPixelSize(std::clamp(pixels, 1, 2000));
     return font;

@@ -1,5 +1,6 @@
 // Drawing on memory contexts: the object count, selection rules, lines, fills, text placement
 // and block transfers.
+#include "Canvas.h"
 #include "Diagnostics.h"
 #include "Toolkit.h"
 
@@ -7,38 +8,6 @@
 
 namespace
 {
-// A white memory picture of the given size, released at the end of the test.
-class Canvas
-{
-public:
-    Canvas(int cx, int cy)
-    {
-        m_dc.CreateCompatibleDC(nullptr);
-        m_bitmap.CreateCompatibleBitmap(&m_dc, cx, cy);
-        m_pOld = m_dc.SelectObject(&m_bitmap);
-        CRect rc(0, 0, cx, cy);
-        m_dc.FillSolidRect(&rc, RGB(255, 255, 255));
-    }
-    ~Canvas() { m_dc.SelectObject(m_pOld); }
-    CDC& dc() { return m_dc; }
-    // The bounding box of the pixels that are not white.
-    CRect Ink(int cx, int cy)
-    {
-        CRect box(cx, cy, -1, -1);
-        for (int y = 0; y < cy; ++y)
-            for (int x = 0; x < cx; ++x)
-                if (m_dc.GetPixel(x, y) != RGB(255, 255, 255))
-                    box.SetRect(std::min<int>(box.left, x), std::min<int>(box.top, y),
-                                std::max<int>(box.right, x + 1), std::max<int>(box.bottom, y + 1));
-        return box;
-    }
-
-private:
-    CDC m_dc;
-    CBitmap m_bitmap;
-    CBitmap* m_pOld = nullptr;
-};
-
 TEST(Gdi, LiveObjectsAreCountedUntilDeleted)
 {
     const int before = GetLiveGdiObjectCount();
@@ -166,7 +135,7 @@ TEST(Gdi, SingleLineTextIsPlacedByItsFormat)
         canvas.dc().SelectObject(pOld);
         const int x = c.format == DT_LEFT ? 0 : c.format == DT_CENTER ? (120 - extent.cx) / 2 : 120 - extent.cx;
         const int y = (40 - extent.cy) / 2;
-        const CRect ink = canvas.Ink(120, 40);
+        const CRect ink = canvas.Ink();
         EXPECT_GE(ink.left, x);
         EXPECT_LE(ink.right, x + extent.cx + 1);
         EXPECT_GE(ink.top, y);
@@ -175,7 +144,7 @@ TEST(Gdi, SingleLineTextIsPlacedByItsFormat)
     }
 }
 
-TEST(Gdi, PositiveFontHeightIsTheCellHeight)
+TEST(Gdi, PositiveFontHeightIsTheNearestCellHeight)
 {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
@@ -185,7 +154,9 @@ TEST(Gdi, PositiveFontHeightIsTheCellHeight)
     lf.lfWeight = FW_BOLD;
     font.CreateFontIndirect(&lf);
     CFont* pOld = dc.SelectObject(&font);
+    // Liberation Sans has no whole-pixel size with a cell of exactly 18 pixels.
     EXPECT_NEAR(dc.GetTextExtent("Ag", 2).cy, 18, 1);
+    EXPECT_LE(dc.GetTextExtent("Ag", 2).cy, 18);
     dc.SelectObject(pOld);
     LOGFONT back{};
     ASSERT_TRUE(font.GetLogFont(&back));
@@ -200,7 +171,7 @@ TEST(Gdi, BitBltCopiesOnlyWhatTheSourceHas)
     source.dc().SetPixel(3, 3, RGB(9, 8, 7));
     EXPECT_TRUE(target.dc().BitBlt(2, 2, 8, 8, &source.dc(), 0, 0, SRCCOPY));
     EXPECT_EQ(target.dc().GetPixel(5, 5), RGB(9, 8, 7));
-    EXPECT_EQ(target.Ink(10, 10), CRect(5, 5, 6, 6));
+    EXPECT_EQ(target.Ink(), CRect(5, 5, 6, 6));
     EXPECT_FALSE(target.dc().BitBlt(0, 0, 2, 2, &source.dc(), 0, 0, 0x00EE0086));
 }
 
