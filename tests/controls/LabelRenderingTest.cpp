@@ -112,8 +112,8 @@ TEST_F(LabelRendering, TwoLineWarningStandsAsTwoLinesFromTheTopLeft)
     EXPECT_LE(first.left(), 2);
     EXPECT_LE(second.left(), 2);
     EXPECT_LE(second.right(), line.cx);
-    EXPECT_TRUE(InkOf(image.copy(0, 2 * line.cy, image.width(), image.height() - 2 * line.cy))
-                    .isEmpty());
+    EXPECT_TRUE(
+        InkOf(image.copy(0, 2 * line.cy, image.width(), image.height() - 2 * line.cy)).isEmpty());
 }
 
 TEST_F(LabelRendering, TextLargerThanTheLabelIsCutAtTheRightAndBottom)
@@ -162,8 +162,9 @@ TEST_F(LabelRendering, DisabledLabelShowsTheEmbossedLook)
     ASSERT_FALSE(dark.isEmpty());
     // The copy lies one pixel right and down, cut where the image ends.
     const int imageBottom = Extent(label, "Gesperrt").cy - 1;
-    EXPECT_EQ(both, dark.adjusted(0, 0, 1, 0).united(QRect(dark.left(), dark.top(), dark.width() + 1,
-                                                          std::min(dark.bottom() + 1, imageBottom) - dark.top() + 1)));
+    EXPECT_EQ(both, dark.adjusted(0, 0, 1, 0)
+                        .united(QRect(dark.left(), dark.top(), dark.width() + 1,
+                                      std::min(dark.bottom() + 1, imageBottom) - dark.top() + 1)));
     EXPECT_EQ(CountPixels(image, qRgb(0, 0, 0)), 0);
     label.EnableWindow(TRUE);
 }

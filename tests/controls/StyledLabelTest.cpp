@@ -33,13 +33,15 @@ protected:
     static CString Query(CTestLabel& label, WPARAM size = 256)
     {
         std::string buffer(size + 1, '#');
-        const LRESULT n = label.SendMessage(WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer.data()));
+        const LRESULT n =
+            label.SendMessage(WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer.data()));
         return buffer.substr(0, static_cast<std::size_t>(n));
     }
     static bool ShowsAnyText(const QImage& screen)
     {
         const COLORREF face = GetSysColor(COLOR_BTNFACE);
-        const int background = CountPixels(screen, qRgb(GetRValue(face), GetGValue(face), GetBValue(face)));
+        const int background =
+            CountPixels(screen, qRgb(GetRValue(face), GetGValue(face), GetBValue(face)));
         return background != screen.width() * screen.height();
     }
 
@@ -53,8 +55,9 @@ TEST_F(StyledLabel, AlignmentComesFromTheStaticStyle)
         CTestLabel* label;
         UINT align;
     };
-    for (const Case& c : {Case{&m_dlg.m_left, 9}, Case{&m_dlg.m_noWrap, 9}, Case{&m_dlg.m_center, 10},
-                          Case{&m_dlg.m_right, 12}, Case{&m_dlg.m_rightCentred, 20}})
+    for (const Case& c :
+         {Case{&m_dlg.m_left, 9}, Case{&m_dlg.m_noWrap, 9}, Case{&m_dlg.m_center, 10},
+          Case{&m_dlg.m_right, 12}, Case{&m_dlg.m_rightCentred, 20}})
     {
         SCOPED_TRACE(c.label->GetDlgCtrlID());
         EXPECT_EQ(c.label->m_nAlign, c.align);
@@ -68,7 +71,8 @@ TEST_F(StyledLabel, EverySetterRedrawsAtOnceAndReturnsTheLabel)
     using Setter = std::function<CStyledLabel&(CStyledLabel&)>;
     const std::pair<const char*, Setter> setters[] = {
         {"SetText", [](CStyledLabel& l) -> CStyledLabel& { return l.SetText("Text"); }},
-        {"SetTextColor", [](CStyledLabel& l) -> CStyledLabel& { return l.SetTextColor(RGB(1, 2, 3)); }},
+        {"SetTextColor",
+         [](CStyledLabel& l) -> CStyledLabel& { return l.SetTextColor(RGB(1, 2, 3)); }},
         {"SetFontBold", [](CStyledLabel& l) -> CStyledLabel& { return l.SetFontBold(TRUE); }},
         {"SetFontItalic", [](CStyledLabel& l) -> CStyledLabel& { return l.SetFontItalic(TRUE); }},
         {"SetFontHeight", [](CStyledLabel& l) -> CStyledLabel& { return l.SetFontHeight(18); }},

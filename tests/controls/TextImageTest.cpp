@@ -117,11 +117,26 @@ struct TurnCase
 TEST_F(TextImage, TurnedImagesHaveTheTurnedSizeAndPixels)
 {
     const TurnCase cases[] = {
-        {90, [](int x, int y, int, int h) { return POINT{h - 1 - y, x}; }},
-        {180, [](int x, int y, int w, int h) { return POINT{w - 1 - x, h - 1 - y}; }},
-        {270, [](int x, int y, int w, int) { return POINT{y, w - 1 - x}; }},
-        {45, [](int x, int y, int, int) { return POINT{x, y}; }},
-        {-90, [](int x, int y, int, int) { return POINT{x, y}; }},
+        {90,
+         [](int x, int y, int, int h) {
+             return POINT{h - 1 - y, x};
+         }},
+        {180,
+         [](int x, int y, int w, int h) {
+             return POINT{w - 1 - x, h - 1 - y};
+         }},
+        {270,
+         [](int x, int y, int w, int) {
+             return POINT{y, w - 1 - x};
+         }},
+        {45,
+         [](int x, int y, int, int) {
+             return POINT{x, y};
+         }},
+        {-90,
+         [](int x, int y, int, int) {
+             return POINT{x, y};
+         }},
     };
     auto flat = Make("Ab 0.54");
     ASSERT_TRUE(flat->Render(0));
@@ -141,7 +156,8 @@ TEST_F(TextImage, TurnedImagesHaveTheTurnedSizeAndPixels)
             for (int x = 0; x < w; ++x)
             {
                 const POINT p = c.map(x, y, w, h);
-                mismatches += GetPixel(turned->GetMemDC(), p.x, p.y) != GetPixel(flat->GetMemDC(), x, y);
+                mismatches +=
+                    GetPixel(turned->GetMemDC(), p.x, p.y) != GetPixel(flat->GetMemDC(), x, y);
             }
         }
         EXPECT_EQ(mismatches, 0);

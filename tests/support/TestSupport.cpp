@@ -13,16 +13,20 @@
 
 INT_PTR RunModal(CDialog& dlg, const std::function<void()>& drive)
 {
-    QTimer::singleShot(0, [&dlg, drive] {
-        QWidget* top = GetQtTopLevel(&dlg);
-        if (top != nullptr)
-            (void)QTest::qWaitForWindowExposed(top);
-        drive();
-        QTimer::singleShot(3000, [&dlg] {
-            if (dlg.m_hWnd != nullptr)
-                dlg.EndDialog(-2);
-        });
-    });
+    QTimer::singleShot(0,
+                       [&dlg, drive]
+                       {
+                           QWidget* top = GetQtTopLevel(&dlg);
+                           if (top != nullptr)
+                               (void)QTest::qWaitForWindowExposed(top);
+                           drive();
+                           QTimer::singleShot(3000,
+                                              [&dlg]
+                                              {
+                                                  if (dlg.m_hWnd != nullptr)
+                                                      dlg.EndDialog(-2);
+                                              });
+                       });
     return dlg.DoModal();
 }
 

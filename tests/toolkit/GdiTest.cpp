@@ -102,7 +102,8 @@ TEST(Gdi, FillRectTakesSolidAndSystemColourBrushes)
 {
     Canvas canvas(10, 10);
     CRect rc(2, 2, 5, 5);
-    FillRect(canvas.dc(), &rc, reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_INFOBK + 1)));
+    FillRect(canvas.dc(), &rc,
+             reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_INFOBK + 1)));
     EXPECT_EQ(canvas.dc().GetPixel(2, 2), GetSysColor(COLOR_INFOBK));
     EXPECT_EQ(canvas.dc().GetPixel(4, 4), GetSysColor(COLOR_INFOBK));
     EXPECT_EQ(canvas.dc().GetPixel(5, 5), RGB(255, 255, 255));
@@ -117,8 +118,9 @@ struct PlacementCase
 
 TEST(Gdi, SingleLineTextIsPlacedByItsFormat)
 {
-    for (const PlacementCase& c : {PlacementCase{DT_LEFT, "left"}, PlacementCase{DT_CENTER, "centre"},
-                                   PlacementCase{DT_RIGHT, "right"}})
+    for (const PlacementCase& c :
+         {PlacementCase{DT_LEFT, "left"}, PlacementCase{DT_CENTER, "centre"},
+          PlacementCase{DT_RIGHT, "right"}})
     {
         SCOPED_TRACE(c.name);
         Canvas canvas(120, 40);
@@ -133,7 +135,9 @@ TEST(Gdi, SingleLineTextIsPlacedByItsFormat)
         CRect rc(0, 0, 120, 40);
         canvas.dc().DrawText("Wegbild", -1, &rc, c.format | DT_SINGLELINE | DT_VCENTER);
         canvas.dc().SelectObject(pOld);
-        const int x = c.format == DT_LEFT ? 0 : c.format == DT_CENTER ? (120 - extent.cx) / 2 : 120 - extent.cx;
+        const int x = c.format == DT_LEFT     ? 0
+                      : c.format == DT_CENTER ? (120 - extent.cx) / 2
+                                              : 120 - extent.cx;
         const int y = (40 - extent.cy) / 2;
         const CRect ink = canvas.Ink();
         EXPECT_GE(ink.left, x);
