@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -224,6 +225,40 @@ TEST_F(Controls, ShowHideMoveAndVisibility)
     edit->GetClientRect(&rc);
     EXPECT_EQ(rc, CRect(0, 0, 40, 18));
     EXPECT_EQ(GetQtWidget(edit)->pos(), QPoint(20, 30));
+}
+
+TEST_F(Controls, StaticTextIsPlacedByItsStyle)
+{
+    // The two-line static is 60 x 31 pixels.
+    CWnd* label = Item(IDC_LABEL_MULTI);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    auto ink = [&](DWORD style, const char* text)
+    {
+        label->ModifyStyle(SS_TYPEMASK | SS_CENTERIMAGE | SS_NOPREFIX, style);
+        label->SetWindowText(text);
+        const QImage image = Grab(*label);
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) !=
+                    (qRgb(GetRValue(face), GetGValue(face), GetBValue(face)) & 0xFFFFFF))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const int lineHeight = QFontMetrics(GetQtWidget(label)->font()).height();
+    EXPECT_LE(ink(SS_LEFT, "mm").left(), 1);
+    EXPECT_GE(ink(SS_RIGHT, "mm").right(), 57);
+    const QRect centred = ink(SS_CENTER, "mm");
+    EXPECT_LE(std::abs(centred.center().x() - 30), 2);
+    EXPECT_GT(ink(SS_RIGHT, "mm\nmm").height(), lineHeight);
+    EXPECT_LE(ink(SS_LEFTNOWORDWRAP, "aaa bbb ccc ddd eee").height(), lineHeight);
+    EXPECT_GT(ink(SS_LEFT, "aaa bbb ccc ddd eee").height(), lineHeight);
+    const QRect vcentred = ink(SS_RIGHT | SS_CENTERIMAGE, "2000");
+    EXPECT_LE(std::abs(vcentred.center().y() - 15), 2);
+    EXPECT_TRUE(ink(SS_LEFT, "").isEmpty());
+    const int withPrefix = ink(SS_LEFT, "&&x").width();
+    const int withoutPrefix = ink(SS_LEFT | SS_NOPREFIX, "&&x").width();
+    EXPECT_LT(withPrefix, withoutPrefix);
 }
 
 TEST_F(Controls, AssistiveTechnologyReadsEveryControl)

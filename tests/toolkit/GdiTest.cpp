@@ -110,6 +110,27 @@ TEST(Gdi, FillRectTakesSolidAndSystemColourBrushes)
     EXPECT_EQ(FillRect(canvas.dc(), &rc, nullptr), 0);
 }
 
+TEST(Gdi, EtchedEdgesAreAShadowLineBesideAHighlightLine)
+{
+    Canvas canvas(10, 10);
+    RECT top{0, 0, 10, 4};
+    ASSERT_TRUE(DrawEdge(canvas.dc(), &top, EDGE_ETCHED, BF_TOP));
+    RECT left{0, 5, 4, 10};
+    ASSERT_TRUE(DrawEdge(canvas.dc(), &left, EDGE_ETCHED, BF_LEFT));
+    for (int x = 0; x < 10; ++x)
+    {
+        EXPECT_EQ(canvas.dc().GetPixel(x, 0), GetSysColor(COLOR_BTNSHADOW));
+        EXPECT_EQ(canvas.dc().GetPixel(x, 1), GetSysColor(COLOR_BTNHIGHLIGHT));
+        EXPECT_EQ(canvas.dc().GetPixel(x, 2), RGB(255, 255, 255));
+    }
+    for (int y = 5; y < 10; ++y)
+    {
+        EXPECT_EQ(canvas.dc().GetPixel(0, y), GetSysColor(COLOR_BTNSHADOW));
+        EXPECT_EQ(canvas.dc().GetPixel(1, y), GetSysColor(COLOR_BTNHIGHLIGHT));
+        EXPECT_EQ(canvas.dc().GetPixel(2, y), RGB(255, 255, 255));
+    }
+}
+
 struct PlacementCase
 {
     UINT format;
