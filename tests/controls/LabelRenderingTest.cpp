@@ -57,6 +57,66 @@ protected:
     CLabelDlg m_dlg;
 };
 
+// A dialog whose paint moves, rewrites and flashes its labels, as a chart window's paint does.
+class CChartLikeDlg : public CLabelDlg
+{
+public:
+    int m_nPaints = 0;
+    int m_nOffset = 0;
+
+protected:
+    const MessageMap* GetMessageMap() const override
+    {
+        static constexpr MessageEntry kEntries[] = {msg::Paint<&CChartLikeDlg::OnPaint>()};
+        static const MessageMap kMap{CLabelDlg::GetMessageMap(), kEntries};
+        return &kMap;
+    }
+    void OnPaint()
+    {
+        ++m_nPaints;
+        {
+            CPaintDC dc(this);
+            CPen pen(PS_SOLID, 2, RGB(255, 0, 0));
+            CPen* pOld = dc.SelectObject(&pen);
+            dc.MoveTo(10, 120);
+            dc.LineTo(110, 120);
+            dc.SelectObject(pOld);
+            m_small.MoveWindow(150 + m_nOffset, 100, 30, 13, TRUE);
+        }
+        m_small.ShowWindow(SW_SHOW);
+        m_big.SetText("Vorgegebene Zeit ist zu kurz!");
+        m_big.FlashText(TRUE, 400);
+        m_left.ShowWindow(SW_HIDE);
+        Default();
+    }
+};
+
+TEST(LabelsInAPaint, PaintThatMovesAndRewritesLabelsSettles)
+{
+    CChartLikeDlg dlg;
+    ASSERT_TRUE(dlg.CreateModeless());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(GetQtTopLevel(&dlg)));
+    ProcessEvents();
+    dlg.m_nOffset = 10;
+    dlg.RedrawWindow();
+    EXPECT_GE(dlg.m_nPaints, 1);
+    for (int i = 0; i < 5; ++i)
+        ProcessEvents();
+    const int settled = dlg.m_nPaints;
+    const int labelPaints = dlg.m_big.m_nPaints;
+    for (int i = 0; i < 5; ++i)
+        ProcessEvents();
+    EXPECT_EQ(dlg.m_nPaints, settled);
+    EXPECT_EQ(dlg.m_big.m_nPaints, labelPaints);
+    EXPECT_EQ(GetQtWidget(&dlg.m_small)->pos(), QPoint(160, 100));
+    EXPECT_FALSE(dlg.m_left.IsWindowVisible());
+    EXPECT_EQ(GetTimerPeriod(dlg.m_big.m_hWnd, 1), 400u);
+    const QImage image = Grab(dlg);
+    SaveScreenshot(image, "labels_chart_like_paint");
+    EXPECT_GT(CountPixels(image, qRgb(255, 0, 0)), 150);
+    dlg.DestroyWindow();
+}
+
 TEST_F(LabelRendering, EmptyTextOrOnlyLineFeedsShowTheBackgroundAlone)
 {
     for (const char* text : {"", "\n", "\n\n\n"})
