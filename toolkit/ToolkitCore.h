@@ -2,6 +2,12 @@
 // sources. Includes Qt; never included by a public header.
 #pragma once
 
+// The toolkit defines names that the Windows platform headers define as macros (DrawText,
+// SendMessage, RGB, TRANSPARENT, ...); those headers must stay out of its sources.
+#if defined(_WIN32) && defined(_WINUSER_)
+#error "the platform's window headers must not be included together with the toolkit"
+#endif
+
 #include "CMenu.h"
 #include "CWnd.h"
 #include "DialogTemplate.h"
