@@ -56,7 +56,10 @@ const MessageMap* CStyledLabel::GetMessageMap() const
     return &kMap;
 }
 
-BOOL CStyledLabel::DestroyWindow() { return CStatic::DestroyWindow(); }
+BOOL CStyledLabel::DestroyWindow()
+{
+    return CStatic::DestroyWindow();
+}
 
 LRESULT CStyledLabel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -105,7 +108,10 @@ CStyledLabel& CStyledLabel::SetText(LPCTSTR lpszText)
     return *this;
 }
 
-CString CStyledLabel::GetText() const { return m_strText; }
+CString CStyledLabel::GetText() const
+{
+    return m_strText;
+}
 
 CStyledLabel& CStyledLabel::SetTextColor(COLORREF crText)
 {
@@ -231,7 +237,10 @@ void CStyledLabel::TrackMouse()
     _TrackMouseEvent(&tme);
 }
 
-BOOL CStyledLabel::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
+BOOL CStyledLabel::OnEraseBkgnd(CDC*)
+{
+    return static_cast<BOOL>(Default());
+}
 
 void CStyledLabel::OnEnable(BOOL)
 {
@@ -336,10 +345,13 @@ void CStyledLabel::DrawTextDirect(CDC& dc, const CString& strText, const RECT& r
 {
     RECT rcText = rc;
     dc.SetTextColor(m_bSysText ? GetSysColor(COLOR_WINDOWTEXT) : m_crText);
-    UINT format = DT_NOPREFIX | ((m_nAlign & 4) != 0 ? DT_RIGHT : (m_nAlign & 2) != 0 ? DT_CENTER : DT_LEFT);
+    UINT format = DT_NOPREFIX | ((m_nAlign & 4) != 0   ? DT_RIGHT
+                                 : (m_nAlign & 2) != 0 ? DT_CENTER
+                                                       : DT_LEFT);
     if (!HasLineBreak(strText))
-        format |= DT_SINGLELINE |
-                  ((m_nAlign & 32) != 0 ? DT_BOTTOM : (m_nAlign & 16) != 0 ? DT_VCENTER : DT_TOP);
+        format |= DT_SINGLELINE | ((m_nAlign & 32) != 0   ? DT_BOTTOM
+                                   : (m_nAlign & 16) != 0 ? DT_VCENTER
+                                                          : DT_TOP);
     dc.DrawText(strText, &rcText, format);
 }
 

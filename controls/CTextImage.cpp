@@ -36,7 +36,10 @@ CTextImage::CTextImage(HDC hTargetDC, const CString& strText, int nHAlign, int n
 {
 }
 
-CTextImage::~CTextImage() { Clear(); }
+CTextImage::~CTextImage()
+{
+    Clear();
+}
 
 void CTextImage::Clear()
 {
@@ -51,7 +54,10 @@ void CTextImage::Clear()
     m_nAngle = 0;
 }
 
-BOOL CTextImage::SupportsPlgBlt() { return (GetVersion() & 0x80000000u) == 0 ? TRUE : FALSE; }
+BOOL CTextImage::SupportsPlgBlt()
+{
+    return (GetVersion() & 0x80000000u) == 0 ? TRUE : FALSE;
+}
 
 SIZE CTextImage::Measure(const std::vector<CString>& lines) const
 {
@@ -91,7 +97,8 @@ BOOL CTextImage::Render(int nAngle)
     HBITMAP hMemBitmap = CreateCompatibleBitmap(m_hTargetDC, side, side);
     HDC hDrawDC = CreateCompatibleDC(m_hTargetDC);
     m_hMemDC = CreateCompatibleDC(m_hTargetDC);
-    if (hDrawBitmap == nullptr || hMemBitmap == nullptr || hDrawDC == nullptr || m_hMemDC == nullptr)
+    if (hDrawBitmap == nullptr || hMemBitmap == nullptr || hDrawDC == nullptr ||
+        m_hMemDC == nullptr)
     {
         DeleteDC(hDrawDC);
         DeleteDC(m_hMemDC);

@@ -6,8 +6,8 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
 {
     if (m_hObject != nullptr)
         return FALSE;
-    m_hObject = ::CreateCompatibleBitmap(pDC != nullptr ? pDC->GetSafeHdc() : nullptr, nWidth,
-                                         nHeight);
+    m_hObject =
+        ::CreateCompatibleBitmap(pDC != nullptr ? pDC->GetSafeHdc() : nullptr, nWidth, nHeight);
     return m_hObject != nullptr;
 }
 

@@ -1,6 +1,9 @@
 #include "CBrush.h"
 
-CBrush::CBrush(COLORREF crColor) { CreateSolidBrush(crColor); }
+CBrush::CBrush(COLORREF crColor)
+{
+    CreateSolidBrush(crColor);
+}
 
 BOOL CBrush::CreateSolidBrush(COLORREF crColor)
 {

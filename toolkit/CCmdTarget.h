@@ -16,10 +16,10 @@ class CCmdTarget;
 // One binding of a message (or a command / control notification) to a handler.
 struct MessageEntry
 {
-    UINT nMessage;   // WM_xxx; for WM_COMMAND entries also nCode and the ID range
-    UINT nCode;      // notification code of a WM_COMMAND entry (0 = menu command / BN_CLICKED)
-    UINT nIdFirst;   // first control or command ID of a WM_COMMAND entry
-    UINT nIdLast;    // last ID (inclusive)
+    UINT nMessage; // WM_xxx; for WM_COMMAND entries also nCode and the ID range
+    UINT nCode;    // notification code of a WM_COMMAND entry (0 = menu command / BN_CLICKED)
+    UINT nIdFirst; // first control or command ID of a WM_COMMAND entry
+    UINT nIdLast;  // last ID (inclusive)
     // Unpacks the parameters and calls the handler; returns the message's result.
     LRESULT (*pfnThunk)(CCmdTarget* pTarget, UINT nMessage, WPARAM wParam, LPARAM lParam);
 };

@@ -33,10 +33,12 @@ void RebuildMenuBar(CMenu* pMenu, void* pContext)
         QAction* action = bar->addAction(QString::fromStdString(item.strText));
         action->setEnabled((item.nFlags & (MF_GRAYED | MF_DISABLED)) == 0);
         const UINT nID = item.nID;
-        QObject::connect(action, &QAction::triggered, bar, [core, nID] {
-            if (tk::IsLiveWindow(core))
-                tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
-        });
+        QObject::connect(action, &QAction::triggered, bar,
+                         [core, nID]
+                         {
+                             if (tk::IsLiveWindow(core))
+                                 tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+                         });
     }
 }
 
@@ -53,7 +55,8 @@ void PlaceDialog(WndCore* core, const DialogTemplate& t)
         QRect area;
         if (bOwnerShown)
             area = owner->frameGeometry();
-        else if (QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen())
+        else if (QScreen* screen =
+                     frame->screen() ? frame->screen() : QGuiApplication::primaryScreen())
             area = screen->availableGeometry();
         // Centring the client geometry centres the frame too, whatever its margins.
         const QSize size = frame->size();
@@ -144,7 +147,10 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
+{
+    return OnInitDialog();
+}
 
 BOOL CDialog::OnInitDialog()
 {
@@ -159,7 +165,10 @@ void CDialog::OnOK()
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
 
 void CDialog::EndDialog(int nResult)
 {
@@ -176,7 +185,8 @@ void CDialog::EndDialog(int nResult)
 
 bool CDialog::CreateDialogWindow(bool bModal)
 {
-    const DialogTemplate* t = m_pTemplate != nullptr ? m_pTemplate : FindDialogResource(m_nIDTemplate);
+    const DialogTemplate* t =
+        m_pTemplate != nullptr ? m_pTemplate : FindDialogResource(m_nIDTemplate);
     if (t == nullptr || m_hWnd != nullptr || qApp == nullptr)
         return false;
 
@@ -202,8 +212,8 @@ bool CDialog::CreateDialogWindow(bool bModal)
     auto* frame = new QtDialogFrame(owner != nullptr ? owner->frame.data() : nullptr);
     core->frame = frame;
     tk::SetWidgetCore(frame, core);
-    Qt::WindowFlags flags = (owner != nullptr ? Qt::Dialog : Qt::Window) |
-                            Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags = (owner != nullptr ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint;
     if ((t->style & WS_SYSMENU) != 0)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if ((t->style & WS_MINIMIZEBOX) != 0)
@@ -259,7 +269,8 @@ bool CDialog::CreateDialogWindow(bool bModal)
         tk::ResetSystemMenu(core);
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), frame);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, frame, [core] { tk::ShowSystemMenu(core); });
+        QObject::connect(shortcut, &QShortcut::activated, frame,
+                         [core] { tk::ShowSystemMenu(core); });
     }
 
     QWidget* previousTab = nullptr;
@@ -336,4 +347,7 @@ INT_PTR CDialog::DoModal()
     return m_nModalResult;
 }
 
-BOOL CDialog::CreateModeless() { return CreateDialogWindow(false) ? TRUE : FALSE; }
+BOOL CDialog::CreateModeless()
+{
+    return CreateDialogWindow(false) ? TRUE : FALSE;
+}

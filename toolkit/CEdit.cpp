@@ -7,9 +7,15 @@ BOOL CEdit::SetReadOnly(BOOL bReadOnly)
     return static_cast<BOOL>(SendMessage(EM_SETREADONLY, bReadOnly != FALSE ? TRUE : FALSE, 0));
 }
 
-BOOL CEdit::GetReadOnly() const { return (GetStyle() & ES_READONLY) != 0; }
+BOOL CEdit::GetReadOnly() const
+{
+    return (GetStyle() & ES_READONLY) != 0;
+}
 
-void CEdit::LimitText(int nChars) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(std::max(nChars, 0)), 0); }
+void CEdit::LimitText(int nChars)
+{
+    SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(std::max(nChars, 0)), 0);
+}
 
 UINT CEdit::GetLimitText() const
 {

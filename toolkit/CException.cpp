@@ -1,3 +1,6 @@
 #include "CException.h"
 
-void AfxThrowResourceException() { throw CResourceException(); }
+void AfxThrowResourceException()
+{
+    throw CResourceException();
+}

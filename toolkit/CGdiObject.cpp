@@ -72,4 +72,3 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
         return nullptr;
     }
 }
-

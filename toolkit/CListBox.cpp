@@ -7,8 +7,8 @@ int CListBox::AddString(LPCTSTR lpszItem)
 
 int CListBox::InsertString(int nIndex, LPCTSTR lpszItem)
 {
-    return static_cast<int>(
-        SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszItem)));
+    return static_cast<int>(SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(nIndex),
+                                        reinterpret_cast<LPARAM>(lpszItem)));
 }
 
 int CListBox::DeleteString(UINT nIndex)
@@ -21,7 +21,10 @@ int CListBox::GetCount() const
     return static_cast<int>(const_cast<CListBox*>(this)->SendMessage(LB_GETCOUNT, 0, 0));
 }
 
-void CListBox::ResetContent() { SendMessage(LB_RESETCONTENT, 0, 0); }
+void CListBox::ResetContent()
+{
+    SendMessage(LB_RESETCONTENT, 0, 0);
+}
 
 int CListBox::GetText(int nIndex, CString& rString) const
 {

@@ -12,8 +12,8 @@ public:
     int InsertString(int nIndex, LPCTSTR lpszItem);
     // LB_DELETESTRING: returns the number of rows left, LB_ERR when the index is out of range.
     int DeleteString(UINT nIndex);
-    int GetCount() const;       // LB_GETCOUNT
-    void ResetContent();        // LB_RESETCONTENT
+    int GetCount() const; // LB_GETCOUNT
+    void ResetContent();  // LB_RESETCONTENT
     // The row's text; LB_ERR and an empty text when out of range, else its length.
     int GetText(int nIndex, CString& rString) const;
     int GetTextLen(int nIndex) const; // LB_ERR when out of range

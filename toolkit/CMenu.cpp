@@ -12,7 +12,10 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
     return TRUE;
 }
 
-int CMenu::GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
+int CMenu::GetMenuItemCount() const
+{
+    return static_cast<int>(m_items.size());
+}
 
 UINT CMenu::GetMenuItemID(int nPos) const
 {
@@ -49,7 +52,8 @@ UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
         if ((item.nFlags & MF_SEPARATOR) != 0 || item.nID != nIDEnableItem)
             continue;
         const UINT previous = item.nFlags & (MF_GRAYED | MF_DISABLED);
-        item.nFlags = (item.nFlags & ~(MF_GRAYED | MF_DISABLED)) | (nEnable & (MF_GRAYED | MF_DISABLED));
+        item.nFlags =
+            (item.nFlags & ~(MF_GRAYED | MF_DISABLED)) | (nEnable & (MF_GRAYED | MF_DISABLED));
         NotifyChanged();
         return previous;
     }

@@ -10,6 +10,9 @@ public:
     constexpr CPoint(int nX, int nY) : POINT{nX, nY} {}
     constexpr CPoint(POINT pt) : POINT{pt} {}
     // The signed coordinates packed in a mouse message's lParam.
-    static constexpr CPoint FromLParam(LPARAM l) { return CPoint(GET_X_LPARAM(l), GET_Y_LPARAM(l)); }
+    static constexpr CPoint FromLParam(LPARAM l)
+    {
+        return CPoint(GET_X_LPARAM(l), GET_Y_LPARAM(l));
+    }
     constexpr bool operator==(const CPoint& o) const { return x == o.x && y == o.y; }
 };

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFileInfo>
 
-
 namespace
 {
 CWinApp* g_pApp = nullptr;
@@ -28,7 +27,10 @@ CWinApp::~CWinApp()
         g_pApp = nullptr;
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
 
 int CWinApp::Run()
 {
@@ -37,11 +39,20 @@ int CWinApp::Run()
     return ExitInstance();
 }
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance()
+{
+    return 0;
+}
 
-BOOL CWinApp::Enable3dControls() { return TRUE; }
+BOOL CWinApp::Enable3dControls()
+{
+    return TRUE;
+}
 
-HICON CWinApp::LoadIcon(UINT nIDResource) const { return LoadIconResource(nIDResource); }
+HICON CWinApp::LoadIcon(UINT nIDResource) const
+{
+    return LoadIconResource(nIDResource);
+}
 
 void CWinApp::OnHelp() {}
 
@@ -54,9 +65,15 @@ const MessageMap* CWinApp::GetMessageMap() const
     return &kMap;
 }
 
-CWinApp* AfxGetApp() { return g_pApp; }
+CWinApp* AfxGetApp()
+{
+    return g_pApp;
+}
 
-CWnd* AfxGetMainWnd() { return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr; }
+CWnd* AfxGetMainWnd()
+{
+    return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr;
+}
 
 int AfxWinMain(int argc, char** argv)
 {

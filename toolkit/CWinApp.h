@@ -23,9 +23,9 @@ public:
     explicit CWinApp(LPCTSTR lpszAppName = nullptr);
     ~CWinApp() override;
 
-    virtual BOOL InitInstance();  // the base returns TRUE
-    virtual int Run();            // the event loop; returns ExitInstance()
-    virtual int ExitInstance();   // the base returns 0
+    virtual BOOL InitInstance(); // the base returns TRUE
+    virtual int Run();           // the event loop; returns ExitInstance()
+    virtual int ExitInstance();  // the base returns 0
 
     // The three-dimensional look of dialog controls is always on; returns TRUE.
     BOOL Enable3dControls();
@@ -39,6 +39,6 @@ public:
     CString m_strAppName;
 };
 
-CWinApp* AfxGetApp();     // the application object, nullptr when there is none
-CWnd* AfxGetMainWnd();    // its m_pMainWnd, nullptr without an application object
+CWinApp* AfxGetApp();  // the application object, nullptr when there is none
+CWnd* AfxGetMainWnd(); // its m_pMainWnd, nullptr without an application object
 int AfxWinMain(int argc, char** argv);

@@ -11,7 +11,10 @@
 
 namespace
 {
-WndCore* Live(HWND h) { return tk::IsLiveWindow(h) ? h : nullptr; }
+WndCore* Live(HWND h)
+{
+    return tk::IsLiveWindow(h) ? h : nullptr;
+}
 } // namespace
 
 CWnd::~CWnd()
@@ -53,8 +56,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     {
         bHandled = OnCmdMsg(LOWORD(wParam), HIWORD(wParam), wParam, lParam, &result);
         if (!bHandled && AfxGetApp() != nullptr)
-            bHandled = AfxGetApp()->OnCmdMsg(LOWORD(wParam), HIWORD(wParam), wParam, lParam,
-                                             &result);
+            bHandled =
+                AfxGetApp()->OnCmdMsg(LOWORD(wParam), HIWORD(wParam), wParam, lParam, &result);
     }
     else if (!bHandled)
     {
@@ -158,7 +161,10 @@ int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const
                                          reinterpret_cast<LPARAM>(lpszStringBuf)));
 }
 
-void CWnd::GetWindowText(CString& rString) const { rString = tk::WindowText(Live(m_hWnd)); }
+void CWnd::GetWindowText(CString& rString) const
+{
+    rString = tk::WindowText(Live(m_hWnd));
+}
 
 int CWnd::GetWindowTextLength() const
 {
@@ -385,7 +391,10 @@ CWnd* CWnd::GetParent() const
     return FromHandle(core->parent != nullptr ? core->parent : core->owner);
 }
 
-void CWnd::Invalidate(BOOL bErase) { InvalidateRect(nullptr, bErase); }
+void CWnd::Invalidate(BOOL bErase)
+{
+    InvalidateRect(nullptr, bErase);
+}
 
 void CWnd::InvalidateRect(LPCRECT, BOOL bErase)
 {
@@ -424,7 +433,10 @@ BOOL CWnd::RedrawWindow(LPCRECT, void*, UINT flags)
     return TRUE;
 }
 
-void CWnd::SetRedraw(BOOL bRedraw) { SendMessage(WM_SETREDRAW, bRedraw != FALSE ? TRUE : FALSE, 0); }
+void CWnd::SetRedraw(BOOL bRedraw)
+{
+    SendMessage(WM_SETREDRAW, bRedraw != FALSE ? TRUE : FALSE, 0);
+}
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
 {
@@ -479,15 +491,38 @@ void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
 
 CFont* CWnd::GetFont() const
 {
-    return CFont::FromHandle(
-        reinterpret_cast<HFONT>(tk::Dispatch(Live(m_hWnd), WM_GETFONT, 0, 0)));
+    return CFont::FromHandle(reinterpret_cast<HFONT>(tk::Dispatch(Live(m_hWnd), WM_GETFONT, 0, 0)));
 }
 
-void CWnd::OnPaint() { Default(); }
-void CWnd::OnTimer(UINT_PTR) { Default(); }
-void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
-void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
-void CWnd::OnCancelMode() { Default(); }
-void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
-HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
-void CWnd::OnEnable(BOOL) { Default(); }
+void CWnd::OnPaint()
+{
+    Default();
+}
+void CWnd::OnTimer(UINT_PTR)
+{
+    Default();
+}
+void CWnd::OnActivate(UINT, CWnd*, BOOL)
+{
+    Default();
+}
+void CWnd::OnShowWindow(BOOL, UINT)
+{
+    Default();
+}
+void CWnd::OnCancelMode()
+{
+    Default();
+}
+void CWnd::OnSysCommand(UINT, LPARAM)
+{
+    Default();
+}
+HCURSOR CWnd::OnQueryDragIcon()
+{
+    return reinterpret_cast<HCURSOR>(Default());
+}
+void CWnd::OnEnable(BOOL)
+{
+    Default();
+}

@@ -75,7 +75,7 @@ public:
     void SetWindowText(LPCTSTR lpszString);
     void SetWindowText(const CString& str) { SetWindowText(str.c_str()); }
     int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const; // see WM_GETTEXT
-    void GetWindowText(CString& rString) const; // the whole text, however long
+    void GetWindowText(CString& rString) const;                   // the whole text, however long
     int GetWindowTextLength() const;
     void SetDlgItemText(int nID, LPCTSTR lpszString);
     // The caption under which assistive technology reads the window (e.g. an edit's label).

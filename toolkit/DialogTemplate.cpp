@@ -7,8 +7,14 @@ constexpr int kBaseX = 6;
 constexpr int kBaseY = 13;
 } // namespace
 
-int DialogUnitsToPixelsX(int nUnits) { return MulDiv(nUnits, kBaseX, 4); }
-int DialogUnitsToPixelsY(int nUnits) { return MulDiv(nUnits, kBaseY, 8); }
+int DialogUnitsToPixelsX(int nUnits)
+{
+    return MulDiv(nUnits, kBaseX, 4);
+}
+int DialogUnitsToPixelsY(int nUnits)
+{
+    return MulDiv(nUnits, kBaseY, 8);
+}
 
 BOOL MapDialogRect(LPRECT lpRect)
 {

@@ -52,7 +52,7 @@ enum class ControlClass
 
 struct DialogItemTemplate
 {
-    int id;             // control ID; IDC_STATIC (-1) for none
+    int id; // control ID; IDC_STATIC (-1) for none
     ControlClass kind;
     LPCTSTR text;       // initial window text (nullptr = empty)
     short x, y, cx, cy; // dialog units
@@ -74,8 +74,8 @@ struct DialogTemplate
 
 struct MenuItemTemplate
 {
-    UINT id;       // command ID sent with WM_COMMAND; ignored for separators
-    LPCTSTR text;  // nullptr = separator
+    UINT id;      // command ID sent with WM_COMMAND; ignored for separators
+    LPCTSTR text; // nullptr = separator
 };
 
 // A menu bar of top-level command items (no drop-down menus).

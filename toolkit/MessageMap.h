@@ -53,7 +53,9 @@ constexpr MessageEntry CommandEntry()
     static_assert(std::is_invocable_v<decltype(Pfn), T*> ||
                       std::is_invocable_v<decltype(Pfn), T*, UINT>,
                   "a command handler takes no argument or the UINT ID");
-    return {nMessage, nCode, nFirst, nLast, [](CCmdTarget* p, UINT, WPARAM w, LPARAM) -> LRESULT {
+    return {nMessage, nCode, nFirst, nLast,
+            [](CCmdTarget* p, UINT, WPARAM w, LPARAM) -> LRESULT
+            {
                 if constexpr (std::is_invocable_v<decltype(Pfn), T*>)
                     (Target<Pfn>(p)->*Pfn)();
                 else
@@ -107,7 +109,9 @@ template <UINT nMessage, auto Pfn> constexpr MessageEntry Raw()
 // WM_PAINT: void OnPaint().
 template <auto Pfn> constexpr MessageEntry Paint()
 {
-    return {WM_PAINT, 0, 0, 0, [](CCmdTarget* p, UINT, WPARAM, LPARAM) -> LRESULT {
+    return {WM_PAINT, 0, 0, 0,
+            [](CCmdTarget* p, UINT, WPARAM, LPARAM) -> LRESULT
+            {
                 (detail::Target<Pfn>(p)->*Pfn)();
                 return 0;
             }};
@@ -122,7 +126,9 @@ template <auto Pfn> constexpr MessageEntry EraseBkgnd()
 // WM_TIMER: void OnTimer(UINT_PTR nIDEvent).
 template <auto Pfn> constexpr MessageEntry Timer()
 {
-    return {WM_TIMER, 0, 0, 0, [](CCmdTarget* p, UINT, WPARAM w, LPARAM) -> LRESULT {
+    return {WM_TIMER, 0, 0, 0,
+            [](CCmdTarget* p, UINT, WPARAM w, LPARAM) -> LRESULT
+            {
                 (detail::Target<Pfn>(p)->*Pfn)(static_cast<UINT_PTR>(w));
                 return 0;
             }};
@@ -130,7 +136,9 @@ template <auto Pfn> constexpr MessageEntry Timer()
 // WM_ACTIVATE: void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized).
 template <auto Pfn> constexpr MessageEntry Activate()
 {
-    return {WM_ACTIVATE, 0, 0, 0, [](CCmdTarget* p, UINT, WPARAM w, LPARAM l) -> LRESULT {
+    return {WM_ACTIVATE, 0, 0, 0,
+            [](CCmdTarget* p, UINT, WPARAM w, LPARAM l) -> LRESULT
+            {
                 (detail::Target<Pfn>(p)->*Pfn)(LOWORD(w),
                                                CWnd::FromHandle(reinterpret_cast<HWND>(l)),
                                                HIWORD(w) != 0 ? TRUE : FALSE);
@@ -140,7 +148,9 @@ template <auto Pfn> constexpr MessageEntry Activate()
 // WM_SHOWWINDOW: void OnShowWindow(BOOL bShow, UINT nStatus).
 template <auto Pfn> constexpr MessageEntry ShowWindow()
 {
-    return {WM_SHOWWINDOW, 0, 0, 0, [](CCmdTarget* p, UINT, WPARAM w, LPARAM l) -> LRESULT {
+    return {WM_SHOWWINDOW, 0, 0, 0,
+            [](CCmdTarget* p, UINT, WPARAM w, LPARAM l) -> LRESULT
+            {
                 (detail::Target<Pfn>(p)->*Pfn)(w != 0 ? TRUE : FALSE, static_cast<UINT>(l));
                 return 0;
             }};
@@ -148,7 +158,9 @@ template <auto Pfn> constexpr MessageEntry ShowWindow()
 // WM_CANCELMODE: void OnCancelMode().
 template <auto Pfn> constexpr MessageEntry CancelMode()
 {
-    return {WM_CANCELMODE, 0, 0, 0, [](CCmdTarget* p, UINT, WPARAM, LPARAM) -> LRESULT {
+    return {WM_CANCELMODE, 0, 0, 0,
+            [](CCmdTarget* p, UINT, WPARAM, LPARAM) -> LRESULT
+            {
                 (detail::Target<Pfn>(p)->*Pfn)();
                 return 0;
             }};
@@ -156,7 +168,9 @@ template <auto Pfn> constexpr MessageEntry CancelMode()
 // WM_SYSCOMMAND: void OnSysCommand(UINT nID, LPARAM lParam).
 template <auto Pfn> constexpr MessageEntry SysCommand()
 {
-    return {WM_SYSCOMMAND, 0, 0, 0, [](CCmdTarget* p, UINT, WPARAM w, LPARAM l) -> LRESULT {
+    return {WM_SYSCOMMAND, 0, 0, 0,
+            [](CCmdTarget* p, UINT, WPARAM w, LPARAM l) -> LRESULT
+            {
                 (detail::Target<Pfn>(p)->*Pfn)(static_cast<UINT>(w), l);
                 return 0;
             }};
@@ -171,7 +185,9 @@ template <auto Pfn> constexpr MessageEntry QueryDragIcon()
 // WM_ENABLE: void OnEnable(BOOL bEnable).
 template <auto Pfn> constexpr MessageEntry Enable()
 {
-    return {WM_ENABLE, 0, 0, 0, [](CCmdTarget* p, UINT, WPARAM w, LPARAM) -> LRESULT {
+    return {WM_ENABLE, 0, 0, 0,
+            [](CCmdTarget* p, UINT, WPARAM w, LPARAM) -> LRESULT
+            {
                 (detail::Target<Pfn>(p)->*Pfn)(w != 0 ? TRUE : FALSE);
                 return 0;
             }};
@@ -181,18 +197,31 @@ template <UINT nMessage, auto Pfn> constexpr MessageEntry Mouse()
 {
     static_assert(nMessage == WM_MOUSEMOVE || nMessage == WM_LBUTTONDOWN ||
                   nMessage == WM_LBUTTONUP || nMessage == WM_MOUSEHOVER);
-    return {nMessage, 0, 0, 0, [](CCmdTarget* p, UINT, WPARAM w, LPARAM l) -> LRESULT {
+    return {nMessage, 0, 0, 0,
+            [](CCmdTarget* p, UINT, WPARAM w, LPARAM l) -> LRESULT
+            {
                 (detail::Target<Pfn>(p)->*Pfn)(static_cast<UINT>(w), CPoint::FromLParam(l));
                 return 0;
             }};
 }
-template <auto Pfn> constexpr MessageEntry MouseMove() { return Mouse<WM_MOUSEMOVE, Pfn>(); }
-template <auto Pfn> constexpr MessageEntry LButtonDown() { return Mouse<WM_LBUTTONDOWN, Pfn>(); }
-template <auto Pfn> constexpr MessageEntry MouseHover() { return Mouse<WM_MOUSEHOVER, Pfn>(); }
+template <auto Pfn> constexpr MessageEntry MouseMove()
+{
+    return Mouse<WM_MOUSEMOVE, Pfn>();
+}
+template <auto Pfn> constexpr MessageEntry LButtonDown()
+{
+    return Mouse<WM_LBUTTONDOWN, Pfn>();
+}
+template <auto Pfn> constexpr MessageEntry MouseHover()
+{
+    return Mouse<WM_MOUSEHOVER, Pfn>();
+}
 // WM_MOUSELEAVE: void OnMouseLeave().
 template <auto Pfn> constexpr MessageEntry MouseLeave()
 {
-    return {WM_MOUSELEAVE, 0, 0, 0, [](CCmdTarget* p, UINT, WPARAM, LPARAM) -> LRESULT {
+    return {WM_MOUSELEAVE, 0, 0, 0,
+            [](CCmdTarget* p, UINT, WPARAM, LPARAM) -> LRESULT
+            {
                 (detail::Target<Pfn>(p)->*Pfn)();
                 return 0;
             }};
@@ -200,7 +229,9 @@ template <auto Pfn> constexpr MessageEntry MouseLeave()
 // WM_SETCURSOR: BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message).
 template <auto Pfn> constexpr MessageEntry SetCursor()
 {
-    return {WM_SETCURSOR, 0, 0, 0, [](CCmdTarget* p, UINT, WPARAM w, LPARAM l) -> LRESULT {
+    return {WM_SETCURSOR, 0, 0, 0,
+            [](CCmdTarget* p, UINT, WPARAM w, LPARAM l) -> LRESULT
+            {
                 return (detail::Target<Pfn>(p)->*Pfn)(CWnd::FromHandle(reinterpret_cast<HWND>(w)),
                                                       LOWORD(static_cast<UINT_PTR>(l)),
                                                       HIWORD(static_cast<UINT_PTR>(l)));
@@ -211,7 +242,8 @@ template <auto Pfn> constexpr MessageEntry SetCursor()
 template <auto Pfn> constexpr MessageEntry ReflectCtlColor()
 {
     return {WM_REFLECT_BASE + WM_CTLCOLORSTATIC, 0, 0, 0,
-            [](CCmdTarget* p, UINT, WPARAM w, LPARAM) -> LRESULT {
+            [](CCmdTarget* p, UINT, WPARAM w, LPARAM) -> LRESULT
+            {
                 return reinterpret_cast<LRESULT>((detail::Target<Pfn>(p)->*Pfn)(
                     CDC::FromHandle(reinterpret_cast<HDC>(w)), CTLCOLOR_STATIC));
             }};
@@ -219,7 +251,9 @@ template <auto Pfn> constexpr MessageEntry ReflectCtlColor()
 // WM_DESTROY: void OnDestroy().
 template <auto Pfn> constexpr MessageEntry Destroy()
 {
-    return {WM_DESTROY, 0, 0, 0, [](CCmdTarget* p, UINT, WPARAM, LPARAM) -> LRESULT {
+    return {WM_DESTROY, 0, 0, 0,
+            [](CCmdTarget* p, UINT, WPARAM, LPARAM) -> LRESULT
+            {
                 (detail::Target<Pfn>(p)->*Pfn)();
                 return 0;
             }};

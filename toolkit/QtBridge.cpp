@@ -7,9 +7,15 @@
 
 #include <clocale>
 
-QWidget* GetQtWidget(HWND hWnd) { return tk::IsLiveWindow(hWnd) ? hWnd->widget.data() : nullptr; }
+QWidget* GetQtWidget(HWND hWnd)
+{
+    return tk::IsLiveWindow(hWnd) ? hWnd->widget.data() : nullptr;
+}
 
-QWidget* GetQtWidget(const CWnd* pWnd) { return pWnd != nullptr ? GetQtWidget(pWnd->m_hWnd) : nullptr; }
+QWidget* GetQtWidget(const CWnd* pWnd)
+{
+    return pWnd != nullptr ? GetQtWidget(pWnd->m_hWnd) : nullptr;
+}
 
 QWidget* GetQtTopLevel(const CWnd* pWnd)
 {
@@ -18,7 +24,10 @@ QWidget* GetQtTopLevel(const CWnd* pWnd)
     return tk::TopLevelOf(pWnd->m_hWnd);
 }
 
-HWND GetHwndOfWidget(const QWidget* pWidget) { return tk::CoreOfWidget(pWidget); }
+HWND GetHwndOfWidget(const QWidget* pWidget)
+{
+    return tk::CoreOfWidget(pWidget);
+}
 
 void InitializeToolkit()
 {

@@ -138,9 +138,15 @@ QtStatic::QtStatic(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
 }
 
-void QtStatic::paintEvent(QPaintEvent*) { tk::PaintWidget(tk::CoreOfWidget(this)); }
+void QtStatic::paintEvent(QPaintEvent*)
+{
+    tk::PaintWidget(tk::CoreOfWidget(this));
+}
 
-void QtStatic::mouseMoveEvent(QMouseEvent* event) { SendMouse(this, WM_MOUSEMOVE, event); }
+void QtStatic::mouseMoveEvent(QMouseEvent* event)
+{
+    SendMouse(this, WM_MOUSEMOVE, event);
+}
 
 void QtStatic::mousePressEvent(QMouseEvent* event)
 {
@@ -210,12 +216,14 @@ QValidator::State QtLimitValidator::validate(QString& input, int& pos) const
 
 QtEdit::QtEdit(QWidget* parent) : QLineEdit(parent), m_validator(this)
 {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_strLastText = text;
-        WndCore* core = tk::CoreOfWidget(this);
-        if (core != nullptr && !core->bSettingText)
-            tk::NotifyParent(core, EN_CHANGE);
-    });
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text)
+            {
+                m_strLastText = text;
+                WndCore* core = tk::CoreOfWidget(this);
+                if (core != nullptr && !core->bSettingText)
+                    tk::NotifyParent(core, EN_CHANGE);
+            });
 }
 
 void QtEdit::SetTextFromCode(const QString& text)
@@ -256,9 +264,15 @@ QtListBox::QtListBox(QWidget* parent) : QListWidget(parent)
     setUniformItemSizes(true);
 }
 
-int QtListBox::RowHeight() const { return QFontMetrics(font()).height(); }
+int QtListBox::RowHeight() const
+{
+    return QFontMetrics(font()).height();
+}
 
-void QtClient::paintEvent(QPaintEvent*) { tk::PaintWidget(tk::CoreOfWidget(this)); }
+void QtClient::paintEvent(QPaintEvent*)
+{
+    tk::PaintWidget(tk::CoreOfWidget(this));
+}
 
 QtDialogFrame::QtDialogFrame(QWidget* parent) : QDialog(parent) {}
 
@@ -289,8 +303,8 @@ bool QtDialogFrame::event(QEvent* event)
 void QtDialogFrame::keyPressEvent(QKeyEvent* event)
 {
     WndCore* core = tk::CoreOfWidget(this);
-    const bool bPlain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                               Qt::MetaModifier)) == 0;
+    const bool bPlain =
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
     if (core == nullptr || !bPlain)
     {
         QDialog::keyPressEvent(event);
@@ -303,9 +317,11 @@ void QtDialogFrame::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
     {
         event->accept();
-        auto isPush = [](const WndCore* c) {
+        auto isPush = [](const WndCore* c)
+        {
             const DWORD kind = c->style & BS_TYPEMASK;
-            return c->kind == WndKind::Button && (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON);
+            return c->kind == WndKind::Button &&
+                   (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON);
         };
         WndCore* target = nullptr;
         if (WndCore* focus = tk::CoreOfWidget(QApplication::focusWidget());
@@ -323,8 +339,7 @@ void QtDialogFrame::keyPressEvent(QKeyEvent* event)
             return;
         }
         if (target->widget && target->widget->isVisible() && target->widget->isEnabled())
-            tk::Dispatch(core, WM_COMMAND,
-                         MAKEWPARAM(static_cast<UINT>(target->id), BN_CLICKED),
+            tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(static_cast<UINT>(target->id), BN_CLICKED),
                          reinterpret_cast<LPARAM>(target));
         return;
     }
@@ -368,7 +383,8 @@ void QtDialogFrame::hideEvent(QHideEvent* event)
 
 void tk::InstallAccessibility()
 {
-    static const bool installed = [] {
+    static const bool installed = []
+    {
         QAccessible::installFactory(&AccessibleFactory);
         return true;
     }();
@@ -457,10 +473,12 @@ WndCore* tk::CreateControl(WndCore* dialog, const DialogItemTemplate& item)
         }
         button->setText(text);
         button->setAutoFillBackground(true);
-        QObject::connect(button, &QAbstractButton::clicked, button, [button] {
-            if (WndCore* c = CoreOfWidget(button))
-                NotifyParent(c, BN_CLICKED);
-        });
+        QObject::connect(button, &QAbstractButton::clicked, button,
+                         [button]
+                         {
+                             if (WndCore* c = CoreOfWidget(button))
+                                 NotifyParent(c, BN_CLICKED);
+                         });
         widget = button;
         break;
     }

@@ -66,7 +66,10 @@ void RegisterDialogResource(UINT nID, const DialogTemplate& dialogTemplate)
     Dialogs()[nID] = &dialogTemplate;
 }
 
-void RegisterMenuResource(UINT nID, const MenuTemplate& menuTemplate) { Menus()[nID] = &menuTemplate; }
+void RegisterMenuResource(UINT nID, const MenuTemplate& menuTemplate)
+{
+    Menus()[nID] = &menuTemplate;
+}
 
 void RegisterStringResource(UINT nID, LPCTSTR lpszText)
 {
@@ -126,13 +129,17 @@ HICON LoadIconResource(UINT nID)
     return icon;
 }
 
-bool tk::IsLiveIcon(HICON h) { return h != nullptr && IconSet().count(h) != 0; }
+bool tk::IsLiveIcon(HICON h)
+{
+    return h != nullptr && IconSet().count(h) != 0;
+}
 
 namespace tk
 {
 HCURSOR ArrowCursor()
 {
-    static IconObject* cursor = [] {
+    static IconObject* cursor = []
+    {
         auto* object = new IconObject;
         object->cursor = true;
         IconSet().insert(object);

@@ -2,6 +2,12 @@
 // sources. Includes Qt; never included by a public header.
 #pragma once
 
+// The toolkit defines names that the Windows platform headers define as macros (DrawText,
+// SendMessage, RGB, TRANSPARENT, ...); those headers must stay out of its sources.
+#if defined(_WIN32) && defined(_WINUSER_)
+#error "the platform's window headers must not be included together with the toolkit"
+#endif
+
 #include "CMenu.h"
 #include "CWnd.h"
 #include "DialogTemplate.h"
@@ -109,25 +115,25 @@ struct WndCore
     WndCore* owner = nullptr;       // dialog: the dialog it was opened over
     std::vector<WndCore*> children; // template order
 
-    CWnd* pWnd = nullptr;            // the bound object
-    std::unique_ptr<CWnd> pOwnWnd;   // the toolkit's object while no program object is bound
+    CWnd* pWnd = nullptr;          // the bound object
+    std::unique_ptr<CWnd> pOwnWnd; // the toolkit's object while no program object is bound
 
-    QPointer<QWidget> widget;        // control, or the dialog's client area
-    QPointer<QDialog> frame;         // dialog: the top-level widget
-    QPointer<QMenuBar> menuBar;      // dialog: the menu bar, if any
+    QPointer<QWidget> widget;   // control, or the dialog's client area
+    QPointer<QDialog> frame;    // dialog: the top-level widget
+    QPointer<QMenuBar> menuBar; // dialog: the menu bar, if any
 
-    CString text;                    // window text of statics, buttons and dialogs
-    HFONT hFont = nullptr;           // WM_SETFONT (not owned)
-    HFONT hOwnedFont = nullptr;      // dialog: its dialog font
+    CString text;               // window text of statics, buttons and dialogs
+    HFONT hFont = nullptr;      // WM_SETFONT (not owned)
+    HFONT hOwnedFont = nullptr; // dialog: its dialog font
     HICON hIconBig = nullptr;
     HICON hIconSmall = nullptr;
-    HICON hStaticIcon = nullptr;     // SS_ICON statics
+    HICON hStaticIcon = nullptr; // SS_ICON statics
 
     std::map<UINT_PTR, QTimer*> timers;
 
     // Painting.
     bool bRedraw = true;
-    bool bInvalid = false;           // a paint was requested by the program
+    bool bInvalid = false; // a paint was requested by the program
     bool bErasePending = true;
     bool bNativePaintPending = false; // static: the next paint is the class's own
     bool bInPaint = false;
@@ -141,7 +147,7 @@ struct WndCore
     bool bPointerInside = false;
 
     // Edits.
-    int editLimit = 0;               // 0 = the default
+    int editLimit = 0; // 0 = the default
     bool bSettingText = false;
 
     // Dialogs.

@@ -22,7 +22,10 @@ BOOL SetRect(LPRECT lprc, int left, int top, int right, int bottom)
     return TRUE;
 }
 
-BOOL SetRectEmpty(LPRECT lprc) { return SetRect(lprc, 0, 0, 0, 0); }
+BOOL SetRectEmpty(LPRECT lprc)
+{
+    return SetRect(lprc, 0, 0, 0, 0);
+}
 
 BOOL CopyRect(LPRECT lprcDst, LPCRECT lprcSrc)
 {

@@ -39,12 +39,12 @@ using CString = std::string;
 
 // Opaque handles. They are checked on every use: a stale or foreign handle is refused
 // (the call fails or does nothing), never dereferenced blindly.
-struct WndCore;      // a window
-struct DcCore;       // a device context
-struct GdiObject;    // a pen, brush, font or bitmap
-struct IconObject;   // an icon or cursor (shared program resource, never destroyed)
-struct MenuObject;   // a menu
-struct InstanceTag;  // the program's module instance
+struct WndCore;     // a window
+struct DcCore;      // a device context
+struct GdiObject;   // a pen, brush, font or bitmap
+struct IconObject;  // an icon or cursor (shared program resource, never destroyed)
+struct MenuObject;  // a menu
+struct InstanceTag; // the program's module instance
 using HWND = WndCore*;
 using HDC = DcCore*;
 using HGDIOBJ = GdiObject*;
@@ -84,13 +84,31 @@ constexpr COLORREF RGB(int r, int g, int b)
 {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF c)
+{
+    return static_cast<BYTE>(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c)
+{
+    return static_cast<BYTE>((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c)
+{
+    return static_cast<BYTE>((c >> 16) & 0xFF);
+}
 
-constexpr WORD LOWORD(UINT_PTR v) { return static_cast<WORD>(v & 0xFFFF); }
-constexpr WORD HIWORD(UINT_PTR v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
-constexpr BYTE LOBYTE(UINT_PTR v) { return static_cast<BYTE>(v & 0xFF); }
+constexpr WORD LOWORD(UINT_PTR v)
+{
+    return static_cast<WORD>(v & 0xFFFF);
+}
+constexpr WORD HIWORD(UINT_PTR v)
+{
+    return static_cast<WORD>((v >> 16) & 0xFFFF);
+}
+constexpr BYTE LOBYTE(UINT_PTR v)
+{
+    return static_cast<BYTE>(v & 0xFF);
+}
 constexpr WPARAM MAKEWPARAM(UINT lo, UINT hi)
 {
     return static_cast<WPARAM>((lo & 0xFFFF) | ((hi & 0xFFFF) << 16));
@@ -100,8 +118,14 @@ constexpr LPARAM MAKELPARAM(int lo, int hi)
     return static_cast<LPARAM>(static_cast<DWORD>((lo & 0xFFFF) | ((hi & 0xFFFF) << 16)));
 }
 // The signed coordinates packed in a mouse message's lParam.
-constexpr int GET_X_LPARAM(LPARAM l) { return static_cast<std::int16_t>(l & 0xFFFF); }
-constexpr int GET_Y_LPARAM(LPARAM l) { return static_cast<std::int16_t>((l >> 16) & 0xFFFF); }
+constexpr int GET_X_LPARAM(LPARAM l)
+{
+    return static_cast<std::int16_t>(l & 0xFFFF);
+}
+constexpr int GET_Y_LPARAM(LPARAM l)
+{
+    return static_cast<std::int16_t>((l >> 16) & 0xFFFF);
+}
 
 // number * numerator / denominator, rounded half away from zero; -1 when denominator is 0.
 int MulDiv(int nNumber, int nNumerator, int nDenominator);

@@ -83,7 +83,8 @@ GdiObject* StockFont(const LOGFONT& lf)
 
 GdiObject* StockBitmap()
 {
-    static GdiObject* bitmap = [] {
+    static GdiObject* bitmap = []
+    {
         GdiObject* object = NewStock(OBJ_BITMAP);
         object->image = QImage(1, 1, QImage::Format_RGB32);
         object->image.fill(0);
@@ -92,7 +93,10 @@ GdiObject* StockBitmap()
     return bitmap;
 }
 
-DcCore* CheckDc(HDC h) { return tk::IsLiveDc(h) ? h : nullptr; }
+DcCore* CheckDc(HDC h)
+{
+    return tk::IsLiveDc(h) ? h : nullptr;
+}
 
 void Deselect(GdiObject*& slot)
 {
@@ -278,7 +282,10 @@ bool IsLiveGdiObject(HGDIOBJ h)
     return h != nullptr && (LiveObjects().count(h) != 0 || StockSet().count(h) != 0);
 }
 
-bool IsLiveDc(HDC h) { return h != nullptr && LiveContexts().count(h) != 0; }
+bool IsLiveDc(HDC h)
+{
+    return h != nullptr && LiveContexts().count(h) != 0;
+}
 
 GdiObject* CheckObject(HGDIOBJ h, UINT type)
 {
@@ -306,9 +313,15 @@ void ReleasePaintDc(HDC hdc)
     delete hdc;
 }
 
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ToQColor(COLORREF c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
-COLORREF FromQRgb(unsigned int rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+COLORREF FromQRgb(unsigned int rgb)
+{
+    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
 
 QString FromUtf8(LPCTSTR s, int n)
 {
@@ -327,13 +340,14 @@ QString MapFaceName(const char* face)
 {
     const char* end = std::find(face, face + LF_FACESIZE, '\0');
     const QString name = QString::fromLatin1(face, end - face).trimmed();
-    static const char* const kDialogFaces[] = {"",       "MS Sans Serif",        "MS Shell Dlg",
-                                               "MS Shell Dlg 2", "Microsoft Sans Serif", "System"};
+    static const char* const kDialogFaces[] = {
+        "", "MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Microsoft Sans Serif", "System"};
     for (const char* alias : kDialogFaces)
     {
         if (name.compare(QLatin1String(alias), Qt::CaseInsensitive) != 0)
             continue;
-        static const QString family = [] {
+        static const QString family = []
+        {
             if (qGuiApp == nullptr)
                 return QStringLiteral("Liberation Sans");
             const QStringList families = QFontDatabase::families();
@@ -352,8 +366,8 @@ QFont MakeQFont(const LOGFONT& lf)
 {
     QFont font(MapFaceName(lf.lfFaceName));
     font.setStyleHint(QFont::SansSerif);
-    font.setWeight(static_cast<QFont::Weight>(lf.lfWeight <= 0 ? FW_NORMAL
-                                                                : std::min<LONG>(lf.lfWeight, 1000)));
+    font.setWeight(static_cast<QFont::Weight>(
+        lf.lfWeight <= 0 ? FW_NORMAL : std::min<LONG>(lf.lfWeight, 1000)));
     font.setItalic(lf.lfItalic != 0);
     font.setUnderline(lf.lfUnderline != 0);
     font.setStrikeOut(lf.lfStrikeOut != 0);
@@ -376,12 +390,31 @@ QFont MakeQFont(const LOGFONT& lf)
         const double cell = fm.ascent() + fm.descent();
         pixels = cell > 0 ? static_cast<int>(std::lround(lf.lfHeight * kReference / cell))
                           : static_cast<int>(lf.lfHeight);
+        // Whole-pixel sizes may not meet the cell height exactly; take the nearest, the smaller
+        // one on a tie, so that the text never grows taller than asked.
+        pixels = std::clamp(pixels, 1, 2000);
+        int best = pixels;
+        int bestMiss = 1 << 30;
+        for (int candidate = std::max(1, pixels - 2); candidate <= pixels + 2; ++candidate)
+        {
+            font.setPixelSize(candidate);
+            const int miss = std::abs(QFontMetrics(font).height() - static_cast<int>(lf.lfHeight));
+            if (miss < bestMiss)
+            {
+                best = candidate;
+                bestMiss = miss;
+            }
+        }
+        pixels = best;
     }
     font.setPixelSize(std::clamp(pixels, 1, 2000));
     return font;
 }
 
-LOGFONT DefaultGuiLogFont() { return MakeLogFont(-11, FW_NORMAL, "MS Shell Dlg"); }
+LOGFONT DefaultGuiLogFont()
+{
+    return MakeLogFont(-11, FW_NORMAL, "MS Shell Dlg");
+}
 
 void InstallFonts()
 {
@@ -419,9 +452,18 @@ int GetLiveGdiObjectCount(UINT nObjectType)
     return count;
 }
 
-void SetReportedVersion(DWORD dwVersion) { g_dwReportedVersion = dwVersion; }
-void ResetReportedVersion() { g_dwReportedVersion = kRealVersion; }
-DWORD GetVersion() { return g_dwReportedVersion; }
+void SetReportedVersion(DWORD dwVersion)
+{
+    g_dwReportedVersion = dwVersion;
+}
+void ResetReportedVersion()
+{
+    g_dwReportedVersion = kRealVersion;
+}
+DWORD GetVersion()
+{
+    return g_dwReportedVersion;
+}
 
 HPEN CreatePen(int nStyle, int nWidth, COLORREF crColor)
 {
@@ -563,7 +605,8 @@ int GetObject(HGDIOBJ hObject, int cb, void* pv)
 {
     if (!tk::IsLiveGdiObject(hObject) || cb < 0)
         return 0;
-    auto copy = [&](const auto& value) -> int {
+    auto copy = [&](const auto& value) -> int
+    {
         const int size = static_cast<int>(sizeof(value));
         if (pv == nullptr)
             return size;
@@ -721,19 +764,22 @@ BOOL LineTo(HDC hdc, int x, int y)
     GdiObject* pen = dc->pen;
     if (pen == nullptr || pen->penStyle == PS_NULL || (from.x == x && from.y == y))
         return TRUE;
-    WithPainter(dc, [&](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        QPen qpen(tk::ToQColor(pen->color));
-        qpen.setWidth(pen->penWidth);
-        qpen.setStyle(pen->penStyle == PS_DASH  ? Qt::DashLine
-                      : pen->penStyle == PS_DOT ? Qt::DotLine
-                                                : Qt::SolidLine);
-        // A one-pixel line leaves out its end point; wider pens have round ends and joins.
-        qpen.setCapStyle(pen->penWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
-        qpen.setJoinStyle(Qt::RoundJoin);
-        painter.setPen(qpen);
-        painter.drawLine(QPoint(from.x, from.y), QPoint(x, y));
-    });
+    WithPainter(dc,
+                [&](QPainter& painter)
+                {
+                    painter.setRenderHint(QPainter::Antialiasing, false);
+                    QPen qpen(tk::ToQColor(pen->color));
+                    qpen.setWidth(pen->penWidth);
+                    qpen.setStyle(pen->penStyle == PS_DASH  ? Qt::DashLine
+                                  : pen->penStyle == PS_DOT ? Qt::DotLine
+                                                            : Qt::SolidLine);
+                    // A one-pixel line leaves out its end point; wider pens have round ends and
+                    // joins.
+                    qpen.setCapStyle(pen->penWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
+                    qpen.setJoinStyle(Qt::RoundJoin);
+                    painter.setPen(qpen);
+                    painter.drawLine(QPoint(from.x, from.y), QPoint(x, y));
+                });
     return TRUE;
 }
 
@@ -749,11 +795,13 @@ int FillRect(HDC hdc, LPCRECT lprc, HBRUSH hbr)
         return 0;
     if (bNull || IsRectEmpty(lprc))
         return 1;
-    WithPainter(dc, [&](QPainter& painter) {
-        painter.fillRect(QRect(lprc->left, lprc->top, lprc->right - lprc->left,
-                               lprc->bottom - lprc->top),
-                         tk::ToQColor(color));
-    });
+    WithPainter(dc,
+                [&](QPainter& painter)
+                {
+                    painter.fillRect(QRect(lprc->left, lprc->top, lprc->right - lprc->left,
+                                           lprc->bottom - lprc->top),
+                                     tk::ToQColor(color));
+                });
     return 1;
 }
 
@@ -818,28 +866,31 @@ int DrawText(HDC hdc, LPCTSTR lpchText, int cchText, LPRECT lprc, UINT format)
         y = lprc->bottom - lineHeight;
     const int firstLineTop = y;
 
-    WithPainter(dc, [&](QPainter& painter) {
-        if ((format & DT_NOCLIP) == 0)
-            painter.setClipRect(QRect(lprc->left, lprc->top, lprc->right - lprc->left,
-                                      lprc->bottom - lprc->top),
-                                Qt::IntersectClip);
-        painter.setFont(font);
-        painter.setPen(tk::ToQColor(dc->textColor));
-        int lineTop = firstLineTop;
-        for (const QString& line : lines)
-        {
-            const int width = fm.horizontalAdvance(line);
-            int x = lprc->left;
-            if ((format & DT_RIGHT) != 0)
-                x = lprc->right - width;
-            else if ((format & DT_CENTER) != 0)
-                x = (lprc->left + lprc->right - width) / 2;
-            if (dc->bkMode == OPAQUE)
-                painter.fillRect(QRect(x, lineTop, width, lineHeight), tk::ToQColor(dc->bkColor));
-            painter.drawText(QPoint(x, lineTop + fm.ascent()), line);
-            lineTop += lineHeight;
-        }
-    });
+    WithPainter(dc,
+                [&](QPainter& painter)
+                {
+                    if ((format & DT_NOCLIP) == 0)
+                        painter.setClipRect(QRect(lprc->left, lprc->top, lprc->right - lprc->left,
+                                                  lprc->bottom - lprc->top),
+                                            Qt::IntersectClip);
+                    painter.setFont(font);
+                    painter.setPen(tk::ToQColor(dc->textColor));
+                    int lineTop = firstLineTop;
+                    for (const QString& line : lines)
+                    {
+                        const int width = fm.horizontalAdvance(line);
+                        int x = lprc->left;
+                        if ((format & DT_RIGHT) != 0)
+                            x = lprc->right - width;
+                        else if ((format & DT_CENTER) != 0)
+                            x = (lprc->left + lprc->right - width) / 2;
+                        if (dc->bkMode == OPAQUE)
+                            painter.fillRect(QRect(x, lineTop, width, lineHeight),
+                                             tk::ToQColor(dc->bkColor));
+                        painter.drawText(QPoint(x, lineTop + fm.ascent()), line);
+                        lineTop += lineHeight;
+                    }
+                });
     if (bSingle && (format & (DT_VCENTER | DT_BOTTOM)) != 0)
         return firstLineTop - lprc->top + lineHeight;
     return totalHeight;
@@ -853,14 +904,16 @@ BOOL TextOut(HDC hdc, int x, int y, LPCTSTR lpString, int c)
     const QFont font = tk::ContextFont(hdc);
     const QFontMetrics fm(font);
     const QString text = tk::FromUtf8(lpString, c);
-    WithPainter(dc, [&](QPainter& painter) {
-        painter.setFont(font);
-        if (dc->bkMode == OPAQUE)
-            painter.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()),
-                             tk::ToQColor(dc->bkColor));
-        painter.setPen(tk::ToQColor(dc->textColor));
-        painter.drawText(QPoint(x, y + fm.ascent()), text);
-    });
+    WithPainter(dc,
+                [&](QPainter& painter)
+                {
+                    painter.setFont(font);
+                    if (dc->bkMode == OPAQUE)
+                        painter.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()),
+                                         tk::ToQColor(dc->bkColor));
+                    painter.setPen(tk::ToQColor(dc->textColor));
+                    painter.drawText(QPoint(x, y + fm.ascent()), text);
+                });
     return TRUE;
 }
 
@@ -879,10 +932,12 @@ BOOL BitBlt(HDC hdcDest, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y
     const QPoint target(x + (source.left() - x1), y + (source.top() - y1));
     // The copy keeps a transfer within one bitmap correct when the areas overlap.
     const QImage piece = image.copy(source);
-    WithPainter(dst, [&](QPainter& painter) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(target, piece);
-    });
+    WithPainter(dst,
+                [&](QPainter& painter)
+                {
+                    painter.setCompositionMode(QPainter::CompositionMode_Source);
+                    painter.drawImage(target, piece);
+                });
     return TRUE;
 }
 
@@ -933,10 +988,12 @@ BOOL PlgBlt(HDC hdcDest, const POINT* lpPoint, HDC hdcSrc, int xSrc, int ySrc, i
             patch.setPixel(px - left, py - top, source.pixel(sx, sy) | 0xFF000000u);
         }
     }
-    WithPainter(dst, [&](QPainter& painter) {
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.drawImage(QPoint(left, top), patch);
-    });
+    WithPainter(dst,
+                [&](QPainter& painter)
+                {
+                    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                    painter.drawImage(QPoint(left, top), patch);
+                });
     return TRUE;
 }
 
@@ -963,32 +1020,36 @@ BOOL DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags)
     if (dc == nullptr || qrc == nullptr)
         return FALSE;
     QRect rect(qrc->left, qrc->top, qrc->right - qrc->left, qrc->bottom - qrc->top);
-    WithPainter(dc, [&](QPainter& painter) {
-        auto border = [&](int topLeft, int bottomRight) {
-            const QColor tl = tk::ToQColor(GetSysColor(topLeft));
-            const QColor br = tk::ToQColor(GetSysColor(bottomRight));
-            if (rect.isEmpty())
-                return;
-            if ((grfFlags & BF_LEFT) != 0)
-                painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), tl);
-            if ((grfFlags & BF_TOP) != 0)
-                painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), tl);
-            if ((grfFlags & BF_RIGHT) != 0)
-                painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), br);
-            if ((grfFlags & BF_BOTTOM) != 0)
-                painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), br);
-            rect.adjust((grfFlags & BF_LEFT) ? 1 : 0, (grfFlags & BF_TOP) ? 1 : 0,
-                        (grfFlags & BF_RIGHT) ? -1 : 0, (grfFlags & BF_BOTTOM) ? -1 : 0);
-        };
-        if ((edge & BDR_RAISEDOUTER) != 0)
-            border(COLOR_3DLIGHT, COLOR_3DDKSHADOW);
-        else if ((edge & BDR_SUNKENOUTER) != 0)
-            border(COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
-        if ((edge & BDR_RAISEDINNER) != 0)
-            border(COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
-        else if ((edge & BDR_SUNKENINNER) != 0)
-            border(COLOR_3DDKSHADOW, COLOR_3DLIGHT);
-    });
+    WithPainter(
+        dc,
+        [&](QPainter& painter)
+        {
+            auto border = [&](int topLeft, int bottomRight)
+            {
+                const QColor tl = tk::ToQColor(GetSysColor(topLeft));
+                const QColor br = tk::ToQColor(GetSysColor(bottomRight));
+                if (rect.isEmpty())
+                    return;
+                if ((grfFlags & BF_LEFT) != 0)
+                    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), tl);
+                if ((grfFlags & BF_TOP) != 0)
+                    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), tl);
+                if ((grfFlags & BF_RIGHT) != 0)
+                    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), br);
+                if ((grfFlags & BF_BOTTOM) != 0)
+                    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), br);
+                rect.adjust((grfFlags & BF_LEFT) ? 1 : 0, (grfFlags & BF_TOP) ? 1 : 0,
+                            (grfFlags & BF_RIGHT) ? -1 : 0, (grfFlags & BF_BOTTOM) ? -1 : 0);
+            };
+            if ((edge & BDR_RAISEDOUTER) != 0)
+                border(COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+            else if ((edge & BDR_SUNKENOUTER) != 0)
+                border(COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+            if ((edge & BDR_RAISEDINNER) != 0)
+                border(COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+            else if ((edge & BDR_SUNKENINNER) != 0)
+                border(COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+        });
     return TRUE;
 }
 

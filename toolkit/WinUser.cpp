@@ -41,7 +41,8 @@ std::string Key(LPCTSTR name)
 
 std::map<std::string, ClassEntry>& Classes()
 {
-    static std::map<std::string, ClassEntry> map = [] {
+    static std::map<std::string, ClassEntry> map = []
+    {
         std::map<std::string, ClassEntry> builtIn;
         for (const char* name : {"Button", "Edit", "Static", "ListBox"})
         {
@@ -75,14 +76,19 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!tk::IsLiveWindow(hWnd) || qApp == nullptr)
         return FALSE;
-    QTimer::singleShot(0, qApp, [hWnd, message, wParam, lParam] {
-        if (tk::IsLiveWindow(hWnd))
-            tk::Dispatch(hWnd, message, wParam, lParam);
-    });
+    QTimer::singleShot(0, qApp,
+                       [hWnd, message, wParam, lParam]
+                       {
+                           if (tk::IsLiveWindow(hWnd))
+                               tk::Dispatch(hWnd, message, wParam, lParam);
+                       });
     return TRUE;
 }
 
-BOOL IsWindow(HWND hWnd) { return tk::IsLiveWindow(hWnd) ? TRUE : FALSE; }
+BOOL IsWindow(HWND hWnd)
+{
+    return tk::IsLiveWindow(hWnd) ? TRUE : FALSE;
+}
 
 LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -186,7 +192,7 @@ INT_PTR ShellExecute(HWND, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR, LPCTSTR
         (lpOperation != nullptr && std::strcmp(lpOperation, "open") != 0) || qApp == nullptr)
         return kNotFound;
     return QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromUtf8(lpFile))) ? kSuccess
-                                                                                    : kNotFound;
+                                                                                     : kNotFound;
 }
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
@@ -223,6 +229,12 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
 
 void AfxEnableControlContainer() {}
 
-void SimulateClassRegistrationFailure(BOOL bFail) { g_bFailRegistration = bFail != FALSE; }
+void SimulateClassRegistrationFailure(BOOL bFail)
+{
+    g_bFailRegistration = bFail != FALSE;
+}
 
-long GetTrackMouseEventCount() { return g_nTrackRequests; }
+long GetTrackMouseEventCount()
+{
+    return g_nTrackRequests;
+}

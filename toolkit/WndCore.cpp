@@ -110,7 +110,10 @@ void DestroyTree(WndCore* core)
 
 int tk::g_nPaintDepth = 0;
 
-tk::HoldWindows::HoldWindows() { ++g_nDispatchDepth; }
+tk::HoldWindows::HoldWindows()
+{
+    ++g_nDispatchDepth;
+}
 
 tk::HoldWindows::~HoldWindows()
 {
@@ -140,7 +143,10 @@ void tk::SetWidgetCore(QObject* widget, WndCore* core)
     widget->setProperty("tkCore", QVariant::fromValue(reinterpret_cast<quintptr>(core)));
 }
 
-bool tk::IsLiveWindow(HWND h) { return h != nullptr && Windows().count(h) != 0; }
+bool tk::IsLiveWindow(HWND h)
+{
+    return h != nullptr && Windows().count(h) != 0;
+}
 
 WndCore* tk::CreateWindowCore(WndKind kind, WndCore* parent)
 {
@@ -371,13 +377,17 @@ BOOL TrackMouse(WndCore* core, DWORD dwFlags, DWORD dwHoverTime)
         {
             core->hoverTimer = new QTimer(core->widget);
             core->hoverTimer->setSingleShot(true);
-            QObject::connect(core->hoverTimer, &QTimer::timeout, core->hoverTimer, [core] {
-                if (!IsLiveWindow(core) || (core->trackFlags & TME_HOVER) == 0)
-                    return;
-                core->trackFlags &= ~TME_HOVER;
-                QPoint pos = core->widget ? core->widget->mapFromGlobal(QCursor::pos()) : QPoint();
-                Dispatch(core, WM_MOUSEHOVER, 0, MAKELPARAM(pos.x(), pos.y()));
-            });
+            QObject::connect(core->hoverTimer, &QTimer::timeout, core->hoverTimer,
+                             [core]
+                             {
+                                 if (!IsLiveWindow(core) || (core->trackFlags & TME_HOVER) == 0)
+                                     return;
+                                 core->trackFlags &= ~TME_HOVER;
+                                 QPoint pos = core->widget
+                                                  ? core->widget->mapFromGlobal(QCursor::pos())
+                                                  : QPoint();
+                                 Dispatch(core, WM_MOUSEHOVER, 0, MAKELPARAM(pos.x(), pos.y()));
+                             });
         }
         core->trackFlags |= TME_HOVER;
         if (core->hoverTimer != nullptr)
@@ -393,10 +403,12 @@ BOOL TrackMouse(WndCore* core, DWORD dwFlags, DWORD dwHoverTime)
         else
         {
             // The pointer is not over the window: the leave notification follows at once.
-            QTimer::singleShot(0, core->widget, [core] {
-                if (IsLiveWindow(core))
-                    Dispatch(core, WM_MOUSELEAVE, 0, 0);
-            });
+            QTimer::singleShot(0, core->widget,
+                               [core]
+                               {
+                                   if (IsLiveWindow(core))
+                                       Dispatch(core, WM_MOUSELEAVE, 0, 0);
+                               });
         }
     }
     return TRUE;
@@ -410,10 +422,12 @@ UINT_PTR StartTimer(WndCore* core, UINT_PTR nIDEvent, UINT nElapse)
     if (timer == nullptr)
     {
         timer = new QTimer(core->widget);
-        QObject::connect(timer, &QTimer::timeout, timer, [core, nIDEvent] {
-            if (IsLiveWindow(core))
-                Dispatch(core, WM_TIMER, nIDEvent, 0);
-        });
+        QObject::connect(timer, &QTimer::timeout, timer,
+                         [core, nIDEvent]
+                         {
+                             if (IsLiveWindow(core))
+                                 Dispatch(core, WM_TIMER, nIDEvent, 0);
+                         });
     }
     timer->start(static_cast<int>(std::clamp<UINT>(nElapse, 1, 0x7FFFFFFF)));
     return nIDEvent;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -12,16 +13,20 @@
 
 INT_PTR RunModal(CDialog& dlg, const std::function<void()>& drive)
 {
-    QTimer::singleShot(0, [&dlg, drive] {
-        QWidget* top = GetQtTopLevel(&dlg);
-        if (top != nullptr)
-            (void)QTest::qWaitForWindowExposed(top);
-        drive();
-        QTimer::singleShot(3000, [&dlg] {
-            if (dlg.m_hWnd != nullptr)
-                dlg.EndDialog(-2);
-        });
-    });
+    QTimer::singleShot(0,
+                       [&dlg, drive]
+                       {
+                           QWidget* top = GetQtTopLevel(&dlg);
+                           if (top != nullptr)
+                               (void)QTest::qWaitForWindowExposed(top);
+                           drive();
+                           QTimer::singleShot(3000,
+                                              [&dlg]
+                                              {
+                                                  if (dlg.m_hWnd != nullptr)
+                                                      dlg.EndDialog(-2);
+                                              });
+                       });
     return dlg.DoModal();
 }
 
@@ -56,6 +61,19 @@ QImage Grab(const CWnd& wnd)
     QWidget* widget = GetQtWidget(&wnd);
     return widget != nullptr ? widget->grab().toImage().convertToFormat(QImage::Format_RGB32)
                              : QImage();
+}
+
+QImage GrabScreen(const CWnd& wnd)
+{
+    QWidget* widget = GetQtWidget(&wnd);
+    if (widget == nullptr)
+        return QImage();
+    QWidget* top = widget->window();
+    const QPoint pos = widget->mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), pos.x(), pos.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 int CountPixels(const QImage& image, QRgb rgb)

@@ -28,6 +28,9 @@ bool WaitFor(const std::function<bool()>& cond, int timeoutMs = 5000);
 // The window's current picture as Qt would paint it now.
 QImage Grab(const CWnd& wnd);
 
+// What the window shows on the screen now (its last painted picture, without painting it anew).
+QImage GrabScreen(const CWnd& wnd);
+
 // Counts pixels of exactly the colour in the image.
 int CountPixels(const QImage& image, QRgb rgb);
 

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -55,22 +56,24 @@ TEST_F(Controls, WritingAnEditNotifiesBeforeReturningAlsoWhenUnchanged)
 TEST_F(Controls, NotificationsNestAndEachCompletesBeforeTheOuterGoesOn)
 {
     std::vector<std::string> trace;
-    m_dlg.m_onChange = [&](UINT nID) {
+    m_dlg.m_onChange = [&](UINT nID)
+    {
         trace.push_back("enter " + std::to_string(nID));
         if (nID == IDC_EDIT2)
             Item(IDC_EDIT)->SetWindowText("7");
         trace.push_back("leave " + std::to_string(nID));
     };
     Item(IDC_EDIT2)->SetWindowText("1");
-    EXPECT_EQ(trace, (std::vector<std::string>{"enter 1002", "enter 1001", "leave 1001",
-                                               "leave 1002"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"enter 1002", "enter 1001", "leave 1001", "leave 1002"}));
 }
 
 TEST_F(Controls, TypingNotifiesPerKeystrokeAndAnUndoFromTheHandlerTakesEffect)
 {
     // A handler that refuses letters by writing the last accepted text back, as the window does.
     CString accepted;
-    m_dlg.m_onChange = [&](UINT nID) {
+    m_dlg.m_onChange = [&](UINT nID)
+    {
         const CString text = Text(static_cast<int>(nID));
         if (text.find_first_not_of("0123456789") == CString::npos)
             accepted = text;
@@ -167,7 +170,8 @@ TEST_F(Controls, ListBoxAppendsAtTheEndAndDeletesRowsByIndex)
 
     auto* widget = qobject_cast<QListWidget*>(GetQtWidget(&list));
     EXPECT_TRUE(widget->item(0)->textAlignment() & Qt::AlignRight);
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(0)).center());
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                      widget->visualItemRect(widget->item(0)).center());
     EXPECT_TRUE(widget->selectedItems().isEmpty());
 }
 
@@ -180,13 +184,13 @@ struct QueryCase
 
 TEST_F(Controls, TextQueryNeverWritesBeyondTheBuffer)
 {
-    for (const QueryCase& c : {QueryCase{1, 0, ""}, QueryCase{4, 3, "Cap"},
-                               QueryCase{100, 7, "Caption"}})
+    for (const QueryCase& c :
+         {QueryCase{1, 0, ""}, QueryCase{4, 3, "Cap"}, QueryCase{100, 7, "Caption"}})
     {
         SCOPED_TRACE(c.size);
         std::string buffer(c.size + 4, 'x');
-        const LRESULT copied =
-            Item(IDC_LABEL)->SendMessage(WM_GETTEXT, c.size, reinterpret_cast<LPARAM>(buffer.data()));
+        const LRESULT copied = Item(IDC_LABEL)->SendMessage(
+            WM_GETTEXT, c.size, reinterpret_cast<LPARAM>(buffer.data()));
         EXPECT_EQ(copied, c.copied);
         EXPECT_STREQ(buffer.c_str(), c.text);
         EXPECT_EQ(buffer[c.size], 'x');
@@ -223,13 +227,49 @@ TEST_F(Controls, ShowHideMoveAndVisibility)
     EXPECT_EQ(GetQtWidget(edit)->pos(), QPoint(20, 30));
 }
 
+TEST_F(Controls, StaticTextIsPlacedByItsStyle)
+{
+    // The two-line static is 60 x 31 pixels.
+    CWnd* label = Item(IDC_LABEL_MULTI);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    auto ink = [&](DWORD style, const char* text)
+    {
+        label->ModifyStyle(SS_TYPEMASK | SS_CENTERIMAGE | SS_NOPREFIX, style);
+        label->SetWindowText(text);
+        const QImage image = Grab(*label);
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) !=
+                    (qRgb(GetRValue(face), GetGValue(face), GetBValue(face)) & 0xFFFFFF))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const int lineHeight = QFontMetrics(GetQtWidget(label)->font()).height();
+    EXPECT_LE(ink(SS_LEFT, "mm").left(), 1);
+    EXPECT_GE(ink(SS_RIGHT, "mm").right(), 57);
+    const QRect centred = ink(SS_CENTER, "mm");
+    EXPECT_LE(std::abs(centred.center().x() - 30), 2);
+    EXPECT_GT(ink(SS_RIGHT, "mm\nmm").height(), lineHeight);
+    EXPECT_LE(ink(SS_LEFTNOWORDWRAP, "aaa bbb ccc ddd eee").height(), lineHeight);
+    EXPECT_GT(ink(SS_LEFT, "aaa bbb ccc ddd eee").height(), lineHeight);
+    const QRect vcentred = ink(SS_RIGHT | SS_CENTERIMAGE, "2000");
+    EXPECT_LE(std::abs(vcentred.center().y() - 15), 2);
+    EXPECT_TRUE(ink(SS_LEFT, "").isEmpty());
+    const int withPrefix = ink(SS_LEFT, "&&x").width();
+    const int withoutPrefix = ink(SS_LEFT | SS_NOPREFIX, "&&x").width();
+    EXPECT_LT(withPrefix, withoutPrefix);
+}
+
 TEST_F(Controls, AssistiveTechnologyReadsEveryControl)
 {
-    auto name = [](QWidget* widget) {
+    auto name = [](QWidget* widget)
+    {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
         return iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
     };
-    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(GetQtWidget(Item(IDC_LABEL)));
+    QAccessibleInterface* label =
+        QAccessible::queryAccessibleInterface(GetQtWidget(Item(IDC_LABEL)));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->role(), QAccessible::StaticText);
     EXPECT_EQ(name(GetQtWidget(Item(IDC_LABEL))), QStringLiteral("Caption"));

@@ -17,9 +17,9 @@ TEST(DialogUnits, MapAcrossAndDown)
         int x;
         int y;
     };
-    for (const Case& c : {Case{0, 0, 0}, Case{1, 2, 2}, Case{7, 11, 11}, Case{8, 12, 13},
-                          Case{14, 21, 23}, Case{281, 422, 457}, Case{477, 716, 775},
-                          Case{-7, -11, -11}})
+    for (const Case& c :
+         {Case{0, 0, 0}, Case{1, 2, 2}, Case{7, 11, 11}, Case{8, 12, 13}, Case{14, 21, 23},
+          Case{281, 422, 457}, Case{477, 716, 775}, Case{-7, -11, -11}})
     {
         SCOPED_TRACE(c.units);
         EXPECT_EQ(DialogUnitsToPixelsX(c.units), c.x);

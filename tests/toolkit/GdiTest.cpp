@@ -1,5 +1,6 @@
 // Drawing on memory contexts: the object count, selection rules, lines, fills, text placement
 // and block transfers.
+#include "Canvas.h"
 #include "Diagnostics.h"
 #include "Toolkit.h"
 
@@ -7,38 +8,6 @@
 
 namespace
 {
-// A white memory picture of the given size, released at the end of the test.
-class Canvas
-{
-public:
-    Canvas(int cx, int cy)
-    {
-        m_dc.CreateCompatibleDC(nullptr);
-        m_bitmap.CreateCompatibleBitmap(&m_dc, cx, cy);
-        m_pOld = m_dc.SelectObject(&m_bitmap);
-        CRect rc(0, 0, cx, cy);
-        m_dc.FillSolidRect(&rc, RGB(255, 255, 255));
-    }
-    ~Canvas() { m_dc.SelectObject(m_pOld); }
-    CDC& dc() { return m_dc; }
-    // The bounding box of the pixels that are not white.
-    CRect Ink(int cx, int cy)
-    {
-        CRect box(cx, cy, -1, -1);
-        for (int y = 0; y < cy; ++y)
-            for (int x = 0; x < cx; ++x)
-                if (m_dc.GetPixel(x, y) != RGB(255, 255, 255))
-                    box.SetRect(std::min<int>(box.left, x), std::min<int>(box.top, y),
-                                std::max<int>(box.right, x + 1), std::max<int>(box.bottom, y + 1));
-        return box;
-    }
-
-private:
-    CDC m_dc;
-    CBitmap m_bitmap;
-    CBitmap* m_pOld = nullptr;
-};
-
 TEST(Gdi, LiveObjectsAreCountedUntilDeleted)
 {
     const int before = GetLiveGdiObjectCount();
@@ -133,11 +102,33 @@ TEST(Gdi, FillRectTakesSolidAndSystemColourBrushes)
 {
     Canvas canvas(10, 10);
     CRect rc(2, 2, 5, 5);
-    FillRect(canvas.dc(), &rc, reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_INFOBK + 1)));
+    FillRect(canvas.dc(), &rc,
+             reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_INFOBK + 1)));
     EXPECT_EQ(canvas.dc().GetPixel(2, 2), GetSysColor(COLOR_INFOBK));
     EXPECT_EQ(canvas.dc().GetPixel(4, 4), GetSysColor(COLOR_INFOBK));
     EXPECT_EQ(canvas.dc().GetPixel(5, 5), RGB(255, 255, 255));
     EXPECT_EQ(FillRect(canvas.dc(), &rc, nullptr), 0);
+}
+
+TEST(Gdi, EtchedEdgesAreAShadowLineBesideAHighlightLine)
+{
+    Canvas canvas(10, 10);
+    RECT top{0, 0, 10, 4};
+    ASSERT_TRUE(DrawEdge(canvas.dc(), &top, EDGE_ETCHED, BF_TOP));
+    RECT left{0, 5, 4, 10};
+    ASSERT_TRUE(DrawEdge(canvas.dc(), &left, EDGE_ETCHED, BF_LEFT));
+    for (int x = 0; x < 10; ++x)
+    {
+        EXPECT_EQ(canvas.dc().GetPixel(x, 0), GetSysColor(COLOR_BTNSHADOW));
+        EXPECT_EQ(canvas.dc().GetPixel(x, 1), GetSysColor(COLOR_BTNHIGHLIGHT));
+        EXPECT_EQ(canvas.dc().GetPixel(x, 2), RGB(255, 255, 255));
+    }
+    for (int y = 5; y < 10; ++y)
+    {
+        EXPECT_EQ(canvas.dc().GetPixel(0, y), GetSysColor(COLOR_BTNSHADOW));
+        EXPECT_EQ(canvas.dc().GetPixel(1, y), GetSysColor(COLOR_BTNHIGHLIGHT));
+        EXPECT_EQ(canvas.dc().GetPixel(2, y), RGB(255, 255, 255));
+    }
 }
 
 struct PlacementCase
@@ -148,8 +139,9 @@ struct PlacementCase
 
 TEST(Gdi, SingleLineTextIsPlacedByItsFormat)
 {
-    for (const PlacementCase& c : {PlacementCase{DT_LEFT, "left"}, PlacementCase{DT_CENTER, "centre"},
-                                   PlacementCase{DT_RIGHT, "right"}})
+    for (const PlacementCase& c :
+         {PlacementCase{DT_LEFT, "left"}, PlacementCase{DT_CENTER, "centre"},
+          PlacementCase{DT_RIGHT, "right"}})
     {
         SCOPED_TRACE(c.name);
         Canvas canvas(120, 40);
@@ -164,9 +156,11 @@ TEST(Gdi, SingleLineTextIsPlacedByItsFormat)
         CRect rc(0, 0, 120, 40);
         canvas.dc().DrawText("Wegbild", -1, &rc, c.format | DT_SINGLELINE | DT_VCENTER);
         canvas.dc().SelectObject(pOld);
-        const int x = c.format == DT_LEFT ? 0 : c.format == DT_CENTER ? (120 - extent.cx) / 2 : 120 - extent.cx;
+        const int x = c.format == DT_LEFT     ? 0
+                      : c.format == DT_CENTER ? (120 - extent.cx) / 2
+                                              : 120 - extent.cx;
         const int y = (40 - extent.cy) / 2;
-        const CRect ink = canvas.Ink(120, 40);
+        const CRect ink = canvas.Ink();
         EXPECT_GE(ink.left, x);
         EXPECT_LE(ink.right, x + extent.cx + 1);
         EXPECT_GE(ink.top, y);
@@ -175,7 +169,7 @@ TEST(Gdi, SingleLineTextIsPlacedByItsFormat)
     }
 }
 
-TEST(Gdi, PositiveFontHeightIsTheCellHeight)
+TEST(Gdi, PositiveFontHeightIsTheNearestCellHeight)
 {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
@@ -185,7 +179,9 @@ TEST(Gdi, PositiveFontHeightIsTheCellHeight)
     lf.lfWeight = FW_BOLD;
     font.CreateFontIndirect(&lf);
     CFont* pOld = dc.SelectObject(&font);
+    // Liberation Sans has no whole-pixel size with a cell of exactly 18 pixels.
     EXPECT_NEAR(dc.GetTextExtent("Ag", 2).cy, 18, 1);
+    EXPECT_LE(dc.GetTextExtent("Ag", 2).cy, 18);
     dc.SelectObject(pOld);
     LOGFONT back{};
     ASSERT_TRUE(font.GetLogFont(&back));
@@ -200,7 +196,7 @@ TEST(Gdi, BitBltCopiesOnlyWhatTheSourceHas)
     source.dc().SetPixel(3, 3, RGB(9, 8, 7));
     EXPECT_TRUE(target.dc().BitBlt(2, 2, 8, 8, &source.dc(), 0, 0, SRCCOPY));
     EXPECT_EQ(target.dc().GetPixel(5, 5), RGB(9, 8, 7));
-    EXPECT_EQ(target.Ink(10, 10), CRect(5, 5, 6, 6));
+    EXPECT_EQ(target.Ink(), CRect(5, 5, 6, 6));
     EXPECT_FALSE(target.dc().BitBlt(0, 0, 2, 2, &source.dc(), 0, 0, 0x00EE0086));
 }
 

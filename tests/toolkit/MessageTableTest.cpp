@@ -21,7 +21,8 @@ public:
 protected:
     const MessageMap* GetMessageMap() const override
     {
-        static constexpr MessageEntry kEntries[] = {msg::Command<kAppCommand, &CTestApp::OnAppCommand>()};
+        static constexpr MessageEntry kEntries[] = {
+            msg::Command<kAppCommand, &CTestApp::OnAppCommand>()};
         static const MessageMap kMap{CWinApp::GetMessageMap(), kEntries};
         return &kMap;
     }
@@ -38,7 +39,8 @@ public:
 protected:
     const MessageMap* GetMessageMap() const override
     {
-        static constexpr MessageEntry kEntries[] = {msg::ReflectCtlColor<&CGreenStatic::CtlColor>()};
+        static constexpr MessageEntry kEntries[] = {
+            msg::ReflectCtlColor<&CGreenStatic::CtlColor>()};
         static const MessageMap kMap{CStatic::GetMessageMap(), kEntries};
         return &kMap;
     }
@@ -73,8 +75,8 @@ TEST_F(MessageTable, CommandsAndNotificationsReachTheEntriesThatNameThem)
     m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(ID_CMD_GERMAN, 0), 0);
     m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RADIO2, BN_CLICKED), 0);
     m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EDIT, EN_CHANGE), 0);
-    m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EDIT, BN_CLICKED), 0); // wrong code
-    m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LABEL, EN_CHANGE), 0); // no entry
+    m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EDIT, BN_CLICKED), 0);       // wrong code
+    m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LABEL, EN_CHANGE), 0);       // no entry
     m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RADIO2 + 1, BN_CLICKED), 0); // past the range
     EXPECT_EQ(m_dlg.m_commands, std::vector<UINT>{ID_CMD_GERMAN});
     EXPECT_EQ(m_dlg.m_clicks, std::vector<UINT>{IDC_RADIO2});

@@ -16,7 +16,10 @@
 
 namespace
 {
-QWidget* Widget(CDialog& dlg, int nID) { return GetQtWidget(dlg.GetDlgItem(nID)); }
+QWidget* Widget(CDialog& dlg, int nID)
+{
+    return GetQtWidget(dlg.GetDlgItem(nID));
+}
 
 struct EndingCase
 {
@@ -26,7 +29,10 @@ struct EndingCase
     INT_PTR expected;
 };
 
-void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ModalEnding : public ::testing::TestWithParam<EndingCase>
 {
@@ -36,13 +42,15 @@ TEST_P(ModalEnding, KeyEndsTheRunWithTheButtonItPresses)
 {
     const EndingCase& c = GetParam();
     CTestDlg dlg;
-    const INT_PTR result = RunModal(dlg, [&] {
-        QWidget* focus = Widget(dlg, c.focusId);
-        focus->setFocus();
-        if (c.focusId == IDC_EDIT)
-            QTest::keyClicks(focus, "123");
-        QTest::keyClick(focus, c.key);
-    });
+    const INT_PTR result = RunModal(dlg,
+                                    [&]
+                                    {
+                                        QWidget* focus = Widget(dlg, c.focusId);
+                                        focus->setFocus();
+                                        if (c.focusId == IDC_EDIT)
+                                            QTest::keyClicks(focus, "123");
+                                        QTest::keyClick(focus, c.key);
+                                    });
     EXPECT_EQ(result, c.expected);
     // OK saves the fields first; Cancel does not.
     EXPECT_EQ(dlg.m_strEdit, c.expected == IDOK && c.focusId == IDC_EDIT ? "123" : "");
@@ -90,20 +98,22 @@ TEST(ModalDialog, MissingTemplateFails)
 TEST(ModalDialog, WindowIsCentredFixedWithMinimiseBoxOnly)
 {
     CTestDlg dlg;
-    RunModal(dlg, [&] {
-        QWidget* top = GetQtTopLevel(&dlg);
-        const Qt::WindowFlags flags = top->windowFlags();
-        EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-        EXPECT_EQ(top->minimumSize(), top->maximumSize());
-        const QPoint screenCentre = top->screen()->availableGeometry().center();
-        const QPoint centre = top->frameGeometry().center();
-        EXPECT_LE(std::abs(centre.x() - screenCentre.x()), 1);
-        EXPECT_LE(std::abs(centre.y() - screenCentre.y()), 1);
-        EXPECT_EQ(top->windowTitle(), QStringLiteral("Test dialog"));
-        dlg.EndDialog(IDOK);
-    });
+    RunModal(dlg,
+             [&]
+             {
+                 QWidget* top = GetQtTopLevel(&dlg);
+                 const Qt::WindowFlags flags = top->windowFlags();
+                 EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+                 EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+                 EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+                 EXPECT_EQ(top->minimumSize(), top->maximumSize());
+                 const QPoint screenCentre = top->screen()->availableGeometry().center();
+                 const QPoint centre = top->frameGeometry().center();
+                 EXPECT_LE(std::abs(centre.x() - screenCentre.x()), 1);
+                 EXPECT_LE(std::abs(centre.y() - screenCentre.y()), 1);
+                 EXPECT_EQ(top->windowTitle(), QStringLiteral("Test dialog"));
+                 dlg.EndDialog(IDOK);
+             });
 }
 
 TEST(ModalDialog, NestedRunBlocksItsOwnerWhileTimersGoOn)
@@ -111,31 +121,39 @@ TEST(ModalDialog, NestedRunBlocksItsOwnerWhileTimersGoOn)
     CTestDlg owner;
     bool bInnerRan = false;
     owner.m_onInit = [&] { owner.SetTimer(5, 10); };
-    RunModal(owner, [&] {
-        owner.m_activations.clear();
-        CTestDlg inner;
-        RunModal(inner, [&] {
-            bInnerRan = true;
-            EXPECT_EQ(QApplication::activeModalWidget(), GetQtTopLevel(&inner));
-            EXPECT_EQ(owner.m_nCancelModes, 1);
-            ClickAsTheUser(Widget(owner, IDC_PUSH));
-            ProcessEvents();
-            EXPECT_TRUE(owner.m_clicks.empty());
-            const std::size_t before = owner.m_timers.size();
-            EXPECT_TRUE(WaitFor([&] { return owner.m_timers.size() >= before + 2; }));
-            inner.EndDialog(IDOK);
-        });
-        EXPECT_TRUE(WaitFor([&] {
-            return !owner.m_activations.empty() && owner.m_activations.back() != WA_INACTIVE;
-        }));
-        // The owner lost the activation to the nested dialog and got it back.
-        EXPECT_NE(std::find(owner.m_activations.begin(), owner.m_activations.end(), WA_INACTIVE),
-                  owner.m_activations.end());
-        ClickAsTheUser(Widget(owner, IDC_PUSH));
-        EXPECT_TRUE(WaitFor([&] { return !owner.m_clicks.empty(); }));
-        EXPECT_EQ(owner.m_clicks, std::vector<UINT>{IDC_PUSH});
-        owner.EndDialog(IDOK);
-    });
+    RunModal(owner,
+             [&]
+             {
+                 owner.m_activations.clear();
+                 CTestDlg inner;
+                 RunModal(inner,
+                          [&]
+                          {
+                              bInnerRan = true;
+                              EXPECT_EQ(QApplication::activeModalWidget(), GetQtTopLevel(&inner));
+                              EXPECT_EQ(owner.m_nCancelModes, 1);
+                              ClickAsTheUser(Widget(owner, IDC_PUSH));
+                              ProcessEvents();
+                              EXPECT_TRUE(owner.m_clicks.empty());
+                              const std::size_t before = owner.m_timers.size();
+                              EXPECT_TRUE(
+                                  WaitFor([&] { return owner.m_timers.size() >= before + 2; }));
+                              inner.EndDialog(IDOK);
+                          });
+                 EXPECT_TRUE(WaitFor(
+                     [&] {
+                         return !owner.m_activations.empty() &&
+                                owner.m_activations.back() != WA_INACTIVE;
+                     }));
+                 // The owner lost the activation to the nested dialog and got it back.
+                 EXPECT_NE(
+                     std::find(owner.m_activations.begin(), owner.m_activations.end(), WA_INACTIVE),
+                     owner.m_activations.end());
+                 ClickAsTheUser(Widget(owner, IDC_PUSH));
+                 EXPECT_TRUE(WaitFor([&] { return !owner.m_clicks.empty(); }));
+                 EXPECT_EQ(owner.m_clicks, std::vector<UINT>{IDC_PUSH});
+                 owner.EndDialog(IDOK);
+             });
     EXPECT_TRUE(bInnerRan);
 }
 
@@ -175,15 +193,18 @@ TEST_F(ModelessDialog, SystemMenuHasTheStandardEntriesAndAppendedItems)
     // Alt+Space shows it at the window's top-left; choosing the last item sends its ID.
     QStringList shown;
     QPoint popupPos;
-    QTimer::singleShot(0, [&] {
-        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(popup, nullptr);
-        for (QAction* action : popup->actions())
-            shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        popupPos = popup->pos();
-        popup->setActiveAction(popup->actions().last());
-        QTest::keyClick(popup, Qt::Key_Return);
-    });
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                           ASSERT_NE(popup, nullptr);
+                           for (QAction* action : popup->actions())
+                               shown << (action->isSeparator() ? QStringLiteral("-")
+                                                               : action->text());
+                           popupPos = popup->pos();
+                           popup->setActiveAction(popup->actions().last());
+                           QTest::keyClick(popup, Qt::Key_Return);
+                       });
     QWidget* top = GetQtTopLevel(&m_dlg);
     QTest::keyClick(Widget(m_dlg, IDC_EDIT), Qt::Key_Space, Qt::AltModifier);
     EXPECT_EQ(shown, (QStringList{"&Restore", "&Move", "Mi&nimize", "-", "&Close Alt+F4", "-",

@@ -66,7 +66,8 @@ TEST_F(Paint, HiddenOrRedrawOffWindowDoesNotPaint)
 
 TEST_F(Paint, LinesAreSolidWithoutAntiAliasing)
 {
-    m_dlg.m_onPaint = [](CPaintDC& dc) {
+    m_dlg.m_onPaint = [](CPaintDC& dc)
+    {
         CPen pen(PS_SOLID, 2, RGB(255, 0, 0));
         CPen* pOld = dc.SelectObject(&pen);
         dc.MoveTo(108, 120);
@@ -98,7 +99,8 @@ TEST_F(Paint, LinesAreSolidWithoutAntiAliasing)
 
 TEST_F(Paint, OnlyTheFirstContextOfAPaintDraws)
 {
-    m_dlg.m_onPaint = [this](CPaintDC&) {
+    m_dlg.m_onPaint = [this](CPaintDC&)
+    {
         CPaintDC second(&m_dlg);
         EXPECT_NE(second.m_hDC, nullptr);
         CBrush brush(RGB(0, 0, 255));
@@ -111,7 +113,8 @@ TEST_F(Paint, OnlyTheFirstContextOfAPaintDraws)
 
 TEST_F(Paint, RepeatedPaintingLeavesNoDrawingObjectsBehind)
 {
-    m_dlg.m_onPaint = [](CPaintDC& dc) {
+    m_dlg.m_onPaint = [](CPaintDC& dc)
+    {
         CPen axis(PS_SOLID, 2, RGB(0, 0, 0));
         CPen green(PS_SOLID, 2, RGB(0, 100, 50));
         CPen red(PS_SOLID, 2, RGB(255, 0, 0));
@@ -144,7 +147,8 @@ TEST_F(Paint, TimersArriveUntilKilledAndRestartWithANewPeriod)
     EXPECT_FALSE(m_dlg.KillTimer(3));
     const auto count3 = std::count(m_dlg.m_timers.begin(), m_dlg.m_timers.end(), 3u);
     m_dlg.SetTimer(4, 5);
-    EXPECT_TRUE(WaitFor([&] { return std::count(m_dlg.m_timers.begin(), m_dlg.m_timers.end(), 4u) >= 3; }));
+    EXPECT_TRUE(
+        WaitFor([&] { return std::count(m_dlg.m_timers.begin(), m_dlg.m_timers.end(), 4u) >= 3; }));
     EXPECT_EQ(std::count(m_dlg.m_timers.begin(), m_dlg.m_timers.end(), 3u), count3);
     m_dlg.KillTimer(4);
 }

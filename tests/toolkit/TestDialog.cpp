@@ -49,11 +49,20 @@ void CCountingStatic::OnPaint()
     Default();
 }
 
-const DialogTemplate& TestDialogTemplate() { return kTemplate; }
+const DialogTemplate& TestDialogTemplate()
+{
+    return kTemplate;
+}
 
-void RegisterTestResources() { RegisterMenuResource(ID_MENU_TEST, kMenu); }
+void RegisterTestResources()
+{
+    RegisterMenuResource(ID_MENU_TEST, kMenu);
+}
 
-CTestDlg::CTestDlg(CWnd* pParent) : CDialog(kTemplate, pParent) { RegisterTestResources(); }
+CTestDlg::CTestDlg(CWnd* pParent) : CDialog(kTemplate, pParent)
+{
+    RegisterTestResources();
+}
 
 BOOL CTestDlg::OnInitDialog()
 {
@@ -128,8 +137,14 @@ void CTestDlg::OnSysCommand(UINT nID, LPARAM lParam)
     CDialog::OnSysCommand(nID, lParam);
 }
 
-void CTestDlg::OnGerman() { m_commands.push_back(ID_CMD_GERMAN); }
-void CTestDlg::OnEnglish() { m_commands.push_back(ID_CMD_ENGLISH); }
+void CTestDlg::OnGerman()
+{
+    m_commands.push_back(ID_CMD_GERMAN);
+}
+void CTestDlg::OnEnglish()
+{
+    m_commands.push_back(ID_CMD_ENGLISH);
+}
 
 void CTestDlg::OnRadio(UINT nID)
 {

@@ -1,0 +1,53 @@
+#include "LabelDialog.h"
+
+namespace
+{
+constexpr DWORD kStatic = WS_VISIBLE | WS_GROUP;
+
+constexpr DialogItemTemplate kItems[] = {
+    {IDC_L_LEFT, ControlClass::Static, "Left", 5, 5, 60, 10, kStatic | SS_LEFT, 0},
+    {IDC_L_NOWRAP, ControlClass::Static, "No wrap", 5, 18, 60, 10, kStatic | SS_LEFTNOWORDWRAP, 0},
+    {IDC_L_CENTER, ControlClass::Static, "Centre", 5, 31, 60, 10, kStatic | SS_CENTER, 0},
+    {IDC_L_RIGHT, ControlClass::Static, "Right", 5, 44, 60, 10, kStatic | SS_RIGHT, 0},
+    {IDC_L_RIGHT_VC, ControlClass::Static, "2000", 5, 57, 23, 8,
+     kStatic | SS_RIGHT | SS_CENTERIMAGE, 0},
+    {IDC_L_BIG, ControlClass::Static, "Big", 80, 5, 100, 60, kStatic | SS_LEFTNOWORDWRAP,
+     WS_EX_TRANSPARENT},
+    {IDC_L_SMALL, ControlClass::Static, "Small", 80, 70, 20, 8, kStatic | SS_LEFT, 0},
+};
+
+constexpr DialogTemplate kTemplate{
+    .style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    .cx = 190,
+    .cy = 85,
+    .caption = "Labels",
+    .items = kItems,
+};
+} // namespace
+
+const MessageMap* CTestLabel::GetMessageMap() const
+{
+    static constexpr MessageEntry kEntries[] = {msg::Paint<&CTestLabel::OnCountedPaint>()};
+    static const MessageMap kMap{CStyledLabel::GetMessageMap(), kEntries};
+    return &kMap;
+}
+
+void CTestLabel::OnCountedPaint()
+{
+    ++m_nPaints;
+    OnPaint();
+}
+
+CLabelDlg::CLabelDlg() : CDialog(kTemplate) {}
+
+void CLabelDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_L_LEFT, m_left);
+    DDX_Control(pDX, IDC_L_NOWRAP, m_noWrap);
+    DDX_Control(pDX, IDC_L_CENTER, m_center);
+    DDX_Control(pDX, IDC_L_RIGHT, m_right);
+    DDX_Control(pDX, IDC_L_RIGHT_VC, m_rightCentred);
+    DDX_Control(pDX, IDC_L_BIG, m_big);
+    DDX_Control(pDX, IDC_L_SMALL, m_small);
+}

@@ -1,0 +1,50 @@
+// A dialog of styled labels for the control tests, and a label that shows its inner state.
+#pragma once
+
+#include "CStyledLabel.h"
+#include "CTextImage.h"
+
+enum : int
+{
+    IDC_L_LEFT = 2001,
+    IDC_L_NOWRAP,
+    IDC_L_CENTER,
+    IDC_L_RIGHT,
+    IDC_L_RIGHT_VC,
+    IDC_L_BIG,
+    IDC_L_SMALL,
+};
+
+class CTestLabel : public CStyledLabel
+{
+public:
+    using CStyledLabel::m_bFlashText;
+    using CStyledLabel::m_bHoverHighlight;
+    using CStyledLabel::m_bHoverNeedsTip;
+    using CStyledLabel::m_bHoverTipFilled;
+    using CStyledLabel::m_bTextBlanked;
+    using CStyledLabel::m_bTracking;
+    using CStyledLabel::m_crHover;
+    using CStyledLabel::m_crText;
+    using CStyledLabel::m_font;
+    using CStyledLabel::m_lf;
+    using CStyledLabel::m_nAlign;
+    using CStyledLabel::m_nRotation;
+
+    int m_nPaints = 0;
+    CString WindowTextQuiet() const { return GetWindowTextQuiet(); }
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    void OnCountedPaint();
+};
+
+class CLabelDlg : public CDialog
+{
+public:
+    CLabelDlg();
+    CTestLabel m_left, m_noWrap, m_center, m_right, m_rightCentred, m_big, m_small;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
