@@ -336,36 +336,50 @@ std::string ToUtf8(const QString& s)
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString MapFaceName(const char* face)
+namespace
 {
-    const char* end = std::find(face, face + LF_FACESIZE, '\0');
-    const QString name = QString::fromLatin1(face, end - face).trimmed();
-    static const char* const kDialogFaces[] = {
-        "", "MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Microsoft Sans Serif", "System"};
+bool IsDialogFace(const QString& name)
+{
+    static const char* const kDialogFaces[] = {"",       "MS Sans Serif",        "MS Shell Dlg",
+                                               "MS Shell Dlg 2", "Microsoft Sans Serif", "System"};
     for (const char* alias : kDialogFaces)
     {
-        if (name.compare(QLatin1String(alias), Qt::CaseInsensitive) != 0)
-            continue;
-        static const QString family = []
-        {
-            if (qGuiApp == nullptr)
-                return QStringLiteral("Liberation Sans");
-            const QStringList families = QFontDatabase::families();
-            if (families.contains(QStringLiteral("Liberation Sans")))
-                return QStringLiteral("Liberation Sans");
-            if (families.contains(QStringLiteral("DejaVu Sans")))
-                return QStringLiteral("DejaVu Sans");
-            return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-        }();
-        return family;
+        if (name.compare(QLatin1String(alias), Qt::CaseInsensitive) == 0)
+            return true;
     }
-    return name;
+    return false;
+}
+
+QString FaceOf(const char* face)
+{
+    const char* end = std::find(face, face + LF_FACESIZE, '\0');
+    return QString::fromLatin1(face, end - face).trimmed();
+}
+} // namespace
+
+QString MapFaceName(const char* face)
+{
+    const QString name = FaceOf(face);
+    if (!IsDialogFace(name))
+        return name;
+    static const QString family = [] {
+        if (qGuiApp == nullptr)
+            return QStringLiteral("Liberation Sans");
+        const QStringList families = QFontDatabase::families();
+        if (families.contains(QStringLiteral("Liberation Sans")))
+            return QStringLiteral("Liberation Sans");
+        if (families.contains(QStringLiteral("DejaVu Sans")))
+            return QStringLiteral("DejaVu Sans");
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
 }
 
 QFont MakeQFont(const LOGFONT& lf)
 {
     QFont font(MapFaceName(lf.lfFaceName));
     font.setStyleHint(QFont::SansSerif);
+
     font.setWeight(static_cast<QFont::Weight>(
         lf.lfWeight <= 0 ? FW_NORMAL : std::min<LONG>(lf.lfWeight, 1000)));
     font.setItalic(lf.lfItalic != 0);
@@ -379,7 +393,16 @@ QFont MakeQFont(const LOGFONT& lf)
     constexpr int kDefaultPixels = 11;
     int pixels = kDefaultPixels;
     if (lf.lfHeight < 0)
+    {
         pixels = -lf.lfHeight;
+        // The dialog font the layout was made for runs narrower than its free stand-in at the
+        // same em; at ten elevenths of the em the stand-in's texts fit the controls they were
+        // sized for ("v [mm/s]" in 40 pixels, "Breaking dist." in 64).
+        if (IsDialogFace(FaceOf(lf.lfFaceName)))
+        {
+            pixels = std::max(1, static_cast<int>(std::lround(pixels * 10.0 / 11.0)));
+        }
+    }
     else if (lf.lfHeight > 0)
     {
         // A positive height is the cell height; find the em size whose cell is that tall.

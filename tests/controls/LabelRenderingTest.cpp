@@ -180,14 +180,18 @@ TEST_F(LabelRendering, TextLargerThanTheLabelIsCutAtTheRightAndBottom)
 {
     CTestLabel& label = m_dlg.m_small;
     label.SetText("Maximal mögliche Geschwindigkeit\nzweite Zeile");
-    const QImage left = Grab(label);
+    // Only the first line's rows: a narrower second line, where it shows at all, moves with
+    // the horizontal placement inside the widest line.
+    const int firstLine = std::min(Extent(label, "Maximal").cy, Grab(label).height());
+    const auto firstRows = [&] { return Grab(label).copy(0, 0, Grab(label).width(), firstLine); };
+    const QImage left = firstRows();
     for (UINT align : {12u, 10u, 36u, 18u})
     {
         SCOPED_TRACE(align);
         label.m_nAlign = align;
         label.RedrawWindow();
         // Whatever the placement, the beginning of the first line shows at the top-left.
-        EXPECT_EQ(Grab(label), left);
+        EXPECT_EQ(firstRows(), left);
     }
     EXPECT_LE(InkOf(left).left(), 2);
 }
@@ -221,10 +225,9 @@ TEST_F(LabelRendering, DisabledLabelShowsTheEmbossedLook)
     }
     ASSERT_FALSE(dark.isEmpty());
     // The copy lies one pixel right and down, cut where the image ends.
-    const int imageBottom = Extent(label, "Gesperrt").cy - 1;
-    EXPECT_EQ(both, dark.adjusted(0, 0, 1, 0)
-                        .united(QRect(dark.left(), dark.top(), dark.width() + 1,
-                                      std::min(dark.bottom() + 1, imageBottom) - dark.top() + 1)));
+    const SIZE extent = Extent(label, "Gesperrt");
+    const QRect imageRect(0, 0, extent.cx, extent.cy);
+    EXPECT_EQ(both, dark.united(dark.translated(1, 1)).intersected(imageRect));
     EXPECT_EQ(CountPixels(image, qRgb(0, 0, 0)), 0);
     label.EnableWindow(TRUE);
 }

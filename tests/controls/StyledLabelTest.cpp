@@ -154,12 +154,12 @@ TEST_F(StyledLabel, BlinkingBlanksTheWindowTextButKeepsTheStoredText)
     ProcessEvents();
     const QImage lit = GrabScreen(label);
     SaveScreenshot(lit, "label_blink_lit");
-    EXPECT_GT(CountPixels(lit, qRgb(255, 0, 0)), 0);
+    EXPECT_TRUE(ShowsAnyText(lit));
 
     // Any paint during the blank phase shows the text.
     label.SendMessage(WM_TIMER, 1);
     label.RedrawWindow();
-    EXPECT_GT(CountPixels(GrabScreen(label), qRgb(255, 0, 0)), 0);
+    EXPECT_TRUE(ShowsAnyText(GrabScreen(label)));
     label.FlashText(FALSE, 0);
 }
 

@@ -62,7 +62,8 @@ TEST(DialogUnits, DialogFontIsServedByAMetricCompatibleSans)
     EXPECT_STREQ(lf.lfFaceName, "MS Sans Serif");
     EXPECT_EQ(lf.lfHeight, -11); // 8 points at 96 dpi
     const QFont font = GetQtWidget(dlg.GetDlgItem(IDC_LABEL))->font();
-    EXPECT_EQ(font.pixelSize(), 11);
+    // Ten elevenths of the 11-pixel em, where the stand-in's widths match the layout's.
+    EXPECT_EQ(font.pixelSize(), 10);
     EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
     dlg.DestroyWindow();
 

@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace
 {
 const QColor kRed(255, 0, 0);
@@ -47,12 +49,18 @@ protected:
         return false;
     }
 
-    static int CountColour(const QImage& image, const QColor& colour)
+    // Pixels of blue ink, smoothed edges included.
+    static int CountBlueInk(const QImage& image)
     {
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
+        {
             for (int x = 0; x < image.width(); ++x)
-                count += image.pixelColor(x, y) == colour ? 1 : 0;
+            {
+                const QColor c = image.pixelColor(x, y);
+                count += c.blue() - std::max(c.red(), c.green()) > 80 ? 1 : 0;
+            }
+        }
         return count;
     }
 
@@ -153,7 +161,7 @@ TEST_F(ProfileChart, TooShortDesignatedTimeBlinksItsLegend)
     {
         legend.SendMessage(WM_TIMER, 1, 0);
         QApplication::processEvents();
-        (CountColour(OnScreen(IDC_LEGEND_DESIGNATED), kBlue) == 0 ? blankPhases : litPhases)++;
+        (CountBlueInk(OnScreen(IDC_LEGEND_DESIGNATED)) == 0 ? blankPhases : litPhases)++;
         CString shown;
         legend.GetWindowText(shown);
         EXPECT_EQ(shown, "Vorgegebene Zeit ist zu kurz!");
