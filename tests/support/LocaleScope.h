@@ -14,6 +14,7 @@
 #if defined(_WIN32)
 #include "UserDecimalSetting.h"
 
+#include <iterator>
 #include <stdexcept>
 #endif
 
@@ -27,6 +28,8 @@ public:
         m_strOldProcess = std::setlocale(LC_ALL, nullptr);
 #if defined(_WIN32)
         m_user.emplace(LocaleDecimalSymbol(userLocale));
+        if (!m_user->Set())
+            throw std::runtime_error("Windows refused the decimal symbol of " + userLocale);
 #else
         if (const char* old = std::getenv("LC_ALL"))
             m_strOldUser = old;

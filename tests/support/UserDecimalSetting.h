@@ -1,12 +1,13 @@
 #pragma once
 // Windows only: sets the decimal symbol of the user's regional settings for the life of the
-// object, and afterwards leaves them as they were found. The setting belongs to the user, not
-// to the process, so tests that use it must not run in parallel with each other.
+// object and puts the old one back afterwards. The setting belongs to the user, not to the
+// process, so tests that use it must not run in parallel with each other.
 
 #if defined(_WIN32)
 
 #include <windows.h>
 
+#include <iterator>
 #include <string>
 
 class CUserDecimalSetting
@@ -17,17 +18,9 @@ public:
         wchar_t old[16] = {};
         GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, old, static_cast<int>(std::size(old)));
         m_strOldSymbol = old;
-        // A fresh profile (as under wine) may hold no value at all; then none is left behind.
-        m_bHadValue = RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_SZ, nullptr, nullptr,
-                                   nullptr) == ERROR_SUCCESS;
         m_bSet = SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol.c_str()) != 0;
     }
-    ~CUserDecimalSetting()
-    {
-        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, m_strOldSymbol.c_str());
-        if (!m_bHadValue)
-            RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kValue);
-    }
+    ~CUserDecimalSetting() { SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, m_strOldSymbol.c_str()); }
     CUserDecimalSetting(const CUserDecimalSetting&) = delete;
     CUserDecimalSetting& operator=(const CUserDecimalSetting&) = delete;
 
@@ -35,11 +28,7 @@ public:
     bool Set() const { return m_bSet; }
 
 private:
-    static constexpr const wchar_t* kKey = L"Control Panel\\International";
-    static constexpr const wchar_t* kValue = L"sDecimal";
-
     std::wstring m_strOldSymbol;
-    bool m_bHadValue = false;
     bool m_bSet = false;
 };
 
