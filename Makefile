@@ -2,7 +2,9 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: all setup configure build run test clean
+WINDOWS_BUILD_DIR ?= build-windows
+
+.PHONY: all setup configure build run test clean windows-check
 
 all: build
 
@@ -20,6 +22,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
+
+# Cross-compiles the core for Windows and runs its tests under wine (scripts/windows-check).
+windows-check:
+	./scripts/windows-check $(WINDOWS_BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -9,17 +9,19 @@
 
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 namespace
 {
-// A separator must be exactly one plain ASCII byte to be written into our 8-bit texts and
-// matched by the parser; anything else (a multi-byte UTF-8 separator, an empty or unreadable
-// setting) falls back to the point.
-char UsableSeparator(const char* text)
+// A separator must be exactly one plain ASCII character to be written into our 8-bit texts and
+// matched by the parser; anything else (a multi-byte UTF-8 separator, a longer or non-ASCII
+// symbol, an empty or unreadable setting) falls back to the point.
+template <typename Char>
+char UsableSeparator(const Char* text)
 {
-    if (text == nullptr || text[0] == '\0' || text[1] != '\0')
+    if (text == nullptr || text[0] == Char() || text[1] != Char())
         return '.';
-    const auto c = static_cast<unsigned char>(text[0]);
+    const auto c = static_cast<std::make_unsigned_t<Char>>(text[0]);
     return c < 0x80 ? static_cast<char>(c) : '.';
 }
 } // namespace
@@ -27,10 +29,11 @@ char UsableSeparator(const char* text)
 char DecimalSeparator()
 {
 #if defined(_WIN32)
-    // Ask for more than two characters so that a longer separator is seen as such instead of
-    // leaving an undefined buffer behind.
-    char buffer[8] = {};
-    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer) == 0)
+    // The wide form, because the ANSI one turns a symbol that the code page lacks into '?' or
+    // an ASCII look-alike (U+FF0C into ','), which would pass for a usable separator. Ask for
+    // more than two characters so that a longer separator is seen as such.
+    wchar_t buffer[8] = {};
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 8) == 0)
         return '.';
     return UsableSeparator(buffer);
 #else

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+// A Windows build of the tool, run under wine, has one user locale for its texts and its
+// numbers, which wine takes from the messages locale (LC_ALL > LC_MESSAGES > LANG).
+constexpr bool kToolIsWindowsProgram = WEGBILD_CALC_IS_WINDOWS != 0;
+
 struct ToolRun
 {
     int status = -1; // exit status; -1 when the child did not exit normally

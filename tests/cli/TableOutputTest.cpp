@@ -140,6 +140,7 @@ struct LanguageCase
     std::vector<std::string> args;
     const char* title;
     const char* timeRow; // the maximum profile's time with the user's separator
+    bool categoriesApart = false; // texts and numbers follow different locale categories
 };
 
 // Test names instead of bytes in the listing.
@@ -155,6 +156,8 @@ class LanguageTest : public ::testing::TestWithParam<LanguageCase>
 TEST_P(LanguageTest, LanguageFollowsTheMessagesLocaleAndSeparatorTheNumericOne)
 {
     const LanguageCase& c = GetParam();
+    if (c.categoriesApart && kToolIsWindowsProgram)
+        GTEST_SKIP() << "a Windows user has one locale for texts and numbers";
     const ToolRun run = RunTool(c.args, c.env);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
@@ -176,12 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {"LANG=en_US.UTF-8", "LC_MESSAGES=de_DE.UTF-8"},
                      {},
                      kGermanTitle,
-                     " 1.04 "},
+                     " 1.04 ",
+                     true},
         LanguageCase{"EnglishMessagesGermanNumbers",
                      {"LANG=de_DE.UTF-8", "LC_MESSAGES=en_US.UTF-8"},
                      {},
                      kEnglishTitle,
-                     " 1,04 "},
+                     " 1,04 ",
+                     true},
         LanguageCase{
             "EnglishChosen", {"LC_ALL=de_DE.UTF-8"}, {"--lang", "en"}, kEnglishTitle, " 1,04 "},
         LanguageCase{

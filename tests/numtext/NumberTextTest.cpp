@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include "LocaleScope.h"
+#include "UserDecimalSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,29 @@ TEST(ParseReal, ReadsTextsLongerThan255Characters)
     EXPECT_EQ(ParseReal(longFraction), 5.5);
 }
 
+#if defined(_WIN32)
+TEST(DecimalSeparator, UnusableSettingsFallBackToThePoint)
+{
+    // The user may type any symbol of up to three characters in any script; the code page
+    // would turn one it lacks into '?' or an ASCII look-alike.
+    for (const wchar_t* symbol : {L"\u066B", L"\uFF0C", L"\u00E4", L"::"})
+    {
+        CUserDecimalSetting setting(symbol);
+        ASSERT_TRUE(setting.Set()) << symbol;
+        EXPECT_EQ(DecimalSeparator(), '.') << symbol;
+    }
+}
+
+TEST(DecimalSeparator, TheUsersOwnSymbolCounts)
+{
+    // Not the locale's symbol: the one the user chose in the regional settings.
+    CLocaleScope scope("en_US.UTF-8");
+    CUserDecimalSetting setting(L";");
+    ASSERT_TRUE(setting.Set());
+    EXPECT_EQ(DecimalSeparator(), ';');
+    EXPECT_EQ(FormatFixed(2.8, 2), "2;80");
+}
+#else
 TEST(DecimalSeparator, UnusableSettingsFallBackToThePoint)
 {
     // ps_AF uses U+066B, a two-byte separator in UTF-8, where it exists; an unknown locale
@@ -234,14 +258,18 @@ TEST(DecimalSeparator, UnusableSettingsFallBackToThePoint)
         EXPECT_EQ(DecimalSeparator(), '.') << locale;
     }
 }
+#endif
 
 TEST(DecimalSeparator, ReadAfreshAtEveryCall)
 {
-    CLocaleScope scope("de_DE.UTF-8");
+    CLocaleScope comma("de_DE.UTF-8");
     EXPECT_EQ(DecimalSeparator(), ',');
-    setenv("LC_ALL", "en_US.UTF-8", 1);
-    EXPECT_EQ(DecimalSeparator(), '.');
-    EXPECT_EQ(FormatFixed(2.8, 2), "2.80");
+    {
+        CLocaleScope point("en_US.UTF-8");
+        EXPECT_EQ(DecimalSeparator(), '.');
+        EXPECT_EQ(FormatFixed(2.8, 2), "2.80");
+    }
+    EXPECT_EQ(DecimalSeparator(), ',');
 }
 
 TEST(Formatting, DoesNotDependOnTheProcessLocale)
