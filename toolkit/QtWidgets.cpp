@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 
 #include <cstdlib>
@@ -534,4 +535,26 @@ WndCore* tk::CreateControl(WndCore* dialog, const DialogItemTemplate& item)
     }
     widget->setVisible((core->style & WS_VISIBLE) != 0);
     return core;
+}
+
+void QtGroupBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    // The top line runs through the middle of the caption.
+    const int top = metrics.height() / 2;
+    const QRect frame(0, top, width() - 1, height() - top - 1);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+
+    const QString caption = title();
+    if (caption.isEmpty())
+        return;
+    const QRect captionRect(6, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    painter.fillRect(captionRect, palette().color(QPalette::Window));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::WindowText));
+    painter.drawText(captionRect, Qt::AlignCenter, caption);
 }

@@ -54,10 +54,15 @@ protected:
     void nextCheckState() override;
 };
 
+// A frame with its caption set into the top line, drawn as an etched rectangle without any
+// fill, so the controls inside stand on the dialog's own face.
 class QtGroupBox final : public QGroupBox
 {
 public:
     explicit QtGroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class QtEdit;
