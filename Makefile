@@ -23,6 +23,11 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
 
+# The Debian package, $(BUILD_DIR)/wegbild_<version>_<arch>.deb (CPack).
+.PHONY: package
+package: build
+	cmake --build $(BUILD_DIR) --target package
+
 # Cross-compiles the core for Windows and runs its tests under wine (scripts/windows-check).
 windows-check:
 	./scripts/windows-check $(WINDOWS_BUILD_DIR)

@@ -1,14 +1,12 @@
 // Writes a picture of the calculator window as it opens, without a display: for `make run`
 // on a headless machine and for looking at the window in review.
 // Usage: wegbild-screenshot OUTPUT.png [de|en]
-//        wegbild-screenshot --icon OUTPUT.png [SIZE]   (the program icon, scaled to SIZE)
 
 #include "CProfileDlg.h"
 #include "ProfileResources.h"
 #include "QtBridge.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -23,15 +21,6 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "usage: %s OUTPUT.png [de|en]\n", argv[0]);
         return 2;
-    }
-    if (std::strcmp(argv[1], "--icon") == 0 && argc > 2)
-    {
-        const QImage icon(reinterpret_cast<const uchar*>(ProgramIconPixels()), 32, 32,
-                          QImage::Format_ARGB32);
-        const int size = argc > 3 ? std::atoi(argv[3]) : 32;
-        if (size < 1 || size > 1024)
-            return 2;
-        return icon.scaled(size, size).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
     if (argc > 2)
         setenv("LC_ALL", std::strcmp(argv[2], "de") == 0 ? "de_DE.UTF-8" : "en_US.UTF-8", 1);
