@@ -1,8 +1,9 @@
 # The two commands of the README are `make run` and `make test`.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
+SANITIZE_DIR ?= build-asan
 
-.PHONY: all setup configure build run test clean
+.PHONY: all setup configure build run test test-sanitized clean
 
 all: build
 
@@ -20,6 +21,11 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
+	./scripts/test-sanitized $(SANITIZE_DIR)
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitized: setup
+	./scripts/test-sanitized $(SANITIZE_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
