@@ -2,8 +2,10 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 SANITIZE_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build run test test-sanitized clean
+.PHONY: all setup configure build run test test-sanitized fuzz clean
 
 all: build
 
@@ -27,5 +29,9 @@ test: build
 test-sanitized: setup
 	./scripts/test-sanitized $(SANITIZE_DIR)
 
+# Every libFuzzer target of fuzz/ for FUZZ_SECONDS seconds each (clang).
+fuzz: setup
+	./scripts/fuzz $(FUZZ_SECONDS) $(FUZZ_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
