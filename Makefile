@@ -1,10 +1,13 @@
 # The two commands of the README are `make run` and `make test`.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
+SANITIZE_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
 WINDOWS_BUILD_DIR ?= build-windows
 
-.PHONY: all setup configure build run test clean windows-check
+.PHONY: all setup configure build run test test-sanitized fuzz clean windows-check
 
 all: build
 
@@ -22,6 +25,15 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
+	./scripts/test-sanitized $(SANITIZE_DIR)
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitized: setup
+	./scripts/test-sanitized $(SANITIZE_DIR)
+
+# Every libFuzzer target of fuzz/ for FUZZ_SECONDS seconds each (clang).
+fuzz: setup
+	./scripts/fuzz $(FUZZ_SECONDS) $(FUZZ_DIR)
 
 # The Debian package, $(BUILD_DIR)/wegbild_<version>_<arch>.deb (CPack).
 .PHONY: package
@@ -33,4 +45,4 @@ windows-check:
 	./scripts/windows-check $(WINDOWS_BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

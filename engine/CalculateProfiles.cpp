@@ -27,6 +27,13 @@ ProfileResults Failed(ProfileResults results, CalcStatus status)
     results.valid = false;
     return results;
 }
+
+// What the window can show and chart: a run that takes a while and gets somewhere.
+bool Showable(const MotionProfile& p)
+{
+    return std::isfinite(p.totalTime) && p.totalTime > 0.0 && std::isfinite(p.peakSpeed) &&
+           p.peakSpeed > 0.0;
+}
 } // namespace
 
 MotionProfile PlanTrapezoid(double v, double a, double b, double L)
@@ -121,6 +128,17 @@ ProfileResults CalculateProfiles(const DoorInputs& in)
     {
         r.designatedFeasible = false;
         r.designated = MotionProfile{};
+    }
+    // Doors far outside any real one pass every guard above and still overflow, underflow or
+    // cancel in the plans: a travel of 1e297 m with a mass of 1e300 kg takes an infinite
+    // time, a drive 1e300 times too strong for its door plans the designated run at speed 0.
+    // Such a door cannot be calculated; its plans are dropped as for any other failure.
+    if (!Showable(r.en953) || !Showable(r.maximum) ||
+        (r.designatedFeasible && !Showable(r.designated)))
+    {
+        r.en953 = r.maximum = r.designated = MotionProfile{};
+        r.designatedFeasible = false;
+        return Failed(r, CalcStatus::CannotMove);
     }
     r.status = CalcStatus::Ok;
     r.valid = true;

@@ -6,7 +6,10 @@
 #include "DoorInputs.h"
 #include "ProfileResults.h"
 
-// Moved mass, effective torque, the guards and the three profiles of one door.
+// Moved mass, effective torque, the guards and the three profiles of one door. A valid result
+// has a positive, finite total time and peak speed in every profile it plans; a door whose
+// plans overflow, underflow or cancel into anything else (inputs far beyond any real door)
+// is CannotMove, its profiles all zero and designatedFeasible false.
 ProfileResults CalculateProfiles(const DoorInputs& inputs);
 
 // The fastest trapezoid with the speed cap v, acceleration a and deceleration b over the

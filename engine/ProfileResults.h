@@ -7,7 +7,8 @@ enum class CalcStatus
 {
     Ok = 0,
     MissingInput = 1,    // effective torque, travel, moved mass or pinion diameter not above 0
-    CannotMove = 2,      // acceleration or deceleration not above 0, or a vertical door not held
+    CannotMove = 2,      // acceleration or deceleration not above 0, a vertical door not held,
+                         // or plans whose times or speeds are not positive finite numbers
     FrictionTooHigh = 5, // T max over the pinion diameter does not exceed the frictions
 };
 

@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <climits>
@@ -75,12 +76,18 @@ struct SignificantDigits
     int pointPosition = 0;
 };
 
+// Digits asked for beyond the 17th are zeros, which the text drops again behind the separator
+// and which the point position puts back before it; so no more than 17 are made, however
+// many are asked for (a count near INT_MAX would otherwise take gigabytes).
+constexpr std::size_t kWrittenDigits = 17;
+
 SignificantDigits RoundToSignificant(double value, int count)
 {
     SignificantDigits result;
+    const auto wanted = static_cast<std::size_t>(count);
     if (value == 0.0)
     {
-        result.digits.assign(static_cast<std::size_t>(count), '0');
+        result.digits.assign(std::min(wanted, kWrittenDigits), '0');
         return result;
     }
     char buffer[40];
@@ -97,10 +104,8 @@ SignificantDigits RoundToSignificant(double value, int count)
                     text.data() + text.size(), exponent);
     result.pointPosition = exponent + 1;
 
-    const auto wanted = static_cast<std::size_t>(count);
     if (seventeen.size() <= wanted)
     {
-        seventeen.append(wanted - seventeen.size(), '0');
         result.digits = seventeen;
         return result;
     }

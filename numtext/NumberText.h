@@ -17,7 +17,8 @@ std::string FormatInteger(int value);
 
 // x with at least `digits` significant digits and never fewer than the digits of its integer
 // part, no exponent, trailing fractional zeros and a trailing separator dropped.
-// "ERROR" when digits < 1, and also for NaN and infinities.
+// "ERROR" when digits < 1, and also for NaN and infinities. Any count above 17 gives the text
+// of 17, the value's exact 17-digit rounding.
 std::string FormatSignificant(double x, int digits);
 // The same with the separator given, for callers that format many numbers at once and read
 // DecimalSeparator() once for all of them.

@@ -33,6 +33,13 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::vector<std::str
     std::vector<std::string> argvTexts = {WEGBILD_CALC_PATH};
     argvTexts.insert(argvTexts.end(), args.begin(), args.end());
     std::vector<std::string> envTexts = env;
+    // The sanitizer run's settings make every finding in the tool abort it, which no outcome
+    // of the tool can be mistaken for; they change nothing else.
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+    {
+        if (const char* value = std::getenv(name))
+            envTexts.push_back(std::string(name) + "=" + value);
+    }
     std::vector<char*> argv = Pointers(argvTexts);
     std::vector<char*> envp = Pointers(envTexts);
 

@@ -16,7 +16,8 @@ struct ToolRun
 };
 
 // The tool with args and exactly the environment entries env ("LC_ALL=de_DE.UTF-8"), so that
-// the outcome depends on nothing the test runner happens to have set.
+// the outcome depends on nothing the test runner happens to have set; only the sanitizers'
+// settings (ASAN_OPTIONS, UBSAN_OPTIONS, LSAN_OPTIONS) are passed on when they are set.
 ToolRun RunTool(const std::vector<std::string>& args, const std::vector<std::string>& env);
 
 // The tool under a German or a US English user locale (LC_ALL).

@@ -190,6 +190,60 @@ TEST(PlanForTime, CoversTheTravelInTheGivenTime)
     EXPECT_NEAR(p.accelEnd * 2.0, p.peakSpeed, 1e-12);
 }
 
+TEST(CalculateProfiles, DoorsWhosePlansOverflowCannotBeCalculated)
+{
+    // Each passes every guard of the inputs, and its plans then overflow, underflow or cancel
+    // into a time or speed that no list or chart could show.
+    struct Case
+    {
+        const char* name;
+        void (*change)(DoorInputs&);
+        bool valid;
+    };
+    const Case cases[] = {
+        // The triangle's (b + a) * a underflows to 0: an infinite time at an infinite peak.
+        {"mass 1e300 kg", [](DoorInputs& in) { in.leafMass = 1e300; }, false},
+        // T * T - 2L / a - 2L / b is T * T: the designated run at speed 0 takes forever.
+        {"T max 1e300 Nm", [](DoorInputs& in) { in.maxTorque = 1e300; }, false},
+        {"T max 1e300 Nm with a time too short for profile (3)",
+         [](DoorInputs& in) {
+             in.maxTorque = 1e300;
+             in.designatedTime = 0.0;
+         },
+         true},
+        // The second-mass field keeps a rejected minus sign, so the window can get here.
+        {"a second leaf of almost minus the first",
+         [](DoorInputs& in) {
+             in.leafArrangement = LeafArrangement::OpposingLeaves;
+             in.secondLeafMass = -79.99999999999999;
+         },
+         false},
+        {"travel 1e297 m takes long, but finitely long",
+         [](DoorInputs& in) { in.travel = 1e297; }, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DoorInputs in = StartUpDoor();
+        c.change(in);
+        const ProfileResults r = CalculateProfiles(in);
+        EXPECT_EQ(r.valid, c.valid);
+        if (!c.valid)
+        {
+            EXPECT_EQ(r.status, CalcStatus::CannotMove);
+            EXPECT_FALSE(r.designatedFeasible);
+            for (const MotionProfile& p : {r.maximum, r.en953, r.designated})
+                ExpectProfile(p, 0.0, 0.0, 0.0, 0.0);
+            continue;
+        }
+        for (const MotionProfile& p : {r.maximum, r.en953})
+        {
+            EXPECT_TRUE(std::isfinite(p.totalTime) && p.totalTime > 0.0);
+            EXPECT_TRUE(std::isfinite(p.peakSpeed) && p.peakSpeed > 0.0);
+        }
+    }
+}
+
 TEST(CalculateProfiles, AnyDoubleEndsInAStatus)
 {
     const double specials[] = {std::numeric_limits<double>::quiet_NaN(),

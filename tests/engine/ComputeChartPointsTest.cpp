@@ -49,6 +49,24 @@ TEST(ComputeChartPoints, LightDoorPutsTheEn953CurveOnTop)
     EXPECT_LT(p.maximum.y1, 240);
 }
 
+TEST(ComputeChartPoints, OnlyProportionsCountEvenWhereTheScaleOverflows)
+{
+    // Runs of about 1e-307 s at about 1e-307 m/s make 300 / longest and 240 / highest
+    // infinite; the chart of the start-up door shrunk so far is still the start-up chart.
+    ProfileResults r = CalculateProfiles(StartUpDoor());
+    for (MotionProfile* p : {&r.en953, &r.maximum, &r.designated})
+    {
+        for (double* field : {&p->accelEnd, &p->decelStart, &p->totalTime, &p->peakSpeed})
+            *field = std::ldexp(*field, -1020); // exact: powers of two only move the exponent
+    }
+    ASSERT_TRUE(std::isinf(300.0 / r.designated.totalTime));
+    ASSERT_TRUE(std::isinf(240.0 / r.maximum.peakSpeed));
+    const ChartPoints p = ComputeChartPoints(r);
+    EXPECT_EQ(Corners(p.en953), (Six{29, 125, 102, 125, 127, 0}));
+    EXPECT_EQ(Corners(p.maximum), (Six{56, 240, 56, 240, 104, 0}));
+    EXPECT_EQ(Corners(p.designated), (Six{10, 43, 291, 43, 300, 0}));
+}
+
 TEST(ComputeChartPoints, HalfPixelsRoundUp)
 {
     // Peak 1 and 0.5 m/s; a designated time of 6 s puts the EN953 standstill at a known

@@ -133,6 +133,20 @@ TEST(FormatSignificant, HugeFiniteValuesShowEveryIntegerDigit)
     EXPECT_EQ(FormatSignificant(std::numeric_limits<double>::max(), 3).size(), 309u);
 }
 
+TEST(FormatSignificant, AnyDigitCountBeyondSeventeenGivesTheSeventeenDigitText)
+{
+    // Digits past the 17th are zeros that the text drops again; a count near INT_MAX must not
+    // build them first.
+    CLocaleScope scope("en_US.UTF-8");
+    for (const double x : {0.0, 1234.5, -0.054, 2.675, 1e300, -1e-300})
+    {
+        EXPECT_EQ(FormatSignificant(x, INT_MAX), FormatSignificant(x, 17)) << x;
+        EXPECT_EQ(FormatSignificant(x, 40), FormatSignificant(x, 17)) << x;
+    }
+    EXPECT_EQ(FormatSignificant(0.0, INT_MAX), "0");
+    EXPECT_EQ(FormatSignificant(2.675, INT_MAX), "2.6749999999999998");
+}
+
 TEST(FormatFixed, ScaledMagnitudeSaturates)
 {
     CLocaleScope scope("en_US.UTF-8");
