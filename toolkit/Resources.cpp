@@ -41,14 +41,18 @@ std::map<UINT, IconData>& IconSources()
 
 std::map<UINT, IconObject*>& LoadedIcons()
 {
-    static std::map<UINT, IconObject*> map;
-    return map;
+    // Never destroyed: the objects it holds live as long as the process, and a
+    // container torn down at exit would leave them unreachable.
+    static auto* map = new std::map<UINT, IconObject*>;
+    return *map;
 }
 
 std::unordered_set<IconObject*>& IconSet()
 {
-    static std::unordered_set<IconObject*> set;
-    return set;
+    // Never destroyed: the objects it holds live as long as the process, and a
+    // container torn down at exit would leave them unreachable.
+    static auto* set = new std::unordered_set<IconObject*>;
+    return *set;
 }
 
 QImage ImageOf(const IconData& data)

@@ -24,20 +24,26 @@ namespace
 {
 std::unordered_set<GdiObject*>& LiveObjects()
 {
-    static std::unordered_set<GdiObject*> set;
-    return set;
+    // Never destroyed: the objects it holds live as long as the process, and a
+    // container torn down at exit would leave them unreachable.
+    static auto* set = new std::unordered_set<GdiObject*>;
+    return *set;
 }
 
 std::unordered_set<GdiObject*>& StockSet()
 {
-    static std::unordered_set<GdiObject*> set;
-    return set;
+    // Never destroyed: the objects it holds live as long as the process, and a
+    // container torn down at exit would leave them unreachable.
+    static auto* set = new std::unordered_set<GdiObject*>;
+    return *set;
 }
 
 std::unordered_set<DcCore*>& LiveContexts()
 {
-    static std::unordered_set<DcCore*> set;
-    return set;
+    // Never destroyed: the objects it holds live as long as the process, and a
+    // container torn down at exit would leave them unreachable.
+    static auto* set = new std::unordered_set<DcCore*>;
+    return *set;
 }
 
 // The brush "handles" of system colours in window classes are small integers (index + 1).
@@ -569,8 +575,10 @@ BOOL DeleteDC(HDC hdc)
 
 HGDIOBJ GetStockObject(int nIndex)
 {
-    static std::map<int, GdiObject*> stock;
-    if (auto it = stock.find(nIndex); it != stock.end())
+    // Never destroyed: the objects it holds live as long as the process, and a
+    // container torn down at exit would leave them unreachable.
+    static auto* stock = new std::map<int, GdiObject*>;
+    if (auto it = stock->find(nIndex); it != stock->end())
         return it->second;
     GdiObject* object = nullptr;
     switch (nIndex)
@@ -609,18 +617,20 @@ HGDIOBJ GetStockObject(int nIndex)
     default:
         return nullptr;
     }
-    stock[nIndex] = object;
+    (*stock)[nIndex] = object;
     return object;
 }
 
 HBRUSH GetSysColorBrush(int nIndex)
 {
-    static std::map<int, GdiObject*> brushes;
-    if (auto it = brushes.find(nIndex); it != brushes.end())
+    // Never destroyed: the objects it holds live as long as the process, and a
+    // container torn down at exit would leave them unreachable.
+    static auto* brushes = new std::map<int, GdiObject*>;
+    if (auto it = brushes->find(nIndex); it != brushes->end())
         return it->second;
     GdiObject* brush = NewStock(OBJ_BRUSH);
     brush->color = GetSysColor(nIndex);
-    brushes[nIndex] = brush;
+    (*brushes)[nIndex] = brush;
     return brush;
 }
 
