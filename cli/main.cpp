@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #if defined(_WIN32)
 #ifndef NOMINMAX
@@ -17,10 +19,40 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <shellapi.h>
 #endif
 
 namespace
 {
+#if defined(_WIN32)
+// The arguments as the user typed them, in UTF-8 like every text of the tool: the narrow argv
+// of the C library holds them in the ANSI code page, which loses or changes characters such
+// as "ä" before the tool could name them in a message.
+std::vector<std::string> Utf8Arguments(int argc, char** argv)
+{
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr)
+        return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::vector<std::string> args;
+    for (int i = 1; i < count; ++i)
+    {
+        const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string arg(bytes > 0 ? static_cast<std::size_t>(bytes - 1) : 0, '\0');
+        if (bytes > 1)
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), bytes, nullptr, nullptr);
+        args.push_back(std::move(arg));
+    }
+    LocalFree(wide);
+    return args;
+}
+#else
+std::vector<std::string> Utf8Arguments(int argc, char** argv)
+{
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+#endif
+
 int Run(int argc, char** argv)
 {
     // The window runs in the user's locale when it reads its fields and picks its first
@@ -30,8 +62,7 @@ int Run(int argc, char** argv)
         IsGermanLocaleName(localeName) ? UiLanguage::German : UiLanguage::English;
     try
     {
-        const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-        return RunCalc(args, language, std::cout, std::cerr);
+        return RunCalc(Utf8Arguments(argc, argv), language, std::cout, std::cerr);
     }
     catch (const std::exception& e)
     {
