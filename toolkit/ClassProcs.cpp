@@ -160,6 +160,11 @@ std::optional<LRESULT> ListBoxProc(WndCore* core, UINT message, WPARAM wParam, L
         return std::nullopt;
     const int count = list->count();
     const auto index = static_cast<LONG_PTR>(wParam);
+    // The list lays out its rows from the event loop; a full redraw of its dialog lays them
+    // out first.
+    if (message == LB_ADDSTRING || message == LB_INSERTSTRING || message == LB_DELETESTRING ||
+        message == LB_RESETCONTENT)
+        core->bRowsChanged = true;
     switch (message)
     {
     case LB_ADDSTRING:

@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 
 #include <map>
@@ -134,6 +135,9 @@ struct WndCore
     // Painting.
     bool bRedraw = true;
     bool bInvalid = false; // a paint was requested by the program
+    // The part of the widget that the requested paint covers, when it is not the whole.
+    bool bPartlyInvalid = false;
+    QRegion rgnInvalid;
     bool bErasePending = true;
     bool bNativePaintPending = false; // static: the next paint is the class's own
     bool bInPaint = false;
@@ -145,6 +149,9 @@ struct WndCore
     DWORD hoverTime = 400;
     QTimer* hoverTimer = nullptr;
     bool bPointerInside = false;
+
+    // List boxes: rows were added or removed since the last full redraw of the dialog.
+    bool bRowsChanged = false;
 
     // Edits.
     int editLimit = 0; // 0 = the default
@@ -185,6 +192,12 @@ extern int g_nPaintDepth;
 // schedules the paint. Returns whether it painted.
 bool PaintNowOrLater(WndCore* core);
 void Invalidate(WndCore* core, bool bErase);
+// Invalidates the window with its children, which are painted with it, as its erasing covers
+// them. The children that the platform paints itself (buttons, edits, list boxes) keep their
+// pixels, which they keep current on every change of their own: only the rest of the window
+// is repainted, so their pixels come out as a repaint would draw them, at a fraction of the
+// cost. Every window that the toolkit or the program paints is painted again.
+void InvalidateTree(WndCore* core, bool bErase);
 // The paint of a widget: sends WM_PAINT (or the static's own paint) inside the paint scope.
 void PaintWidget(WndCore* core);
 void PaintStaticNatively(WndCore* core);
