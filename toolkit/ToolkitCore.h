@@ -89,6 +89,10 @@ QString MapFaceName(const char* face);
 LOGFONT DefaultGuiLogFont();
 // The font a context draws text with (the selected font, else the default GUI font).
 QFont ContextFont(HDC hdc);
+// The colour of a brush handle (a system colour brush value too); false for no brush.
+bool ResolveBrush(HBRUSH hbr, COLORREF& color, bool& bNull);
+// Copies the image to the context's upper-left corner, replacing what is there.
+void DrawImage(HDC hdc, const QImage& image);
 // Text processing of DrawText: line feeds, prefix characters.
 QString FromUtf8(LPCTSTR s, int n = -1);
 std::string ToUtf8(const QString& s);
@@ -149,6 +153,10 @@ struct WndCore
     DWORD hoverTime = 400;
     QTimer* hoverTimer = nullptr;
     bool bPointerInside = false;
+
+    // Statics: the face as last painted and what it was drawn from.
+    std::string strFaceKey;
+    QImage imgFace;
 
     // List boxes: rows were added or removed since the last full redraw of the dialog.
     bool bRowsChanged = false;

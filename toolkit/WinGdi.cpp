@@ -277,6 +277,26 @@ DcCore::~DcCore() = default;
 
 namespace tk
 {
+bool ResolveBrush(HBRUSH hbr, COLORREF& color, bool& bNull)
+{
+    bool bValid = false;
+    color = ResolveBrushColor(hbr, bNull, bValid);
+    return bValid;
+}
+
+void DrawImage(HDC hdc, const QImage& image)
+{
+    DcCore* dc = CheckDc(hdc);
+    if (dc == nullptr)
+        return;
+    WithPainter(dc,
+                [&](QPainter& painter)
+                {
+                    painter.setCompositionMode(QPainter::CompositionMode_Source);
+                    painter.drawImage(QPoint(0, 0), image);
+                });
+}
+
 bool IsLiveGdiObject(HGDIOBJ h)
 {
     return h != nullptr && (LiveObjects().count(h) != 0 || StockSet().count(h) != 0);
