@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ReportAfterFirstDialogPaint(app);
     QDialog dialog;
-    dialog.resize(669, 499);
+    dialog.resize(716, 474); // the size of the calculator window
     dialog.show();
     return app.exec();
 }

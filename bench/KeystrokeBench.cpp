@@ -45,7 +45,8 @@ std::vector<double> TypeInto(QWidget* field, int nKeys)
     for (int i = 0; i < nKeys; ++i)
     {
         const bool bDigit = i % 2 == 0;
-        const auto key = bDigit ? static_cast<Qt::Key>(Qt::Key_0 + (i / 2) % 10) : Qt::Key_Backspace;
+        const auto key =
+            bDigit ? static_cast<Qt::Key>(Qt::Key_0 + (i / 2) % 10) : Qt::Key_Backspace;
         const Clock::time_point start = Clock::now();
         QTest::keyClick(field, key, Qt::NoModifier);
         QApplication::processEvents();

@@ -112,8 +112,10 @@ int main(int argc, char** argv)
 {
     if (argc < 4)
     {
-        std::fprintf(stderr, "usage: %s STARTUP_PROBE EMPTY_DIALOG_PROBE WEGBILD_CALC [STARTUP_RUNS] "
-                             "[CLI_RUNS]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s STARTUP_PROBE EMPTY_DIALOG_PROBE WEGBILD_CALC [STARTUP_RUNS] "
+                     "[CLI_RUNS]\n",
+                     argv[0]);
         return 2;
     }
     const std::string probe = argv[1];

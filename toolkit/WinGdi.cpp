@@ -360,8 +360,8 @@ namespace
 {
 bool IsDialogFace(const QString& name)
 {
-    static const char* const kDialogFaces[] = {"",       "MS Sans Serif",        "MS Shell Dlg",
-                                               "MS Shell Dlg 2", "Microsoft Sans Serif", "System"};
+    static const char* const kDialogFaces[] = {
+        "", "MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Microsoft Sans Serif", "System"};
     for (const char* alias : kDialogFaces)
     {
         if (name.compare(QLatin1String(alias), Qt::CaseInsensitive) == 0)
@@ -382,7 +382,8 @@ QString MapFaceName(const char* face)
     const QString name = FaceOf(face);
     if (!IsDialogFace(name))
         return name;
-    static const QString family = [] {
+    static const QString family = []
+    {
         if (qGuiApp == nullptr)
             return QStringLiteral("Liberation Sans");
         const QStringList families = QFontDatabase::families();

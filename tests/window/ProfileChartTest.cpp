@@ -150,7 +150,7 @@ TEST_F(ProfileChart, TooShortDesignatedTimeBlinksItsLegend)
     EXPECT_FALSE(Visible(IDC_NUMBER_DESIGNATED));
     const QImage image = Picture();
     EXPECT_FALSE(Near(image, 550, 237, kBlue)); // curve (3) collapsed onto the origin
-    EXPECT_TRUE(Near(image, 515, 100, kRed)); // curve (1) now ends at x = 246
+    EXPECT_TRUE(Near(image, 515, 100, kRed));   // curve (1) now ends at x = 246
     SavePicture("too-short");
 
     // Step the blinking by hand: the blank phase shows no text, the other shows it, and a
@@ -197,7 +197,12 @@ TEST_F(ProfileChart, ScreenAfterEachActionIsTheWholeWindowPaintedAfresh)
         {"telescopic door", [&] { Click(IDC_TELESCOPIC); }},
         {"PKS model", [&] { Click(IDC_PKS2); }},
         {"language", [&] { m_pDlg->OnLanguageEnglish(); }},
-        {"torque too low", [&] { Click(IDC_RG6); Retype(IDC_MAX_TORQUE, "1"); }},
+        {"torque too low",
+         [&]
+         {
+             Click(IDC_RG6);
+             Retype(IDC_MAX_TORQUE, "1");
+         }},
         {"torque enough", [&] { Retype(IDC_MAX_TORQUE, "20"); }},
         // From code, with no event processed afterwards: the full redraw has painted it all.
         {"travel from code", [&] { Item(IDC_TRAVEL).SetWindowText("800"); }},
@@ -211,8 +216,8 @@ TEST_F(ProfileChart, ScreenAfterEachActionIsTheWholeWindowPaintedAfresh)
         step.act();
         // A blinking legend shows either phase on the screen; these states have none.
         ASSERT_EQ(GetTimerPeriod(Item(IDC_LEGEND_DESIGNATED).m_hWnd, 1), 0u);
-        const QImage screen = top->screen()->grabWindow(top->winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage screen =
+            top->screen()->grabWindow(top->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage fresh = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(screen.size(), fresh.size());
         EXPECT_EQ(screen, fresh);
