@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 
 WINDOWS_BUILD_DIR ?= build-windows
 
-.PHONY: all setup configure build run test test-sanitized fuzz clean windows-check
+.PHONY: all setup configure build run test test-sanitized fuzz clean windows-check bench
 
 all: build
 
@@ -43,6 +43,14 @@ package: build
 # Cross-compiles the core for Windows and runs its tests under wine (scripts/windows-check).
 windows-check:
 	./scripts/windows-check $(WINDOWS_BUILD_DIR)
+
+# Benchmarks, in Release and their own folder; they print figures and never fail.
+BENCH_DIR ?= build-bench
+bench: setup
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEGBILD_BUILD_BENCH=ON \
+	      -DWEGBILD_BUILD_TESTS=OFF
+	cmake --build $(BENCH_DIR)
+	./scripts/bench $(BENCH_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

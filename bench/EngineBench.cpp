@@ -8,19 +8,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <string>
+
 namespace
 {
 DoorForm StartUpForm()
 {
     DoorForm f;
-    f.maxTorqueText = "6";
-    f.travelText = "500";
-    f.pinionDiameterText = "51";
-    f.leafMassText = "80";
-    f.secondLeafMassText = "80";
-    f.rollingFrictionText = "10";
-    f.staticFrictionText = "10";
-    f.designatedTimeText = "3";
+    f.maxTorqueText = std::string("6");
+    f.travelText = std::string("500");
+    f.pinionDiameterText = std::string("51");
+    f.leafMassText = std::string("80");
+    f.secondLeafMassText = std::string("80");
+    f.rollingFrictionText = std::string("10");
+    f.staticFrictionText = std::string("10");
+    f.designatedTimeText = std::string("3");
     f.horizontalCheck = 1;
     f.vlm1Check = 1;
     return f;
@@ -51,6 +54,34 @@ void Recalculation(benchmark::State& state)
     }
 }
 BENCHMARK(Recalculation)->Name("engine.recalculation");
+
+// Prints each figure as one line, `NAME_ns: VALUE ns`, and Google Benchmark's own table on
+// standard error.
+class CFigureReporter final : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+        {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string name = run.benchmark_name() + "_ns";
+            const double ns = run.GetAdjustedRealTime();
+            std::printf("%s: %.1f ns\n", name.c_str(), ns);
+        }
+        std::fflush(stdout);
+    }
+};
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CFigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -34,6 +34,8 @@ CStyledLabel::~CStyledLabel()
     }
     if (m_hBitmap != nullptr)
         ::DeleteObject(m_hBitmap);
+    if (m_hFaceCache != nullptr)
+        ::DeleteObject(m_hFaceCache);
     m_font.DeleteObject();
     ::DeleteObject(m_hBackBrush);
 }
@@ -366,6 +368,74 @@ void CStyledLabel::OnPaint()
     const CString text = PaintedText();
     CRect rc;
     GetClientRect(&rc);
+    if (m_hBitmap != nullptr || rc.Width() <= 0 || rc.Height() <= 0)
+    {
+        PaintFace(dc, text, rc);
+        return;
+    }
+
+    CDC memDC;
+    if (!memDC.CreateCompatibleDC(&dc))
+    {
+        PaintFace(dc, text, rc);
+        return;
+    }
+    CString key = FaceKey(text, rc);
+    if (m_hFaceCache == nullptr || key != m_strFaceKey)
+    {
+        if (m_hFaceCache != nullptr)
+            ::DeleteObject(m_hFaceCache);
+        m_strFaceKey.clear();
+        m_hFaceCache = CreateCompatibleBitmap(dc.GetSafeHdc(), rc.Width(), rc.Height());
+        if (m_hFaceCache == nullptr)
+        {
+            PaintFace(dc, text, rc);
+            return;
+        }
+        HGDIOBJ hOld = ::SelectObject(memDC.GetSafeHdc(), m_hFaceCache);
+        PaintFace(memDC, text, rc);
+        ::SelectObject(memDC.GetSafeHdc(), hOld);
+        m_strFaceKey = std::move(key);
+    }
+    HGDIOBJ hOld = ::SelectObject(memDC.GetSafeHdc(), m_hFaceCache);
+    dc.BitBlt(0, 0, rc.Width(), rc.Height(), &memDC, 0, 0, SRCCOPY);
+    ::SelectObject(memDC.GetSafeHdc(), hOld);
+}
+
+CString CStyledLabel::FaceKey(const CString& strText, const CRect& rc) const
+{
+    // Every input of PaintFace, the system colours it reads included.
+    const long values[] = {
+        rc.Width(),
+        rc.Height(),
+        static_cast<long>(m_crText),
+        static_cast<long>(m_crBack),
+        static_cast<long>(m_crTextBack),
+        m_bSysText,
+        m_bSysBack,
+        m_bTextBackIsBack,
+        m_bFlashBack,
+        m_bBackPhase,
+        m_bEtched,
+        static_cast<long>(m_nAlign),
+        m_nRotation,
+        (GetStyle() & WS_DISABLED) != 0 ? 1L : 0L,
+        CTextImage::SupportsPlgBlt(),
+        static_cast<long>(GetSysColor(COLOR_BTNFACE)),
+        static_cast<long>(GetSysColor(COLOR_WINDOWTEXT)),
+        static_cast<long>(GetSysColor(COLOR_BTNHIGHLIGHT)),
+        static_cast<long>(GetSysColor(COLOR_BTNSHADOW)),
+        static_cast<long>(GetSysColor(COLOR_3DLIGHT)),
+        static_cast<long>(GetSysColor(COLOR_3DDKSHADOW)),
+    };
+    CString key(reinterpret_cast<const char*>(values), sizeof values);
+    key.append(reinterpret_cast<const char*>(&m_lf), sizeof m_lf);
+    key += strText;
+    return key;
+}
+
+void CStyledLabel::PaintFace(CDC& dc, const CString& text, const CRect& rc)
+{
     CFont* pOldFont = dc.SelectObject(&m_font);
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
 

@@ -77,6 +77,11 @@ protected:
     CString PaintedText() const;
     // Draws the text straight into the context (background bitmap mode).
     void DrawTextDirect(CDC& dc, const CString& strText, const RECT& rc);
+    // Paints the label's whole client rectangle into the context: background, text image,
+    // etched lines.
+    void PaintFace(CDC& dc, const CString& strText, const CRect& rc);
+    // Everything the face of a label without a background bitmap is drawn from.
+    CString FaceKey(const CString& strText, const CRect& rc) const;
 
     CString m_strText;
     COLORREF m_crText;
@@ -114,4 +119,10 @@ protected:
     BOOL m_bEtched = FALSE;
 
     CControlToolTip m_toolTip;
+
+    // The face as last painted, and what it was drawn from: a label is repainted far more
+    // often than it changes (every full redraw of its dialog), and its face depends on
+    // nothing but the key, so an unchanged face is copied instead of drawn again.
+    HBITMAP m_hFaceCache = nullptr;
+    CString m_strFaceKey;
 };

@@ -414,20 +414,13 @@ BOOL CWnd::RedrawWindow(LPCRECT, void*, UINT flags)
     if (core == nullptr)
         return FALSE;
     if ((flags & RDW_INVALIDATE) != 0)
-    {
-        // The children are painted with their parent, as the parent's erasing covers them.
-        const bool bErase = (flags & RDW_ERASE) != 0 && (flags & RDW_NOERASE) == 0;
-        std::vector<WndCore*> pending{core};
-        while (!pending.empty())
-        {
-            WndCore* next = pending.back();
-            pending.pop_back();
-            tk::Invalidate(next, bErase);
-            pending.insert(pending.end(), next->children.begin(), next->children.end());
-        }
-    }
+        tk::InvalidateTree(core, (flags & RDW_ERASE) != 0 && (flags & RDW_NOERASE) == 0);
     if ((flags & RDW_VALIDATE) != 0)
+    {
         core->bInvalid = false;
+        core->bPartlyInvalid = false;
+        core->rgnInvalid = QRegion();
+    }
     if ((flags & (RDW_UPDATENOW | RDW_ERASENOW)) != 0 && core->bInvalid)
         tk::PaintNowOrLater(core);
     return TRUE;

@@ -100,6 +100,9 @@ class QtListBox final : public QListWidget
 public:
     explicit QtListBox(QWidget* parent);
     int RowHeight() const;
+    // Lays out rows added or removed since the last layout, which the list otherwise does
+    // from the event loop, so that its next paint shows them.
+    void LayOutRows() { executeDelayedItemsLayout(); }
 };
 
 // A dialog's client area: the parent of its controls, where the dialog paints.

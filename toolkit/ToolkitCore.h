@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 
 #include <map>
@@ -88,6 +89,10 @@ QString MapFaceName(const char* face);
 LOGFONT DefaultGuiLogFont();
 // The font a context draws text with (the selected font, else the default GUI font).
 QFont ContextFont(HDC hdc);
+// The colour of a brush handle (a system colour brush value too); false for no brush.
+bool ResolveBrush(HBRUSH hbr, COLORREF& color, bool& bNull);
+// Copies the image to the context's upper-left corner, replacing what is there.
+void DrawImage(HDC hdc, const QImage& image);
 // Text processing of DrawText: line feeds, prefix characters.
 QString FromUtf8(LPCTSTR s, int n = -1);
 std::string ToUtf8(const QString& s);
@@ -134,6 +139,9 @@ struct WndCore
     // Painting.
     bool bRedraw = true;
     bool bInvalid = false; // a paint was requested by the program
+    // The part of the widget that the requested paint covers, when it is not the whole.
+    bool bPartlyInvalid = false;
+    QRegion rgnInvalid;
     bool bErasePending = true;
     bool bNativePaintPending = false; // static: the next paint is the class's own
     bool bInPaint = false;
@@ -145,6 +153,13 @@ struct WndCore
     DWORD hoverTime = 400;
     QTimer* hoverTimer = nullptr;
     bool bPointerInside = false;
+
+    // Statics: the face as last painted and what it was drawn from.
+    std::string strFaceKey;
+    QImage imgFace;
+
+    // List boxes: rows were added or removed since the last full redraw of the dialog.
+    bool bRowsChanged = false;
 
     // Edits.
     int editLimit = 0; // 0 = the default
@@ -185,6 +200,12 @@ extern int g_nPaintDepth;
 // schedules the paint. Returns whether it painted.
 bool PaintNowOrLater(WndCore* core);
 void Invalidate(WndCore* core, bool bErase);
+// Invalidates the window with its children, which are painted with it, as its erasing covers
+// them. The children that the platform paints itself (buttons, edits, list boxes) keep their
+// pixels, which they keep current on every change of their own: only the rest of the window
+// is repainted, so their pixels come out as a repaint would draw them, at a fraction of the
+// cost. Every window that the toolkit or the program paints is painted again.
+void InvalidateTree(WndCore* core, bool bErase);
 // The paint of a widget: sends WM_PAINT (or the static's own paint) inside the paint scope.
 void PaintWidget(WndCore* core);
 void PaintStaticNatively(WndCore* core);

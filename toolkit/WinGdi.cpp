@@ -283,6 +283,26 @@ DcCore::~DcCore() = default;
 
 namespace tk
 {
+bool ResolveBrush(HBRUSH hbr, COLORREF& color, bool& bNull)
+{
+    bool bValid = false;
+    color = ResolveBrushColor(hbr, bNull, bValid);
+    return bValid;
+}
+
+void DrawImage(HDC hdc, const QImage& image)
+{
+    DcCore* dc = CheckDc(hdc);
+    if (dc == nullptr)
+        return;
+    WithPainter(dc,
+                [&](QPainter& painter)
+                {
+                    painter.setCompositionMode(QPainter::CompositionMode_Source);
+                    painter.drawImage(QPoint(0, 0), image);
+                });
+}
+
 bool IsLiveGdiObject(HGDIOBJ h)
 {
     return h != nullptr && (LiveObjects().count(h) != 0 || StockSet().count(h) != 0);
@@ -346,8 +366,8 @@ namespace
 {
 bool IsDialogFace(const QString& name)
 {
-    static const char* const kDialogFaces[] = {"",       "MS Sans Serif",        "MS Shell Dlg",
-                                               "MS Shell Dlg 2", "Microsoft Sans Serif", "System"};
+    static const char* const kDialogFaces[] = {
+        "", "MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Microsoft Sans Serif", "System"};
     for (const char* alias : kDialogFaces)
     {
         if (name.compare(QLatin1String(alias), Qt::CaseInsensitive) == 0)
@@ -368,7 +388,8 @@ QString MapFaceName(const char* face)
     const QString name = FaceOf(face);
     if (!IsDialogFace(name))
         return name;
-    static const QString family = [] {
+    static const QString family = []
+    {
         if (qGuiApp == nullptr)
             return QStringLiteral("Liberation Sans");
         const QStringList families = QFontDatabase::families();

@@ -3,6 +3,7 @@
 #include "CListBox.h"
 #include "CStatic.h"
 #include "Diagnostics.h"
+#include "QtWidgets.h"
 #include "ToolkitCore.h"
 
 #include <QCursor>
@@ -251,23 +252,93 @@ bool tk::PaintNowOrLater(WndCore* core)
     if (widget == nullptr || !widget->isVisible())
         return false;
     // The platform paints one window at a time: inside a paint, the paint is queued instead.
+    const bool bPartly = core->bPartlyInvalid;
     if (g_nPaintDepth > 0 || !core->bRedraw || !widget->updatesEnabled())
     {
-        widget->update();
+        if (bPartly)
+            widget->update(core->rgnInvalid);
+        else
+            widget->update();
         return false;
     }
-    widget->repaint();
+    if (bPartly)
+        widget->repaint(core->rgnInvalid);
+    else
+        widget->repaint();
     return true;
 }
 
 void tk::Invalidate(WndCore* core, bool bErase)
 {
     core->bInvalid = true;
+    core->bPartlyInvalid = false;
+    core->rgnInvalid = QRegion();
     core->bNativePaintPending = false;
     if (bErase)
         core->bErasePending = true;
     if (core->widget && core->bRedraw)
         core->widget->update();
+}
+
+namespace
+{
+// The platform's controls repaint themselves on every change of their own.
+bool PaintsItself(const WndCore* core)
+{
+    return core->kind == WndKind::Button || core->kind == WndKind::Edit ||
+           core->kind == WndKind::ListBox;
+}
+} // namespace
+
+void tk::InvalidateTree(WndCore* core, bool bErase)
+{
+    QWidget* widget = core->widget;
+    if (widget == nullptr || core->children.empty())
+    {
+        Invalidate(core, bErase);
+        for (WndCore* child : core->children)
+            InvalidateTree(child, bErase);
+        return;
+    }
+    // The window's own surface and the children that others paint; not the children that
+    // paint themselves, unless another child lies over them.
+    QRegion region(widget->rect());
+    QRegion others;
+    for (WndCore* child : core->children)
+    {
+        QWidget* w = child->widget;
+        if (w == nullptr || w->parentWidget() != widget || w->isHidden())
+            continue;
+        if (PaintsItself(child))
+            region -= w->geometry();
+        else
+            others += w->geometry();
+        if (child->kind == WndKind::ListBox && child->bRowsChanged)
+        {
+            // A list lays out new rows late; laid out now, they are painted with the window.
+            child->bRowsChanged = false;
+            static_cast<QtListBox*>(w)->LayOutRows();
+        }
+    }
+    region += others;
+    const bool bWasInvalid = core->bInvalid;
+    const bool bWasPartly = core->bPartlyInvalid;
+    core->bInvalid = true;
+    core->bNativePaintPending = false;
+    if (bErase)
+        core->bErasePending = true;
+    if (!bWasInvalid || bWasPartly)
+    {
+        core->bPartlyInvalid = true;
+        core->rgnInvalid += region;
+    }
+    if (core->bRedraw)
+        widget->update(region);
+    for (WndCore* child : core->children)
+    {
+        if (child->kind == WndKind::Static || child->kind == WndKind::Dialog)
+            InvalidateTree(child, bErase);
+    }
 }
 
 void tk::PaintWidget(WndCore* core)
@@ -281,6 +352,8 @@ void tk::PaintWidget(WndCore* core)
     if (!core->bInvalid)
         core->bErasePending = true;
     core->bInvalid = false;
+    core->bPartlyInvalid = false;
+    core->rgnInvalid = QRegion();
     ++g_nPaintDepth;
     if (core->kind == WndKind::Static && core->bNativePaintPending)
     {

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -149,7 +150,7 @@ TEST_F(ProfileChart, TooShortDesignatedTimeBlinksItsLegend)
     EXPECT_FALSE(Visible(IDC_NUMBER_DESIGNATED));
     const QImage image = Picture();
     EXPECT_FALSE(Near(image, 550, 237, kBlue)); // curve (3) collapsed onto the origin
-    EXPECT_TRUE(Near(image, 515, 100, kRed)); // curve (1) now ends at x = 246
+    EXPECT_TRUE(Near(image, 515, 100, kRed));   // curve (1) now ends at x = 246
     SavePicture("too-short");
 
     // Step the blinking by hand: the blank phase shows no text, the other shows it, and a
@@ -171,6 +172,56 @@ TEST_F(ProfileChart, TooShortDesignatedTimeBlinksItsLegend)
 
     m_pDlg->OnLanguageEnglish();
     EXPECT_EQ(LabelText(IDC_LEGEND_DESIGNATED), "Designated time is too short!");
+}
+
+// A recalculation repaints only what the platform's own controls do not keep current
+// themselves; what stays on the screen must still be what a paint of the whole window draws.
+TEST_F(ProfileChart, ScreenAfterEachActionIsTheWholeWindowPaintedAfresh)
+{
+    Open();
+    struct Step
+    {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"travel digit removed", [&] { Type(IDC_TRAVEL, "\b"); }},
+        {"travel digit typed", [&] { Type(IDC_TRAVEL, "0"); }},
+        {"letter refused", [&] { Type(IDC_LEAF_MASS, "x"); }},
+        {"mass retyped", [&] { Retype(IDC_LEAF_MASS, "60"); }},
+        {"designated time", [&] { Retype(IDC_DESIGNATED_TIME, "4"); }},
+        {"RG model", [&] { Click(IDC_RG6); }},
+        {"vertical door", [&] { Click(IDC_VERTICAL); }},
+        {"horizontal door", [&] { Click(IDC_HORIZONTAL); }},
+        {"opposing leaves", [&] { Click(IDC_OPPOSING_LEAVES); }},
+        {"telescopic door", [&] { Click(IDC_TELESCOPIC); }},
+        {"PKS model", [&] { Click(IDC_PKS2); }},
+        {"language", [&] { m_pDlg->OnLanguageEnglish(); }},
+        {"torque too low",
+         [&]
+         {
+             Click(IDC_RG6);
+             Retype(IDC_MAX_TORQUE, "1");
+         }},
+        {"torque enough", [&] { Retype(IDC_MAX_TORQUE, "20"); }},
+        // From code, with no event processed afterwards: the full redraw has painted it all.
+        {"travel from code", [&] { Item(IDC_TRAVEL).SetWindowText("800"); }},
+        {"mass from code", [&] { Item(IDC_LEAF_MASS).SetWindowText("95"); }},
+        {"model from code", [&] { m_pDlg->OnModelButton(IDC_VLM1); }},
+    };
+    QWidget* top = GetQtTopLevel(m_pDlg.get());
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.act();
+        // A blinking legend shows either phase on the screen; these states have none.
+        ASSERT_EQ(GetTimerPeriod(Item(IDC_LEGEND_DESIGNATED).m_hWnd, 1), 0u);
+        const QImage screen =
+            top->screen()->grabWindow(top->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(screen.size(), fresh.size());
+        EXPECT_EQ(screen, fresh);
+    }
 }
 
 TEST_F(ProfileChart, PaintingLeavesNoDrawingObjectsBehind)
