@@ -379,6 +379,20 @@ void QtDialogFrame::hideEvent(QHideEvent* event)
         tk::Dispatch(core, WM_SHOWWINDOW, FALSE, 0);
 }
 
+void QtDialogFrame::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    // While minimised the window painted its icon; Qt may show its kept picture again on
+    // restoring without painting, so the whole client area is invalidated as the window
+    // manager would.
+    WndCore* core = tk::CoreOfWidget(this);
+    if (core != nullptr && (change->oldState() & Qt::WindowMinimized) != 0 && !isMinimized())
+        tk::Invalidate(core, true);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void tk::InstallAccessibility()
