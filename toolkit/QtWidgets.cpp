@@ -197,16 +197,17 @@ QValidator::State QtLimitValidator::validate(QString& input, int& pos) const
     const QString& before = m_pEdit->m_strLastText;
     if (limit <= 0 || input.size() <= limit || input.size() <= before.size())
         return Acceptable;
-    // The inserted part lies between the common beginning and the common end of the texts.
+    // The inserted part ends at the cursor; what follows the cursor is kept text. Where the
+    // inserted part begins cannot be told from the texts alone (it may repeat the text it
+    // replaced), but the result does not depend on it: the input up to the limit less the
+    // kept end, then the kept end.
+    const qsizetype cursor = std::clamp<qsizetype>(pos, 0, input.size());
+    const qsizetype suffix = input.size() - cursor;
+    const qsizetype keptBefore = std::max<qsizetype>(before.size() - suffix, 0);
     qsizetype prefix = 0;
-    while (prefix < before.size() && prefix < input.size() && before[prefix] == input[prefix])
+    while (prefix < keptBefore && prefix < cursor && before[prefix] == input[prefix])
         ++prefix;
-    prefix = std::min<qsizetype>(prefix, pos);
-    qsizetype suffix = 0;
-    while (suffix < before.size() - prefix && suffix < input.size() - prefix &&
-           before[before.size() - 1 - suffix] == input[input.size() - 1 - suffix])
-        ++suffix;
-    const qsizetype inserted = input.size() - suffix - prefix;
+    const qsizetype inserted = cursor - prefix;
     const qsizetype excess = input.size() - limit;
     if (inserted <= excess)
         return Invalid;
@@ -378,6 +379,20 @@ void QtDialogFrame::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
     if (WndCore* core = tk::CoreOfWidget(this))
         tk::Dispatch(core, WM_SHOWWINDOW, FALSE, 0);
+}
+
+void QtDialogFrame::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    // While minimised the window painted its icon; Qt may show its kept picture again on
+    // restoring without painting, so the whole client area is invalidated as the window
+    // manager would.
+    WndCore* core = tk::CoreOfWidget(this);
+    if (core != nullptr && (change->oldState() & Qt::WindowMinimized) != 0 && !isMinimized())
+        tk::Invalidate(core, true);
 }
 
 // ---------------------------------------------------------------------------------------------

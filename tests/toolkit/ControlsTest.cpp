@@ -111,6 +111,42 @@ TEST_F(Controls, LimitBindsTypingAndPastingButNotTheProgram)
     EXPECT_EQ(Text(IDC_EDIT2), "1234567890");
 }
 
+// A paste into a limited edit replaces the selection and is cut to the room left, keeping its
+// first characters, whatever the pasted text has in common with the text it replaces.
+TEST_F(Controls, PasteIsCutToTheRoomLeftAroundTheSelection)
+{
+    struct Case
+    {
+        const char* start;
+        int selStart; // the cursor when selLength is 0
+        int selLength;
+        const char* pasted;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"80", 0, 2, "1234567890", "12345"}, // ends like the replaced text
+        {"51", 0, 2, "999991", "99999"},
+        {"10", 0, 0, "1230", "12310"},       // before a text it partly repeats
+        {"12", 0, 0, "3456789", "34512"},
+        {"15", 1, 0, "5555", "15555"},
+        {"12345", 1, 3, "789789", "17895"},
+        {"12", 2, 0, "abcdef", "12abc"},
+    };
+    QLineEdit* edit = Edit(IDC_EDIT);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.start) + " <- " + c.pasted);
+        Item(IDC_EDIT)->SetWindowText(c.start);
+        if (c.selLength > 0)
+            edit->setSelection(c.selStart, c.selLength);
+        else
+            edit->setCursorPosition(c.selStart);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keySequence(edit, QKeySequence::Paste);
+        EXPECT_EQ(Text(IDC_EDIT), c.expected);
+    }
+}
+
 TEST_F(Controls, ReadOnlyEditKeepsItsTextAgainstTyping)
 {
     m_dlg.m_edit.SetWindowText("51");

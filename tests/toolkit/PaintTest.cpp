@@ -45,6 +45,20 @@ TEST_F(Paint, InvalidatingAlonePaintsLater)
     EXPECT_TRUE(WaitFor([&] { return m_dlg.m_nPaints > paints; }));
 }
 
+// What a minimised window painted was its icon; restoring it must paint the window again,
+// even where the platform still holds a picture of it.
+TEST_F(Paint, RestoringAMinimisedWindowPaintsItAgain)
+{
+    m_dlg.ShowWindow(SW_MINIMIZE);
+    ProcessEvents();
+    ASSERT_TRUE(m_dlg.IsIconic());
+    m_dlg.RedrawWindow(); // a paint while minimised, as a recalculation would ask for
+    int restoredPaints = 0;
+    m_dlg.m_onPaint = [&](CPaintDC&) { restoredPaints += m_dlg.IsIconic() ? 0 : 1; };
+    m_dlg.ShowWindow(SW_RESTORE);
+    EXPECT_TRUE(WaitFor([&] { return restoredPaints > 0; }));
+}
+
 TEST_F(Paint, HiddenOrRedrawOffWindowDoesNotPaint)
 {
     CWnd* label = &m_dlg.m_label;

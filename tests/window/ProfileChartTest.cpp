@@ -263,6 +263,19 @@ TEST_F(ProfileChart, MinimisedWindowShowsOnlyItsIcon)
     EXPECT_TRUE(Near(Picture(), 420, 155, kGreen));
 }
 
+TEST_F(ProfileChart, ChangeWhileMinimisedShowsOnRestoring)
+{
+    Open();
+    m_pDlg->ShowWindow(SW_MINIMIZE);
+    QApplication::processEvents();
+    Retype(IDC_MAX_TORQUE, "1"); // the door can no longer be moved
+    ASSERT_FALSE(m_pDlg->Chart().valid);
+    m_pDlg->ShowWindow(SW_RESTORE);
+    QApplication::processEvents();
+    EXPECT_TRUE(Visible(IDC_CANNOT_MOVE));
+    EXPECT_FALSE(Visible(IDC_SPEED_LIST));
+}
+
 TEST_F(ProfileChart, VerticalAndTelescopicPictures)
 {
     Open("en_US.UTF-8");
