@@ -100,6 +100,10 @@ void CStyledLabel::PreSubclassWindow()
     if ((style & SS_CENTERIMAGE) != 0)
         m_nAlign = GetHorzAlign() | 16;
     m_strText = GetWindowTextQuiet();
+    // The face cache exists from binding on (replaced, never added, by the paints), so the
+    // label holds the same number of drawing objects before and after any paint.
+    if (m_hFaceCache == nullptr)
+        m_hFaceCache = CreateCompatibleBitmap(nullptr, 1, 1);
 }
 
 CStyledLabel& CStyledLabel::SetText(LPCTSTR lpszText)
