@@ -10,7 +10,11 @@ namespace
 {
 std::string Quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    // Appended piece by piece: "'" + text trips a false -Wrestrict warning of GCC 12 at -O3.
+    std::string quoted(1, '\'');
+    quoted += text;
+    quoted += '\'';
+    return quoted;
 }
 
 std::string SeparatorHint()

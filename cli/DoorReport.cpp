@@ -127,6 +127,10 @@ std::string FormatDoorReport(const DoorCalculation& calculation, const DriveMode
             warnings.push_back(texts.designatedTooShort);
     }
     for (const char* warning : warnings)
-        out += "\n" + std::string(warning) + "\n";
+    {
+        out += '\n';
+        out += warning;
+        out += '\n';
+    }
     return out;
 }
