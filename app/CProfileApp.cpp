@@ -4,9 +4,7 @@
 #include "MessageMap.h"
 #include "ProfileResources.h"
 
-CProfileApp::CProfileApp() : CWinApp(nullptr)
-{
-}
+CProfileApp::CProfileApp() : CWinApp(nullptr) {}
 
 const MessageMap* CProfileApp::GetMessageMap() const
 {

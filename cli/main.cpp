@@ -37,7 +37,8 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv)
     std::vector<std::string> args;
     for (int i = 1; i < count; ++i)
     {
-        const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        const int bytes =
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
         std::string arg(bytes > 0 ? static_cast<std::size_t>(bytes - 1) : 0, '\0');
         if (bytes > 1)
             WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), bytes, nullptr, nullptr);

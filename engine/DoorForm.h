@@ -16,13 +16,13 @@ struct DoorForm
     std::string secondLeafMassText; // field 1005, kg
     std::string rollingFrictionText;
     std::string staticFrictionText;
-    std::string designatedTimeText; // field 1013, s
+    std::string designatedTimeText;   // field 1013, s
     bool secondLeafMassShown = false; // the second mass counts only while its field is shown
 
     // Check states as the buttons report them: a button counts as set when above zero.
-    int horizontalCheck = 0;      // 1014
-    int opposingLeavesCheck = 0;  // 1063
-    int telescopicCheck = 0;      // 1065
+    int horizontalCheck = 0;     // 1014
+    int opposingLeavesCheck = 0; // 1063
+    int telescopicCheck = 0;     // 1065
     // The model buttons that decide the engine parameters; an RG model is whatever else.
     int pks1Check = 0; // 1028
     int pks2Check = 0; // 1029

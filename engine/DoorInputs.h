@@ -17,14 +17,14 @@ enum class LeafArrangement
 
 struct DoorInputs
 {
-    double maxTorque = 0.0;          // T max, Nm, as typed
-    double travel = 0.0;             // m (typed in mm)
-    double pinionDiameter = 0.0;     // m (typed in mm)
-    double leafMass = 0.0;           // kg
-    double secondLeafMass = 0.0;     // kg; 0 unless two opposing leaves or a telescopic door
-    double rollingFriction = 0.0;    // N
-    double staticFriction = 0.0;     // N
-    double designatedTime = 0.0;     // s
+    double maxTorque = 0.0;       // T max, Nm, as typed
+    double travel = 0.0;          // m (typed in mm)
+    double pinionDiameter = 0.0;  // m (typed in mm)
+    double leafMass = 0.0;        // kg
+    double secondLeafMass = 0.0;  // kg; 0 unless two opposing leaves or a telescopic door
+    double rollingFriction = 0.0; // N
+    double staticFriction = 0.0;  // N
+    double designatedTime = 0.0;  // s
     DoorKind doorKind = DoorKind::Horizontal;
     LeafArrangement leafArrangement = LeafArrangement::SingleLeaf;
     double speedLimit = 0.0;         // m/s, of the selected drive model

@@ -10,9 +10,9 @@ enum class DriveFamily
 
 struct DriveModel
 {
-    int buttonId;                   // control ID of the model's radio button
-    const char* captionGerman;      // button caption, German interface
-    const char* captionEnglish;     // button caption, English interface
+    int buttonId;               // control ID of the model's radio button
+    const char* captionGerman;  // button caption, German interface
+    const char* captionEnglish; // button caption, English interface
     DriveFamily family;
     const char* pinionDiameterText; // written into the pinion-diameter field (mm)
     // T max written into its field (Nm): maxTorqueLiteral when set, otherwise

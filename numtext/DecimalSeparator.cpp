@@ -16,8 +16,7 @@ namespace
 // A separator must be exactly one plain ASCII character to be written into our 8-bit texts and
 // matched by the parser; anything else (a multi-byte UTF-8 separator, a longer or non-ASCII
 // symbol, an empty or unreadable setting) falls back to the point.
-template <typename Char>
-char UsableSeparator(const Char* text)
+template <typename Char> char UsableSeparator(const Char* text)
 {
     if (text == nullptr || text[0] == Char() || text[1] != Char())
         return '.';

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 

@@ -77,7 +77,7 @@ const MessageMap* CProfileDlg::GetMessageMap() const
         msg::Changed<IDC_LEAF_MASS, &CProfileDlg::OnNumberFieldChanged>(),
         msg::Changed<IDC_SECOND_LEAF_MASS, &CProfileDlg::OnNumberFieldChanged>(),
         msg::NotifyRange<EN_CHANGE, IDC_TRAVEL, IDC_DESIGNATED_TIME,
-                        &CProfileDlg::OnNumberFieldChanged>(),
+                         &CProfileDlg::OnNumberFieldChanged>(),
         msg::Changed<IDC_MAX_TORQUE, &CProfileDlg::OnNumberFieldChanged>(),
         msg::Changed<IDC_STATIC_FRICTION, &CProfileDlg::OnNumberFieldChanged>(),
         msg::Command<ID_LANGUAGE_GERMAN, &CProfileDlg::OnLanguageGerman>(),
@@ -257,18 +257,30 @@ CButton* CProfileDlg::ModelButton(int nID)
 {
     switch (nID)
     {
-    case IDC_RGE1: return &m_btnRge1;
-    case IDC_RG2: return &m_btnRg2;
-    case IDC_RG3: return &m_btnRg3;
-    case IDC_RG4: return &m_btnRg4;
-    case IDC_RG5: return &m_btnRg5;
-    case IDC_RG6: return &m_btnRg6;
-    case IDC_VLM1: return &m_btnVlm1;
-    case IDC_VLM2: return &m_btnVlm2;
-    case IDC_PKS1: return &m_btnPks1;
-    case IDC_PKS2: return &m_btnPks2;
-    case IDC_PKS3: return &m_btnPks3;
-    default: return nullptr;
+    case IDC_RGE1:
+        return &m_btnRge1;
+    case IDC_RG2:
+        return &m_btnRg2;
+    case IDC_RG3:
+        return &m_btnRg3;
+    case IDC_RG4:
+        return &m_btnRg4;
+    case IDC_RG5:
+        return &m_btnRg5;
+    case IDC_RG6:
+        return &m_btnRg6;
+    case IDC_VLM1:
+        return &m_btnVlm1;
+    case IDC_VLM2:
+        return &m_btnVlm2;
+    case IDC_PKS1:
+        return &m_btnPks1;
+    case IDC_PKS2:
+        return &m_btnPks2;
+    case IDC_PKS3:
+        return &m_btnPks3;
+    default:
+        return nullptr;
     }
 }
 
@@ -278,8 +290,8 @@ void CProfileDlg::OnModelButton(UINT nID)
     if (model == nullptr)
         return;
     for (const DriveModel& row : DriveCatalogue())
-        ModelButton(row.buttonId)->SetCheck(row.buttonId == model->buttonId ? BST_CHECKED
-                                                                            : BST_UNCHECKED);
+        ModelButton(row.buttonId)
+            ->SetCheck(row.buttonId == model->buttonId ? BST_CHECKED : BST_UNCHECKED);
     m_btnHorizontal.EnableWindow(model->doorKindSelectable);
     m_btnVertical.EnableWindow(model->doorKindSelectable);
     m_editPinionDiameter.SetReadOnly(model->fieldsReadOnly);
@@ -615,9 +627,8 @@ void CProfileDlg::ShowResultControls()
     const bool valid = m_chart.valid;
     const bool met = valid && m_chart.designatedFeasible;
     const bool vertical = valid && m_btnVertical.GetCheck() > 0;
-    auto show = [](CWnd& control, bool condition) {
-        control.ShowWindow(condition ? SW_SHOW : SW_HIDE);
-    };
+    auto show = [](CWnd& control, bool condition)
+    { control.ShowWindow(condition ? SW_SHOW : SW_HIDE); };
     show(m_labelCannotMove, !valid);
     show(m_labelTimeEn953, valid);
     show(m_labelTimeMaximum, valid);

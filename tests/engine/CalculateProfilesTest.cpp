@@ -59,35 +59,42 @@ TEST(CalculateProfiles, FailureStatuses)
         DoorInputs inputs;
         CalcStatus status;
     };
-    auto with = [](DoorInputs in, auto change) {
+    auto with = [](DoorInputs in, auto change)
+    {
         change(in);
         return in;
     };
     const Case cases[] = {
-        {"vertical 100 kg is not held", with(VerticalDoor(), [](DoorInputs& in) { in.leafMass = 100.0; }),
-         CalcStatus::CannotMove},
+        {"vertical 100 kg is not held",
+         with(VerticalDoor(), [](DoorInputs& in) { in.leafMass = 100.0; }), CalcStatus::CannotMove},
         {"RG-3 cannot lift 100 kg",
-         with(VerticalDoor(), [](DoorInputs& in) {
-             in.leafMass = 100.0;
-             in.maxTorque = 20.0;
-         }),
+         with(VerticalDoor(),
+              [](DoorInputs& in)
+              {
+                  in.leafMass = 100.0;
+                  in.maxTorque = 20.0;
+              }),
          CalcStatus::CannotMove},
         {"1 Nm against 20 N", with(StartUpDoor(), [](DoorInputs& in) { in.maxTorque = 1.0; }),
          CalcStatus::FrictionTooHigh},
         {"empty T max", with(StartUpDoor(), [](DoorInputs& in) { in.maxTorque = 0.0; }),
          CalcStatus::FrictionTooHigh},
         {"T max 0 without friction",
-         with(StartUpDoor(), [](DoorInputs& in) {
-             in.maxTorque = 0.0;
-             in.rollingFriction = 0.0;
-             in.staticFriction = 0.0;
-         }),
+         with(StartUpDoor(),
+              [](DoorInputs& in)
+              {
+                  in.maxTorque = 0.0;
+                  in.rollingFriction = 0.0;
+                  in.staticFriction = 0.0;
+              }),
          CalcStatus::FrictionTooHigh},
         {"T max 0 and pinion 0 is NaN",
-         with(StartUpDoor(), [](DoorInputs& in) {
-             in.maxTorque = 0.0;
-             in.pinionDiameter = 0.0;
-         }),
+         with(StartUpDoor(),
+              [](DoorInputs& in)
+              {
+                  in.maxTorque = 0.0;
+                  in.pinionDiameter = 0.0;
+              }),
          CalcStatus::FrictionTooHigh},
         {"pinion 0 passes the friction check",
          with(StartUpDoor(), [](DoorInputs& in) { in.pinionDiameter = 0.0; }),
@@ -97,10 +104,12 @@ TEST(CalculateProfiles, FailureStatuses)
         {"mass 0", with(StartUpDoor(), [](DoorInputs& in) { in.leafMass = 0.0; }),
          CalcStatus::MissingInput},
         {"friction above drive force",
-         with(StartUpDoor(), [](DoorInputs& in) {
-             in.rollingFriction = 200.0;
-             in.staticFriction = -100.0;
-         }),
+         with(StartUpDoor(),
+              [](DoorInputs& in)
+              {
+                  in.rollingFriction = 200.0;
+                  in.staticFriction = -100.0;
+              }),
          CalcStatus::CannotMove},
     };
     for (const Case& c : cases)
@@ -206,20 +215,22 @@ TEST(CalculateProfiles, DoorsWhosePlansOverflowCannotBeCalculated)
         // T * T - 2L / a - 2L / b is T * T: the designated run at speed 0 takes forever.
         {"T max 1e300 Nm", [](DoorInputs& in) { in.maxTorque = 1e300; }, false},
         {"T max 1e300 Nm with a time too short for profile (3)",
-         [](DoorInputs& in) {
+         [](DoorInputs& in)
+         {
              in.maxTorque = 1e300;
              in.designatedTime = 0.0;
          },
          true},
         // The second-mass field keeps a rejected minus sign, so the window can get here.
         {"a second leaf of almost minus the first",
-         [](DoorInputs& in) {
+         [](DoorInputs& in)
+         {
              in.leafArrangement = LeafArrangement::OpposingLeaves;
              in.secondLeafMass = -79.99999999999999;
          },
          false},
-        {"travel 1e297 m takes long, but finitely long",
-         [](DoorInputs& in) { in.travel = 1e297; }, true},
+        {"travel 1e297 m takes long, but finitely long", [](DoorInputs& in) { in.travel = 1e297; },
+         true},
     };
     for (const Case& c : cases)
     {
@@ -253,11 +264,11 @@ TEST(CalculateProfiles, AnyDoubleEndsInAStatus)
                                0.0,
                                1e308,
                                1e-308};
-    double DoorInputs::*fields[] = {&DoorInputs::maxTorque,       &DoorInputs::travel,
-                                    &DoorInputs::pinionDiameter,  &DoorInputs::leafMass,
-                                    &DoorInputs::secondLeafMass,  &DoorInputs::rollingFriction,
-                                    &DoorInputs::staticFriction,  &DoorInputs::designatedTime,
-                                    &DoorInputs::speedLimit,      &DoorInputs::familyTorqueFactor};
+    double DoorInputs::*fields[] = {&DoorInputs::maxTorque,      &DoorInputs::travel,
+                                    &DoorInputs::pinionDiameter, &DoorInputs::leafMass,
+                                    &DoorInputs::secondLeafMass, &DoorInputs::rollingFriction,
+                                    &DoorInputs::staticFriction, &DoorInputs::designatedTime,
+                                    &DoorInputs::speedLimit,     &DoorInputs::familyTorqueFactor};
     for (const DoorInputs& door : {StartUpDoor(), VerticalDoor()})
     {
         for (auto field : fields)

@@ -121,13 +121,14 @@ TEST(SafetyEdgeAdvised, TorqueClasses)
         bool advised;
     };
     const Case cases[] = {
-        {4.0, 60.0, false},   {4.0, 60.5, true},    {4.1, 60.5, false},  {9.0, 150.0, false},
-        {9.0, 151.0, true},   {20.0, 241.0, true},  {32.0, 300.0, false}, {32.0, 301.0, true},
-        {50.0, 501.0, true},  {75.0, 600.0, false}, {75.0, 601.0, true}, {80.0, 1e6, false},
-        {0.0, 1e6, false},    {3.7, 61.0, true},    {6.0, 150.0, false},
+        {4.0, 60.0, false},  {4.0, 60.5, true},    {4.1, 60.5, false},   {9.0, 150.0, false},
+        {9.0, 151.0, true},  {20.0, 241.0, true},  {32.0, 300.0, false}, {32.0, 301.0, true},
+        {50.0, 501.0, true}, {75.0, 600.0, false}, {75.0, 601.0, true},  {80.0, 1e6, false},
+        {0.0, 1e6, false},   {3.7, 61.0, true},    {6.0, 150.0, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SafetyEdgeAdvised(c.torque, c.mass), c.advised) << c.torque << " Nm, " << c.mass << " kg";
+        EXPECT_EQ(SafetyEdgeAdvised(c.torque, c.mass), c.advised)
+            << c.torque << " Nm, " << c.mass << " kg";
 }
 
 TEST(DescribeResults, SafetyEdgeUsesTheMovedMass)

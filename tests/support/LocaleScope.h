@@ -36,7 +36,8 @@ public:
         setenv("LC_ALL", userLocale.c_str(), 1);
 #endif
         if (!processLocale.empty())
-            m_bProcessSet = std::setlocale(LC_ALL, ProcessLocaleName(processLocale).c_str()) != nullptr;
+            m_bProcessSet =
+                std::setlocale(LC_ALL, ProcessLocaleName(processLocale).c_str()) != nullptr;
     }
     ~CLocaleScope()
     {
@@ -51,7 +52,10 @@ public:
     CLocaleScope(const CLocaleScope&) = delete;
     CLocaleScope& operator=(const CLocaleScope&) = delete;
 
-    bool ProcessLocaleSet() const { return m_bProcessSet; }
+    bool ProcessLocaleSet() const
+    {
+        return m_bProcessSet;
+    }
 
 private:
 #if defined(_WIN32)
@@ -91,7 +95,10 @@ private:
 
     std::optional<CUserDecimalSetting> m_user;
 #else
-    static std::string ProcessLocaleName(const std::string& name) { return name; }
+    static std::string ProcessLocaleName(const std::string& name)
+    {
+        return name;
+    }
 
     std::optional<std::string> m_strOldUser;
 #endif

@@ -47,10 +47,13 @@ protected:
     {
         switch (id)
         {
-        case IDC_MAX_TORQUE: return 3;
+        case IDC_MAX_TORQUE:
+            return 3;
         case IDC_SECOND_LEAF_MASS:
-        case IDC_STATIC_FRICTION: return 32767; // the edit's own limit
-        default: return 5;
+        case IDC_STATIC_FRICTION:
+            return 32767; // the edit's own limit
+        default:
+            return 5;
         }
     }
 
@@ -81,7 +84,8 @@ protected:
     std::vector<std::string> Violations()
     {
         std::vector<std::string> v;
-        auto fail = [&v](auto&&... parts) {
+        auto fail = [&v](auto&&... parts)
+        {
             std::ostringstream os;
             (os << ... << parts);
             v.push_back(os.str());
@@ -97,10 +101,9 @@ protected:
         return v;
     }
 
-    static constexpr int kNumberFields[] = {IDC_LEAF_MASS,        IDC_SECOND_LEAF_MASS,
-                                            IDC_TRAVEL,           IDC_STATIC_FRICTION,
-                                            IDC_ROLLING_FRICTION, IDC_PINION_DIAMETER,
-                                            IDC_DESIGNATED_TIME,  IDC_MAX_TORQUE};
+    static constexpr int kNumberFields[] = {
+        IDC_LEAF_MASS,        IDC_SECOND_LEAF_MASS, IDC_TRAVEL,          IDC_STATIC_FRICTION,
+        IDC_ROLLING_FRICTION, IDC_PINION_DIAMETER,  IDC_DESIGNATED_TIME, IDC_MAX_TORQUE};
     static constexpr int kModelButtons[] = {IDC_RGE1, IDC_RG2,  IDC_RG3,  IDC_RG4,
                                             IDC_RG5,  IDC_RG6,  IDC_VLM1, IDC_VLM2,
                                             IDC_PKS1, IDC_PKS2, IDC_PKS3};
@@ -112,9 +115,9 @@ protected:
 private:
     static std::string Shown(const std::string& text)
     {
-        return text.size() > 40 ? "\"" + text.substr(0, 40) + "...\" (" +
-                                      std::to_string(text.size()) + " bytes)"
-                                : "\"" + text + "\"";
+        return text.size() > 40
+                   ? "\"" + text.substr(0, 40) + "...\" (" + std::to_string(text.size()) + " bytes)"
+                   : "\"" + text + "\"";
     }
 
     template <typename Fail> void CheckFields(Fail& fail)
@@ -149,8 +152,8 @@ private:
             fail("door kind marks ", Check(IDC_HORIZONTAL), "/", Check(IDC_VERTICAL));
         const bool rg = model->family == DriveFamily::RG;
         if (Enabled(IDC_HORIZONTAL) != rg || Enabled(IDC_VERTICAL) != rg)
-            fail("door kind buttons enabled ", Enabled(IDC_HORIZONTAL), "/",
-                 Enabled(IDC_VERTICAL), " with model ", model->buttonId);
+            fail("door kind buttons enabled ", Enabled(IDC_HORIZONTAL), "/", Enabled(IDC_VERTICAL),
+                 " with model ", model->buttonId);
         if (!rg && !horizontal)
             fail("model ", model->buttonId, " with a vertical door");
         const bool pks = model->family == DriveFamily::PKS;
@@ -181,10 +184,10 @@ private:
         {
             const bool telescopic = Check(IDC_TELESCOPIC) > 0;
             const bool german = m_pDlg->Language() == UiLanguage::German;
-            const char* first = telescopic ? (german ? "direkt" : "direct")
-                                           : (german ? "rechts" : "right");
-            const char* other = telescopic ? (german ? "untersetzt" : "indirect")
-                                           : (german ? "links" : "left");
+            const char* first =
+                telescopic ? (german ? "direkt" : "direct") : (german ? "rechts" : "right");
+            const char* other =
+                telescopic ? (german ? "untersetzt" : "indirect") : (german ? "links" : "left");
             if (Text(IDC_FIRST_LEAF_CAPTION) != first || Text(IDC_SECOND_LEAF_CAPTION) != other)
                 fail("leaf captions ", Shown(Text(IDC_FIRST_LEAF_CAPTION)), " and ",
                      Shown(Text(IDC_SECOND_LEAF_CAPTION)));
@@ -221,7 +224,7 @@ private:
                 fail("list ", id, " differs from the engine");
         if (in.doorKind == DoorKind::Vertical && List(IDC_BRAKE_UP_LIST) != AsRows(d.brakeUpRows))
             fail("upward braking list differs from the engine");
-        const int labels[] = {IDC_TIME_LABEL_EN953,  IDC_TIME_LABEL_MAXIMUM,
+        const int labels[] = {IDC_TIME_LABEL_EN953,      IDC_TIME_LABEL_MAXIMUM,
                               IDC_TIME_LABEL_DESIGNATED, IDC_SPEED_LABEL_EN953,
                               IDC_SPEED_LABEL_MAXIMUM,   IDC_SPEED_LABEL_DESIGNATED};
         for (int i = 0; i < 6; ++i)
@@ -286,8 +289,8 @@ private:
         };
         for (const auto& [id, shown] : rules)
             if (Visible(id) != shown)
-                fail("control ", id, " visible ", Visible(id), " (valid ", valid, ", met ",
-                     met, ", vertical ", vertical, ")");
+                fail("control ", id, " visible ", Visible(id), " (valid ", valid, ", met ", met,
+                     ", vertical ", vertical, ")");
         if (!valid)
         {
             if (Visible(IDC_SAFETY_EDGE))
@@ -295,9 +298,9 @@ private:
             return;
         }
         const bool german = m_pDlg->Language() == UiLanguage::German;
-        const char* legend = met ? (german ? "Vorgegebene Zeit   (3)" : "Designated time   (3)")
-                                 : (german ? "Vorgegebene Zeit ist zu kurz!"
-                                           : "Designated time is too short!");
+        const char* legend =
+            met ? (german ? "Vorgegebene Zeit   (3)" : "Designated time   (3)")
+                : (german ? "Vorgegebene Zeit ist zu kurz!" : "Designated time is too short!");
         if (LabelText(IDC_LEGEND_DESIGNATED) != legend)
             fail("designated legend reads ", Shown(LabelText(IDC_LEGEND_DESIGNATED)));
         const UINT blink = GetTimerPeriod(Item(IDC_LEGEND_DESIGNATED).GetSafeHwnd(), 1);

@@ -23,7 +23,10 @@ struct FieldCase
     FieldKind kind;
     const char* startText;
     const char* userLocale;
-    friend void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.id << " " << c.userLocale; }
+    friend void PrintTo(const FieldCase& c, std::ostream* os)
+    {
+        *os << c.id << " " << c.userLocale;
+    }
 };
 
 enum class Entry
@@ -49,13 +52,15 @@ struct HostileValue
     const char* unlimitedPasted;
 };
 
-const std::string kDigits300 = [] {
+const std::string kDigits300 = []
+{
     std::string s;
     for (int i = 0; i < 30; ++i)
         s += "1234567890";
     return s;
 }();
-const std::string kMixed300 = [] {
+const std::string kMixed300 = []
+{
     std::string s;
     for (int i = 0; i < 30; ++i)
         s += "1,5.e-9 a\xC3\xA4";
@@ -131,10 +136,14 @@ protected:
         const std::string sep(1, m_chSeparator);
         switch (GetParam().kind)
         {
-        case FieldKind::Digits: return "99999";
-        case FieldKind::Decimal: return "12" + sep + "34";
-        case FieldKind::ShortDecimal: return "9" + sep + "5";
-        case FieldKind::UnlimitedDigits: return kLongestUnlimited;
+        case FieldKind::Digits:
+            return "99999";
+        case FieldKind::Decimal:
+            return "12" + sep + "34";
+        case FieldKind::ShortDecimal:
+            return "9" + sep + "5";
+        case FieldKind::UnlimitedDigits:
+            return kLongestUnlimited;
         }
         return {};
     }
@@ -155,9 +164,15 @@ TEST_P(HostileInput, EveryValueTypedAndPasted)
         const char* pasted = nullptr;
         switch (c.kind)
         {
-        case FieldKind::Digits: typed = v.digitsTyped, pasted = v.digitsPasted; break;
-        case FieldKind::Decimal: typed = v.decimalTyped, pasted = v.decimalPasted; break;
-        case FieldKind::ShortDecimal: typed = v.shortTyped, pasted = v.shortPasted; break;
+        case FieldKind::Digits:
+            typed = v.digitsTyped, pasted = v.digitsPasted;
+            break;
+        case FieldKind::Decimal:
+            typed = v.decimalTyped, pasted = v.decimalPasted;
+            break;
+        case FieldKind::ShortDecimal:
+            typed = v.shortTyped, pasted = v.shortPasted;
+            break;
         case FieldKind::UnlimitedDigits:
             typed = v.unlimitedTyped, pasted = v.unlimitedPasted;
             break;
@@ -198,7 +213,8 @@ const FieldCase kFields[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fields, HostileInput, testing::ValuesIn(kFields),
-                         [](const auto& info) {
+                         [](const auto& info)
+                         {
                              return "Field" + std::to_string(info.param.id) +
                                     (info.param.userLocale[0] == 'd' ? "German" : "English");
                          });

@@ -46,9 +46,9 @@ TEST_P(ProfileWindowStartUp, ShowsTheDefaultDoorCalculated)
     EXPECT_FALSE(Enabled(IDC_HORIZONTAL));
     EXPECT_FALSE(Enabled(IDC_VERTICAL));
     EXPECT_GT(Check(IDC_SINGLE_LEAF), 0);
-    for (int hidden : {IDC_SECOND_LEAF_MASS, IDC_SECOND_LEAF_UNIT, IDC_FIRST_LEAF_CAPTION,
-                       IDC_SECOND_LEAF_CAPTION, IDC_CANNOT_MOVE, IDC_SAFETY_EDGE,
-                       IDC_BRAKE_UP_LIST})
+    for (int hidden :
+         {IDC_SECOND_LEAF_MASS, IDC_SECOND_LEAF_UNIT, IDC_FIRST_LEAF_CAPTION,
+          IDC_SECOND_LEAF_CAPTION, IDC_CANNOT_MOVE, IDC_SAFETY_EDGE, IDC_BRAKE_UP_LIST})
         EXPECT_FALSE(Visible(hidden)) << hidden;
 
     const std::string sep(1, c.separator);
@@ -186,8 +186,8 @@ TEST_F(ProfileWindow, FrictionTooHighHidesTheResults)
     Retype(IDC_MAX_TORQUE, "1");
     EXPECT_FALSE(m_pDlg->Chart().valid);
     EXPECT_TRUE(Visible(IDC_CANNOT_MOVE));
-    for (int id : {IDC_SPEED_LIST, IDC_TIME_LIST, IDC_ENERGY_LIST, IDC_BRAKE_LIST,
-                   IDC_LEGEND_EN953, IDC_TIME_LABEL_MAXIMUM, IDC_SAFETY_EDGE})
+    for (int id : {IDC_SPEED_LIST, IDC_TIME_LIST, IDC_ENERGY_LIST, IDC_BRAKE_LIST, IDC_LEGEND_EN953,
+                   IDC_TIME_LABEL_MAXIMUM, IDC_SAFETY_EDGE})
         EXPECT_FALSE(Visible(id)) << id;
     // The texts of the last success stay.
     EXPECT_EQ(List(IDC_SPEED_LIST), (Rows{"960", "500", "172"}));
@@ -236,11 +236,15 @@ TEST_F(ProfileWindow, SwitchingLanguageKeepsEveryValueAndState)
     Click(IDC_RG4);
     Click(IDC_TELESCOPIC);
     Retype(IDC_DESIGNATED_TIME, "0,5"); // too short
-    const auto state = [&] {
-        return std::vector<std::string>{
-            Text(IDC_LEAF_MASS), Text(IDC_TRAVEL), Text(IDC_MAX_TORQUE),
-            Text(IDC_DESIGNATED_TIME), std::to_string(Check(IDC_RG4)),
-            std::to_string(Check(IDC_TELESCOPIC)), std::to_string(Check(IDC_HORIZONTAL))};
+    const auto state = [&]
+    {
+        return std::vector<std::string>{Text(IDC_LEAF_MASS),
+                                        Text(IDC_TRAVEL),
+                                        Text(IDC_MAX_TORQUE),
+                                        Text(IDC_DESIGNATED_TIME),
+                                        std::to_string(Check(IDC_RG4)),
+                                        std::to_string(Check(IDC_TELESCOPIC)),
+                                        std::to_string(Check(IDC_HORIZONTAL))};
     };
     const auto before = state();
     const Rows times = List(IDC_TIME_LIST);
@@ -262,13 +266,15 @@ TEST_F(ProfileWindow, SystemCommandOpensTheGermanAboutBox)
 {
     Open("en_US.UTF-8");
     std::string title;
-    QTimer::singleShot(50, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr)
-            return;
-        title = modal->windowTitle().toStdString();
-        QTest::keyClick(modal, Qt::Key_Escape);
-    });
+    QTimer::singleShot(50,
+                       [&]
+                       {
+                           QWidget* modal = QApplication::activeModalWidget();
+                           if (modal == nullptr)
+                               return;
+                           title = modal->windowTitle().toStdString();
+                           QTest::keyClick(modal, Qt::Key_Escape);
+                       });
     m_pDlg->SendMessage(WM_SYSCOMMAND, 0x0011, 0);
     EXPECT_EQ(title, "Info über Schutztür Wegbild");
     CMenu* pSysMenu = m_pDlg->GetSystemMenu(FALSE);
@@ -297,16 +303,18 @@ TEST(ProfileWindowModal, EnterInAFieldClosesTheWindow)
     RegisterProfileResources();
     CProfileDlg dlg;
     bool typed = false;
-    QTimer::singleShot(100, [&] {
-        CWnd* pTravel = dlg.GetDlgItem(IDC_TRAVEL);
-        if (pTravel == nullptr)
-            return;
-        QWidget* w = GetQtWidget(pTravel);
-        w->setFocus();
-        QTest::keyClicks(w, "7");
-        typed = true;
-        QTest::keyClick(w, Qt::Key_Return);
-    });
+    QTimer::singleShot(100,
+                       [&]
+                       {
+                           CWnd* pTravel = dlg.GetDlgItem(IDC_TRAVEL);
+                           if (pTravel == nullptr)
+                               return;
+                           QWidget* w = GetQtWidget(pTravel);
+                           w->setFocus();
+                           QTest::keyClicks(w, "7");
+                           typed = true;
+                           QTest::keyClick(w, Qt::Key_Return);
+                       });
     // A safety net so that a broken Enter cannot hang the test run.
     QTimer::singleShot(5000, [&] { dlg.EndDialog(-2); });
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -316,17 +324,18 @@ TEST(ProfileWindowModal, EnterInAFieldClosesTheWindow)
 }
 } // namespace
 
-
 namespace
 {
 TEST_F(ProfileWindow, AssistiveTechnologyReadsTheFieldsByTheirCaptions)
 {
     Open("en_US.UTF-8");
-    auto name = [&](int id) {
+    auto name = [&](int id)
+    {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Widget(id));
         return a != nullptr ? a->text(QAccessible::Name).toStdString() : std::string("(none)");
     };
-    auto value = [&](int id) {
+    auto value = [&](int id)
+    {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Widget(id));
         return a != nullptr ? a->text(QAccessible::Value).toStdString() : std::string("(none)");
     };

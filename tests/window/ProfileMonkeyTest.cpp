@@ -11,8 +11,8 @@
 #include <QTimer>
 
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <random>
@@ -88,8 +88,8 @@ public:
     // since a typed key carries one UTF-16 unit).
     QString Typed()
     {
-        static const char* const kWords[] = {"1e999", "nan", "inf", "-0", "0x1A", "1,5", "2.5",
-                                             "00000", "99999", "+3", "1 000", "0,", ",0", ".5"};
+        static const char* const kWords[] = {"1e999", "nan",   "inf", "-0",    "0x1A", "1,5", "2.5",
+                                             "00000", "99999", "+3",  "1 000", "0,",   ",0",  ".5"};
         if (OneIn(4))
             return QString::fromUtf8(kWords[Pick(std::size(kWords))]);
         QString text;
@@ -104,14 +104,22 @@ public:
     {
         switch (Pick(8))
         {
-        case 0: return Digits(1 + Pick(8));
-        case 1: return Digits(6 + Pick(400));
-        case 2: return Mixed(300);
-        case 3: return Typed() + "\n" + Typed();
-        case 4: return QString::fromUtf8("\xF0\x9F\x98\x80 42 \xE2\x80\x8B 7"); // emoji, ZWSP
-        case 5: return QString();
-        case 6: return Digits(1 + Pick(3)) + QChar(Pick(2) != 0 ? ',' : '.') + Digits(Pick(3));
-        default: return Typed();
+        case 0:
+            return Digits(1 + Pick(8));
+        case 1:
+            return Digits(6 + Pick(400));
+        case 2:
+            return Mixed(300);
+        case 3:
+            return Typed() + "\n" + Typed();
+        case 4:
+            return QString::fromUtf8("\xF0\x9F\x98\x80 42 \xE2\x80\x8B 7"); // emoji, ZWSP
+        case 5:
+            return QString();
+        case 6:
+            return Digits(1 + Pick(3)) + QChar(Pick(2) != 0 ? ',' : '.') + Digits(Pick(3));
+        default:
+            return Typed();
         }
     }
 
@@ -126,16 +134,21 @@ public:
 private:
     QChar TypedCharacter()
     {
-        static const char16_t kOthers[] = {u'a', u'e', u'E', u'z', u'X', u'-', u'+', u' ',
-                                           u'\u2212', u'\u00e4', u'\u00df', u'\u20ac', u'\u00b5',
-                                           u'\u0663', u'\u0967', u'\uff11', u'%', u'/', u'\''};
+        static const char16_t kOthers[] = {u'a',      u'e',      u'E',      u'z',      u'X',
+                                           u'-',      u'+',      u' ',      u'\u2212', u'\u00e4',
+                                           u'\u00df', u'\u20ac', u'\u00b5', u'\u0663', u'\u0967',
+                                           u'\uff11', u'%',      u'/',      u'\''};
         switch (Pick(10))
         {
-        case 0: return QChar(',');
-        case 1: return QChar('.');
+        case 0:
+            return QChar(',');
+        case 1:
+            return QChar('.');
         case 2:
-        case 3: return QChar(kOthers[Pick(std::size(kOthers))]);
-        default: return QChar('0' + Pick(10));
+        case 3:
+            return QChar(kOthers[Pick(std::size(kOthers))]);
+        default:
+            return QChar('0' + Pick(10));
         }
     }
 
@@ -206,25 +219,25 @@ protected:
     std::string ClickAnything(CTextSource& src)
     {
         static constexpr int kTargets[] = {
-            IDC_RGE1, IDC_RG2, IDC_RG3, IDC_RG4, IDC_RG5, IDC_RG6, IDC_VLM1, IDC_VLM2,
-            IDC_PKS1, IDC_PKS2, IDC_PKS3, IDC_HORIZONTAL, IDC_VERTICAL, IDC_SINGLE_LEAF,
-            IDC_OPPOSING_LEAVES, IDC_TELESCOPIC,
+            IDC_RGE1, IDC_RG2, IDC_RG3, IDC_RG4, IDC_RG5, IDC_RG6, IDC_VLM1, IDC_VLM2, IDC_PKS1,
+            IDC_PKS2, IDC_PKS3, IDC_HORIZONTAL, IDC_VERTICAL, IDC_SINGLE_LEAF, IDC_OPPOSING_LEAVES,
+            IDC_TELESCOPIC,
             // every other control with an ID, the closing button aside
             IDC_LEAF_MASS, IDC_SECOND_LEAF_MASS, IDC_TRAVEL, IDC_STATIC_FRICTION,
             IDC_ROLLING_FRICTION, IDC_PINION_DIAMETER, IDC_DESIGNATED_TIME, IDC_MAX_TORQUE,
             IDC_SPEED_LIST, IDC_BRAKE_LIST, IDC_BRAKE_UP_LIST, IDC_ENERGY_LIST, IDC_TIME_LIST,
             IDC_CANNOT_MOVE, IDC_SAFETY_EDGE, IDC_LEGEND_DESIGNATED, IDC_LEGEND_EN953,
             IDC_LEGEND_MAXIMUM, IDC_TIME_LABEL_EN953, IDC_SPEED_LABEL_MAXIMUM,
-            IDC_NUMBER_DESIGNATED, IDC_BRAKE_CAPTION, IDC_FIRST_LEAF_CAPTION,
-            IDC_SECOND_LEAF_UNIT, IDC_RG_GROUP, IDC_DOOR_DATA_GROUP, IDC_SPEED_AXIS_CAPTION,
-            IDC_SPEED_UNITS, IDC_BRAKE_UP_UNITS, IDC_TRAVEL_CAPTION};
+            IDC_NUMBER_DESIGNATED, IDC_BRAKE_CAPTION, IDC_FIRST_LEAF_CAPTION, IDC_SECOND_LEAF_UNIT,
+            IDC_RG_GROUP, IDC_DOOR_DATA_GROUP, IDC_SPEED_AXIS_CAPTION, IDC_SPEED_UNITS,
+            IDC_BRAKE_UP_UNITS, IDC_TRAVEL_CAPTION};
         // The radio buttons come up more often: they change the most.
-        const int id = src.OneIn(2) ? kTargets[src.Pick(16)]
-                                    : kTargets[src.Pick(std::size(kTargets))];
+        const int id =
+            src.OneIn(2) ? kTargets[src.Pick(16)] : kTargets[src.Pick(std::size(kTargets))];
         QWidget* w = Widget(id);
         const bool centre = src.Pick(10) < 7 || w->width() < 2 || w->height() < 2;
-        const QPoint at = centre ? w->rect().center()
-                                 : QPoint(src.Pick(w->width()), src.Pick(w->height()));
+        const QPoint at =
+            centre ? w->rect().center() : QPoint(src.Pick(w->width()), src.Pick(w->height()));
         const bool twice = src.OneIn(12);
         if (twice)
             QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
@@ -243,8 +256,7 @@ protected:
             if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f)
                 QTest::keyClick(w, static_cast<char>(ch.unicode()));
             else
-                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch),
-                                    Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         }
     }
 
@@ -263,11 +275,21 @@ protected:
     {
         switch (src.Pick(6))
         {
-        case 0: QTest::keyClick(w, Qt::Key_Home); return " at home";
-        case 1: QTest::keyClick(w, Qt::Key_Left); return " one left";
-        case 2: QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); return " over all";
-        case 3: QTest::keyClick(w, Qt::Key_Home, Qt::ShiftModifier); return " over the start";
-        default: QTest::keyClick(w, Qt::Key_End); return " at the end";
+        case 0:
+            QTest::keyClick(w, Qt::Key_Home);
+            return " at home";
+        case 1:
+            QTest::keyClick(w, Qt::Key_Left);
+            return " one left";
+        case 2:
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            return " over all";
+        case 3:
+            QTest::keyClick(w, Qt::Key_Home, Qt::ShiftModifier);
+            return " over the start";
+        default:
+            QTest::keyClick(w, Qt::Key_End);
+            return " at the end";
         }
     }
 
@@ -394,7 +416,8 @@ protected:
         QWidget* main = GetQtTopLevel(m_pDlg.get());
         bool closed = false;
         int waits = 0;
-        std::function<void()> closeAbout = [&] {
+        std::function<void()> closeAbout = [&]
+        {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal == nullptr || modal == main)
             {
@@ -405,15 +428,21 @@ protected:
             closed = true;
             switch (how)
             {
-            case 0: QTest::keyClick(modal, Qt::Key_Escape); break;
-            case 1: QTest::keyClick(modal, Qt::Key_Return); break;
+            case 0:
+                QTest::keyClick(modal, Qt::Key_Escape);
+                break;
+            case 1:
+                QTest::keyClick(modal, Qt::Key_Return);
+                break;
             case 2:
                 if (QPushButton* ok = modal->findChild<QPushButton*>())
                     QTest::mouseClick(ok, Qt::LeftButton);
                 else
                     QTest::keyClick(modal, Qt::Key_Escape);
                 break;
-            default: modal->close(); break;
+            default:
+                modal->close();
+                break;
             }
         };
         QTimer::singleShot(0, closeAbout);
@@ -450,8 +479,8 @@ protected:
             m_pDlg->SendMessage(WM_TIMER, 17, 0);
             return "redraw timer";
         }
-        static constexpr int kLabels[] = {IDC_LEGEND_DESIGNATED, IDC_CANNOT_MOVE,
-                                          IDC_SAFETY_EDGE, IDC_TIME_LABEL_MAXIMUM};
+        static constexpr int kLabels[] = {IDC_LEGEND_DESIGNATED, IDC_CANNOT_MOVE, IDC_SAFETY_EDGE,
+                                          IDC_TIME_LABEL_MAXIMUM};
         const int id = kLabels[src.Pick(std::size(kLabels))];
         Item(id).SendMessage(WM_TIMER, 1, 0);
         QApplication::processEvents();
@@ -460,10 +489,9 @@ protected:
 
     std::string Hover(CTextSource& src)
     {
-        static constexpr int kLabels[] = {IDC_LEGEND_DESIGNATED, IDC_LEGEND_MAXIMUM,
-                                          IDC_CANNOT_MOVE,       IDC_SAFETY_EDGE,
-                                          IDC_TIME_LABEL_EN953,  IDC_NUMBER_MAXIMUM,
-                                          IDC_SPEED_LABEL_DESIGNATED};
+        static constexpr int kLabels[] = {
+            IDC_LEGEND_DESIGNATED, IDC_LEGEND_MAXIMUM, IDC_CANNOT_MOVE,           IDC_SAFETY_EDGE,
+            IDC_TIME_LABEL_EN953,  IDC_NUMBER_MAXIMUM, IDC_SPEED_LABEL_DESIGNATED};
         const int id = kLabels[src.Pick(std::size(kLabels))];
         QWidget* w = Widget(id);
         QTest::mouseMove(w, w->rect().center());
@@ -573,7 +601,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MonkeyCase{271, "de_DE.UTF-8"}, MonkeyCase{314, "en_US.UTF-8"},
                     MonkeyCase{4711, "de_DE.UTF-8"}, MonkeyCase{8191, "en_US.UTF-8"},
                     MonkeyCase{65537, "de_DE.UTF-8"}, MonkeyCase{999983, "en_US.UTF-8"}),
-    [](const auto& info) {
+    [](const auto& info)
+    {
         return "Seed" + std::to_string(info.param.seed) +
                (info.param.userLocale[0] == 'd' ? "German" : "English");
     });

@@ -145,4 +145,3 @@ protected:
 
     std::unique_ptr<CProfileDlg> m_pDlg;
 };
-
