@@ -57,28 +57,6 @@ protected:
         }
     }
 
-    DoorForm Form()
-    {
-        DoorForm f;
-        f.maxTorqueText = Text(IDC_MAX_TORQUE);
-        f.travelText = Text(IDC_TRAVEL);
-        f.pinionDiameterText = Text(IDC_PINION_DIAMETER);
-        f.leafMassText = Text(IDC_LEAF_MASS);
-        f.secondLeafMassText = Text(IDC_SECOND_LEAF_MASS);
-        f.rollingFrictionText = Text(IDC_ROLLING_FRICTION);
-        f.staticFrictionText = Text(IDC_STATIC_FRICTION);
-        f.designatedTimeText = Text(IDC_DESIGNATED_TIME);
-        f.secondLeafMassShown = Visible(IDC_SECOND_LEAF_MASS);
-        f.horizontalCheck = Check(IDC_HORIZONTAL);
-        f.opposingLeavesCheck = Check(IDC_OPPOSING_LEAVES);
-        f.telescopicCheck = Check(IDC_TELESCOPIC);
-        f.pks1Check = Check(IDC_PKS1);
-        f.pks2Check = Check(IDC_PKS2);
-        f.pks3Check = Check(IDC_PKS3);
-        f.vlm1Check = Check(IDC_VLM1);
-        f.vlm2Check = Check(IDC_VLM2);
-        return f;
-    }
 
     // Every rule that the window at rest breaks; empty when it obeys them all.
     std::vector<std::string> Violations()

@@ -115,8 +115,8 @@ protected:
         Type(id, keys);
     }
 
-    // What the engine shows for the window's current fields and buttons, computed apart.
-    ResultDisplay Expected()
+    // The window's fields and buttons as the engine reads them.
+    DoorForm Form()
     {
         DoorForm f;
         f.maxTorqueText = Text(IDC_MAX_TORQUE);
@@ -136,7 +136,13 @@ protected:
         f.pks3Check = Check(IDC_PKS3);
         f.vlm1Check = Check(IDC_VLM1);
         f.vlm2Check = Check(IDC_VLM2);
-        const DoorInputs in = ReadDoorInputs(f);
+        return f;
+    }
+
+    // What the engine shows for the window's current fields and buttons, computed apart.
+    ResultDisplay Expected()
+    {
+        const DoorInputs in = ReadDoorInputs(Form());
         const ProfileResults r = CalculateProfiles(in);
         EXPECT_TRUE(r.valid);
         return DescribeResults(r, in, m_pDlg->Language());
