@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Diagnostics.h"
 #include "LabelDialog.h"
+#include "OpenDialogTest.h"
 #include "QtBridge.h"
 #include "TestSupport.h"
 
@@ -29,20 +30,9 @@ QRect InkOf(const QImage& image)
     return box;
 }
 
-class LabelRendering : public ::testing::Test
+class LabelRendering : public OpenDialogTest<CLabelDlg>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dlg.CreateModeless());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(GetQtTopLevel(&m_dlg)));
-        ProcessEvents();
-    }
-    void TearDown() override
-    {
-        m_dlg.DestroyWindow();
-        ProcessEvents();
-    }
     // The extent of the text in the label's font.
     static SIZE Extent(CTestLabel& label, const char* text)
     {
@@ -53,8 +43,6 @@ protected:
         dc.SelectObject(pOld);
         return size;
     }
-
-    CLabelDlg m_dlg;
 };
 
 // A dialog whose paint moves, rewrites and flashes its labels, as a chart window's paint does.

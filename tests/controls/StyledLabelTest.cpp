@@ -2,6 +2,7 @@
 // once, fonts, the text query, blinking, pointer tracking.
 #include "Diagnostics.h"
 #include "LabelDialog.h"
+#include "OpenDialogTest.h"
 #include "QtBridge.h"
 #include "TestSupport.h"
 
@@ -14,20 +15,9 @@
 
 namespace
 {
-class StyledLabel : public ::testing::Test
+class StyledLabel : public OpenDialogTest<CLabelDlg>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dlg.CreateModeless());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(GetQtTopLevel(&m_dlg)));
-        ProcessEvents();
-    }
-    void TearDown() override
-    {
-        m_dlg.DestroyWindow();
-        ProcessEvents();
-    }
     // The label's window text, read past the label.
     static CString PlatformText(const CTestLabel& label) { return label.WindowTextQuiet(); }
     static CString Query(CTestLabel& label, WPARAM size = 256)
@@ -44,8 +34,6 @@ protected:
             CountPixels(screen, qRgb(GetRValue(face), GetGValue(face), GetBValue(face)));
         return background != screen.width() * screen.height();
     }
-
-    CLabelDlg m_dlg;
 };
 
 TEST_F(StyledLabel, AlignmentComesFromTheStaticStyle)

@@ -1,5 +1,6 @@
 // The controls: edits and their change notification and limit, plain radio buttons, list boxes,
 // statics, and what assistive technology reads from them.
+#include "OpenDialogTest.h"
 #include "QtBridge.h"
 #include "TestDialog.h"
 #include "TestSupport.h"
@@ -16,19 +17,13 @@
 
 namespace
 {
-class Controls : public ::testing::Test
+class Controls : public OpenDialogTest<CTestDlg>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dlg.CreateModeless());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(GetQtTopLevel(&m_dlg)));
+        OpenDialogTest::SetUp();
         m_dlg.m_changes.clear();
-    }
-    void TearDown() override
-    {
-        m_dlg.DestroyWindow();
-        ProcessEvents();
     }
     CWnd* Item(int nID) { return m_dlg.GetDlgItem(nID); }
     QLineEdit* Edit(int nID) { return qobject_cast<QLineEdit*>(GetQtWidget(Item(nID))); }
@@ -38,8 +33,6 @@ protected:
         Item(nID)->GetWindowText(text);
         return text;
     }
-
-    CTestDlg m_dlg;
 };
 
 using Change = std::pair<UINT, CString>;
@@ -126,7 +119,7 @@ TEST_F(Controls, PasteIsCutToTheRoomLeftAroundTheSelection)
     const Case cases[] = {
         {"80", 0, 2, "1234567890", "12345"}, // ends like the replaced text
         {"51", 0, 2, "999991", "99999"},
-        {"10", 0, 0, "1230", "12310"},       // before a text it partly repeats
+        {"10", 0, 0, "1230", "12310"}, // before a text it partly repeats
         {"12", 0, 0, "3456789", "34512"},
         {"15", 1, 0, "5555", "15555"},
         {"12345", 1, 3, "789789", "17895"},

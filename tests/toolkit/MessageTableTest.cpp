@@ -1,5 +1,6 @@
 // Message tables: typed entries by message, command ID, ID range and notification code, the
 // fall-back to the class's default processing, the application's table, reflection.
+#include "OpenDialogTest.h"
 #include "QtBridge.h"
 #include "TestDialog.h"
 #include "TestSupport.h"
@@ -53,21 +54,14 @@ protected:
     }
 };
 
-class MessageTable : public ::testing::Test
+class MessageTable : public OpenDialogTest<CTestDlg>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dlg.CreateModeless());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(GetQtTopLevel(&m_dlg)));
+        OpenDialogTest::SetUp();
         m_dlg.m_changes.clear();
     }
-    void TearDown() override
-    {
-        m_dlg.DestroyWindow();
-        ProcessEvents();
-    }
-    CTestDlg m_dlg;
 };
 
 TEST_F(MessageTable, CommandsAndNotificationsReachTheEntriesThatNameThem)

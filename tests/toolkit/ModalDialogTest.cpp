@@ -1,5 +1,6 @@
 // Modal runs: the keys and the close box that end them, the frame, nesting, the system menu and
 // the menu bar.
+#include "OpenDialogTest.h"
 #include "QtBridge.h"
 #include "TestDialog.h"
 #include "TestSupport.h"
@@ -157,20 +158,9 @@ TEST(ModalDialog, NestedRunBlocksItsOwnerWhileTimersGoOn)
     EXPECT_TRUE(bInnerRan);
 }
 
-class ModelessDialog : public ::testing::Test
+class ModelessDialog : public OpenDialogTest<CTestDlg>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dlg.CreateModeless());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(GetQtTopLevel(&m_dlg)));
-    }
-    void TearDown() override
-    {
-        m_dlg.DestroyWindow();
-        ProcessEvents();
-    }
-    CTestDlg m_dlg;
 };
 
 TEST_F(ModelessDialog, SystemMenuHasTheStandardEntriesAndAppendedItems)

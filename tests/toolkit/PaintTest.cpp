@@ -1,5 +1,6 @@
 // Painting: the synchronous full redraw, paint contexts, drawing objects left behind, timers.
 #include "Diagnostics.h"
+#include "OpenDialogTest.h"
 #include "QtBridge.h"
 #include "TestDialog.h"
 #include "TestSupport.h"
@@ -11,21 +12,9 @@
 
 namespace
 {
-class Paint : public ::testing::Test
+class Paint : public OpenDialogTest<CTestDlg>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dlg.CreateModeless());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(GetQtTopLevel(&m_dlg)));
-        ProcessEvents();
-    }
-    void TearDown() override
-    {
-        m_dlg.DestroyWindow();
-        ProcessEvents();
-    }
-    CTestDlg m_dlg;
 };
 
 TEST_F(Paint, FullRedrawPaintsTheWindowAndItsChildrenBeforeReturning)
