@@ -159,7 +159,7 @@ CStyledLabel& CStyledLabel::FlashText(BOOL bFlash, UINT nPeriodMs)
 {
     if (m_bFlashText)
     {
-        SetWindowTextQuiet(m_strText.c_str());
+        ShowStoredText();
         KillTimer(kFlashTextTimer);
     }
     if (bFlash)
@@ -168,6 +168,16 @@ CStyledLabel& CStyledLabel::FlashText(BOOL bFlash, UINT nPeriodMs)
         Invalidate(FALSE);
     m_bFlashText = bFlash;
     return *this;
+}
+
+void CStyledLabel::ShowStoredText()
+{
+    // The platform static would show the restored text at once in its own plain black face;
+    // with its redraw off it only stores it, and the label's own painting shows it.
+    SendMessage(WM_SETREDRAW, FALSE, 0);
+    SetWindowTextQuiet(m_strText.c_str());
+    SendMessage(WM_SETREDRAW, TRUE, 0);
+    Invalidate(FALSE);
 }
 
 CString CStyledLabel::MakeStackedText(const CString& strText)
@@ -294,9 +304,10 @@ void CStyledLabel::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent == kFlashTextTimer && m_bFlashText)
     {
         m_bTextBlanked = !m_bTextBlanked;
-        SetWindowTextQuiet(m_bTextBlanked ? "" : m_strText.c_str());
-        if (!m_bTextBlanked)
-            Invalidate(FALSE);
+        if (m_bTextBlanked)
+            SetWindowTextQuiet("");
+        else
+            ShowStoredText();
         if (!m_bSysBack && m_crBack != GetSysColor(COLOR_BTNFACE))
             Invalidate(FALSE);
     }

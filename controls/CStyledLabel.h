@@ -71,6 +71,8 @@ protected:
     void RebuildFont();
     void RedrawNow();
     void SetWindowTextQuiet(LPCTSTR lpszText);
+    // Restores the stored text as the window text and lets the label paint it in its style.
+    void ShowStoredText();
     CString GetWindowTextQuiet() const;
     void TrackMouse();
     // The text as painted: stacked and letter case applied.

@@ -190,9 +190,9 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         return FALSE;
     const BOOL bWasVisible = (core->style & WS_VISIBLE) != 0;
     const bool bShow = nCmdShow != SW_HIDE;
-    core->style = bShow ? (core->style | WS_VISIBLE) : (core->style & ~WS_VISIBLE);
     if (core->kind == WndKind::Dialog)
     {
+        core->style = bShow ? (core->style | WS_VISIBLE) : (core->style & ~WS_VISIBLE);
         if (!core->frame)
             return bWasVisible;
         if (nCmdShow == SW_HIDE)
@@ -204,9 +204,9 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         else
             core->frame->show();
     }
-    else if (core->widget && core->widget->isVisibleTo(core->widget->parentWidget()) != bShow)
+    else
     {
-        core->widget->setVisible(bShow);
+        tk::ShowChild(core, bShow);
     }
     return bWasVisible;
 }
@@ -218,7 +218,7 @@ BOOL CWnd::IsWindowVisible() const
         return FALSE;
     if (core->kind == WndKind::Dialog)
         return core->frame && core->frame->isVisible();
-    return core->widget && core->widget->isVisible();
+    return tk::IsChildShown(core);
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable)

@@ -23,3 +23,7 @@ long GetTrackMouseEventCount();
 
 // The period in ms of the window's running timer with that ID; 0 when no such timer runs.
 UINT GetTimerPeriod(HWND hWnd, UINT_PTR nIDEvent);
+
+// The number of paints of the window so far (of every window with nullptr): each is one
+// WM_PAINT to its paint handler, or a static's own paint of its text.
+long GetPaintMessageCount(HWND hWnd);

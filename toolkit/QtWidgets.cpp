@@ -273,7 +273,8 @@ int QtListBox::RowHeight() const
 
 void QtClient::paintEvent(QPaintEvent*)
 {
-    tk::PaintWidget(tk::CoreOfWidget(this));
+    if (WndCore* core = tk::CoreOfWidget(this))
+        tk::PaintDialog(core);
 }
 
 QtDialogFrame::QtDialogFrame(QWidget* parent) : QDialog(parent) {}
@@ -387,11 +388,12 @@ void QtDialogFrame::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange)
         return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    // While minimised the window painted its icon; Qt may show its kept picture again on
-    // restoring without painting, so the whole client area is invalidated as the window
-    // manager would.
+    // Minimised, the window paints its icon, restored its client area: either change makes
+    // the whole client area invalid, as the window manager would, since Qt may otherwise show
+    // the kept picture of the other state without painting.
     WndCore* core = tk::CoreOfWidget(this);
-    if (core != nullptr && (change->oldState() & Qt::WindowMinimized) != 0 && !isMinimized())
+    const bool bWasMinimised = (change->oldState() & Qt::WindowMinimized) != 0;
+    if (core != nullptr && bWasMinimised != isMinimized())
         tk::Invalidate(core, true);
 }
 
@@ -569,7 +571,7 @@ void QtGroupBox::paintEvent(QPaintEvent*)
         return;
     const QRect captionRect(6, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
     painter.fillRect(captionRect, palette().color(QPalette::Window));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(captionRect, Qt::AlignCenter, caption);
 }

@@ -147,6 +147,14 @@ struct WndCore
     bool bInPaint = false;
     bool bPaintValidated = false;
     bool bPainterActive = false;
+    // Dialog: its own pixels as last painted, at the widget's device pixel ratio. The platform
+    // keeps a window's pixels: only an invalidated part is painted again by WM_PAINT, and a
+    // paint Qt asks for beyond that (beneath a child that moved or hid) is served from here.
+    QImage imgSurface;
+    QRegion rgnPaintClip; // dialog: the part the running paint draws; empty for all of it
+    // A show or hide asked for during a paint, applied when the paint ends (see ShowChild).
+    bool bVisibilityPending = false;
+    long nPaintMessages = 0; // paints so far
 
     // Pointer tracking.
     DWORD trackFlags = 0;
@@ -208,6 +216,15 @@ void Invalidate(WndCore* core, bool bErase);
 void InvalidateTree(WndCore* core, bool bErase);
 // The paint of a widget: sends WM_PAINT (or the static's own paint) inside the paint scope.
 void PaintWidget(WndCore* core);
+// Shows or hides a control. During a paint the change waits for the paint's end and is then
+// made only if the final state differs from the shown one, so that showing and hiding a
+// control in one paint invalidates nothing.
+void ShowChild(WndCore* core, bool bShow);
+// Whether the control shows, a change waiting for the end of the paint included.
+bool IsChildShown(WndCore* core);
+// A dialog's paint: sends WM_PAINT when the window is invalid or its surface does not fit
+// the widget any more, then shows the surface.
+void PaintDialog(WndCore* core);
 void PaintStaticNatively(WndCore* core);
 
 // Texts.

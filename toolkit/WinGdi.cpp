@@ -1127,7 +1127,16 @@ HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint)
     // Only the first context of a paint draws: afterwards the window counts as validated.
     if (core->bInPaint && !core->bPaintValidated && !core->bPainterActive && core->widget)
     {
-        painter = new QPainter(core->widget);
+        if (core->kind == WndKind::Dialog && !core->imgSurface.isNull())
+        {
+            painter = new QPainter(&core->imgSurface);
+            if (!core->rgnPaintClip.isEmpty())
+                painter->setClipRegion(core->rgnPaintClip);
+        }
+        else
+        {
+            painter = new QPainter(core->widget);
+        }
         painter->setRenderHint(QPainter::Antialiasing, false);
         core->bPainterActive = true;
         core->bPaintValidated = true;

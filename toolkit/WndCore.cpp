@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
@@ -110,6 +111,63 @@ void DestroyTree(WndCore* core)
 } // namespace
 
 int tk::g_nPaintDepth = 0;
+
+namespace
+{
+std::vector<WndCore*>& PendingVisibility()
+{
+    static std::vector<WndCore*> list;
+    return list;
+}
+
+void ApplyPendingVisibility()
+{
+    std::vector<WndCore*> list;
+    list.swap(PendingVisibility());
+    for (WndCore* core : list)
+    {
+        if (!tk::IsLiveWindow(core) || !core->bVisibilityPending)
+            continue;
+        core->bVisibilityPending = false;
+        const bool bShow = (core->style & WS_VISIBLE) != 0;
+        if (core->widget && core->widget->isVisibleTo(core->widget->parentWidget()) != bShow)
+            core->widget->setVisible(bShow);
+    }
+}
+} // namespace
+
+void tk::ShowChild(WndCore* core, bool bShow)
+{
+    core->style = bShow ? (core->style | WS_VISIBLE) : (core->style & ~WS_VISIBLE);
+    if (!core->widget)
+        return;
+    if (g_nPaintDepth > 0)
+    {
+        if (!core->bVisibilityPending)
+        {
+            core->bVisibilityPending = true;
+            PendingVisibility().push_back(core);
+        }
+        return;
+    }
+    if (core->widget->isVisibleTo(core->widget->parentWidget()) != bShow)
+        core->widget->setVisible(bShow);
+}
+
+bool tk::IsChildShown(WndCore* core)
+{
+    if (!core->widget)
+        return false;
+    if (!core->bVisibilityPending)
+        return core->widget->isVisible();
+    QWidget* parent = core->widget->parentWidget();
+    return (core->style & WS_VISIBLE) != 0 && (parent == nullptr || parent->isVisible());
+}
+
+namespace
+{
+long g_nAllPaintMessages = 0;
+}
 
 tk::HoldWindows::HoldWindows()
 {
@@ -351,10 +409,13 @@ void tk::PaintWidget(WndCore* core)
     // A paint that the program did not ask for (an exposure) always erases.
     if (!core->bInvalid)
         core->bErasePending = true;
+    core->rgnPaintClip = core->bPartlyInvalid ? core->rgnInvalid : QRegion();
     core->bInvalid = false;
     core->bPartlyInvalid = false;
     core->rgnInvalid = QRegion();
     ++g_nPaintDepth;
+    ++core->nPaintMessages;
+    ++g_nAllPaintMessages;
     if (core->kind == WndKind::Static && core->bNativePaintPending)
     {
         core->bNativePaintPending = false;
@@ -366,6 +427,37 @@ void tk::PaintWidget(WndCore* core)
     }
     --g_nPaintDepth;
     core->bInPaint = false;
+    if (g_nPaintDepth == 0)
+        ApplyPendingVisibility();
+}
+
+void tk::PaintDialog(WndCore* core)
+{
+    HoldWindows hold;
+    if (!IsLiveWindow(core) || !core->widget)
+        return;
+    QWidget* widget = core->widget;
+    const qreal ratio = widget->devicePixelRatioF();
+    const QSize size = (QSizeF(widget->size()) * ratio).toSize();
+    if (core->imgSurface.size() != size || core->imgSurface.devicePixelRatio() != ratio)
+    {
+        // A new surface holds nothing yet: the whole window is painted as on an exposure.
+        core->imgSurface = QImage(size, QImage::Format_RGB32);
+        core->imgSurface.setDevicePixelRatio(ratio);
+        core->imgSurface.fill(widget->palette().color(QPalette::Window));
+        core->bInvalid = false;
+        core->bPartlyInvalid = false;
+        core->rgnInvalid = QRegion();
+        PaintWidget(core);
+    }
+    else if (core->bInvalid)
+    {
+        PaintWidget(core);
+    }
+    if (!IsLiveWindow(core) || !core->widget)
+        return;
+    QPainter painter(core->widget);
+    painter.drawImage(QPoint(0, 0), core->imgSurface);
 }
 
 std::string tk::WindowText(WndCore* core)
@@ -526,4 +618,11 @@ UINT GetTimerPeriod(HWND hWnd, UINT_PTR nIDEvent)
     if (it == hWnd->timers.end() || !it->second->isActive())
         return 0;
     return static_cast<UINT>(it->second->interval());
+}
+
+long GetPaintMessageCount(HWND hWnd)
+{
+    if (hWnd == nullptr)
+        return g_nAllPaintMessages;
+    return tk::IsLiveWindow(hWnd) ? hWnd->nPaintMessages : 0;
 }

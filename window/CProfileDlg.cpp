@@ -643,7 +643,10 @@ void CProfileDlg::ShowResultControls()
     show(m_staticSpeedAxis, valid);
     show(m_labelNumberMaximum, valid);
     show(m_labelNumberEn953, valid);
-    show(m_labelNumberDesignated, valid);
+    // The legend step shows number label (3) only while the designated time is met; it is set
+    // here once, to that final state, because hiding it again after showing it in the same
+    // paint would mark the window dirty inside its own paint and paint it again and again.
+    show(m_labelNumberDesignated, valid && (met || !WritesDesignatedLegend()));
     show(m_staticBrakeCaption, valid);
     show(m_listBrake, valid);
     show(m_staticSpeedCaption, valid);
@@ -657,22 +660,25 @@ void CProfileDlg::ShowResultControls()
     show(m_listBrakeUp, vertical);
 }
 
+bool CProfileDlg::WritesDesignatedLegend() const
+{
+    return m_language == UiLanguage::German || m_language == UiLanguage::English;
+}
+
 void CProfileDlg::WriteDesignatedLegend()
 {
-    if (m_language != UiLanguage::German && m_language != UiLanguage::English)
+    if (!WritesDesignatedLegend())
         return;
     const UiTexts& t = TextsFor(m_language);
     if (m_chart.designatedFeasible)
     {
         m_labelLegendDesignated.SetText(t.designatedLegend);
         m_labelLegendDesignated.FlashText(FALSE, 500);
-        m_labelNumberDesignated.ShowWindow(SW_SHOW);
     }
     else
     {
         m_labelLegendDesignated.SetText(t.designatedTooShort);
         m_labelLegendDesignated.FlashText(TRUE, kBlinkPeriodMs);
-        m_labelNumberDesignated.ShowWindow(SW_HIDE);
     }
 }
 

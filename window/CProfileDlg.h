@@ -58,7 +58,10 @@ private:
     DoorForm ReadForm() const;
     CButton* ModelButton(int nID);
     void PaintChart();
+    // Sets every result control's visibility once, to its final state of this paint.
     void ShowResultControls();
+    // Whether the paint writes the legend of curve (3): only in a known language.
+    bool WritesDesignatedLegend() const;
     void WriteDesignatedLegend();
 
     ChartPoints m_chart;

@@ -26,6 +26,56 @@ TEST_F(Paint, FullRedrawPaintsTheWindowAndItsChildrenBeforeReturning)
     EXPECT_GT(m_dlg.m_label.m_nPaints, labelPaints);
 }
 
+// A paint handler that moves, hides and shows its children must not make its window paint
+// again: with the event loop running, one redraw is one run of the handler.
+TEST_F(Paint, ChangesToChildrenInsideThePaintDoNotPaintTheWindowAgain)
+{
+    CWnd& label = m_dlg.m_label;
+    const QRect g = GetQtWidget(&label)->geometry();
+    const CRect rc(g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
+    int nRuns = 0;
+    m_dlg.m_onPaint = [&](CPaintDC&)
+    {
+        ++nRuns;
+        label.ShowWindow(SW_SHOW);
+        label.ShowWindow(SW_HIDE);
+        label.ShowWindow(SW_SHOW);
+        label.MoveWindow(rc.left + nRuns % 2, rc.top, rc.Width(), rc.Height(), TRUE);
+    };
+    QTest::qWait(200);
+    const int before = nRuns;
+    const long paints = GetPaintMessageCount(m_dlg.m_hWnd);
+    m_dlg.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    QTest::qWait(500);
+    EXPECT_EQ(nRuns - before, 1);
+    EXPECT_EQ(GetPaintMessageCount(m_dlg.m_hWnd) - paints, 1);
+    EXPECT_TRUE(label.IsWindowVisible());
+    m_dlg.m_onPaint = nullptr;
+}
+
+// The window keeps what it painted: where a child hides, the window's own pixels show again
+// without another run of its paint handler.
+TEST_F(Paint, AHiddenChildUncoversWhatTheWindowPaintedWithoutAnotherPaint)
+{
+    CWnd& label = m_dlg.m_label;
+    const QRect g = GetQtWidget(&label)->geometry();
+    const CRect rc(g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
+    m_dlg.m_onPaint = [&](CPaintDC& dc)
+    {
+        CBrush red(RGB(255, 0, 0));
+        dc.FillRect(&rc, &red);
+    };
+    m_dlg.RedrawWindow();
+    QTest::qWait(100);
+    const int paints = m_dlg.m_nPaints;
+    label.ShowWindow(SW_HIDE);
+    QTest::qWait(200);
+    EXPECT_EQ(m_dlg.m_nPaints, paints);
+    const QImage screen = GrabScreen(m_dlg);
+    EXPECT_EQ(screen.pixel(rc.CenterPoint().x, rc.CenterPoint().y) & 0xFFFFFF, 0xFF0000u);
+    m_dlg.m_onPaint = nullptr;
+}
+
 TEST_F(Paint, InvalidatingAlonePaintsLater)
 {
     const int paints = m_dlg.m_nPaints;

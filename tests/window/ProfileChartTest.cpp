@@ -218,6 +218,8 @@ TEST_F(ProfileChart, ScreenAfterEachActionIsTheWholeWindowPaintedAfresh)
         ASSERT_EQ(GetTimerPeriod(Item(IDC_LEGEND_DESIGNATED).m_hWnd, 1), 0u);
         const QImage screen =
             top->screen()->grabWindow(top->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        // The window keeps its own pixels; invalidated, it paints them all afresh.
+        m_pDlg->Invalidate(TRUE);
         const QImage fresh = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(screen.size(), fresh.size());
         EXPECT_EQ(screen, fresh);

@@ -31,6 +31,15 @@ int EventCount()
     return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : kEvents;
 }
 
+// With WEGBILD_MONKEY_REST_MS=N, the event loop runs N ms after every event, timers firing by
+// themselves, and the window must then be at rest: for a further 100 ms no window paints but
+// the blinking legend.
+int RestMs()
+{
+    const char* text = std::getenv("WEGBILD_MONKEY_REST_MS");
+    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : 0;
+}
+
 // Where the run is, kept formatted so that a crash handler only has to write it out.
 char g_whereText[160] = "monkey: not started\n";
 
@@ -577,6 +586,19 @@ TEST_P(ProfileMonkey, EveryEventLeavesTheWindowAsSpecified)
 
         std::vector<std::string> broken = Violations();
         broken.insert(broken.end(), m_problems.begin(), m_problems.end());
+        if (RestMs() > 0)
+        {
+            QTest::qWait(RestMs());
+            HWND legend = Item(IDC_LEGEND_DESIGNATED).m_hWnd;
+            const long all = GetPaintMessageCount(nullptr);
+            const long blink = GetPaintMessageCount(legend);
+            QTest::qWait(100);
+            const long others =
+                (GetPaintMessageCount(nullptr) - all) - (GetPaintMessageCount(legend) - blink);
+            if (others != 0)
+                broken.push_back("not at rest: " + std::to_string(others) +
+                                 " paints of other windows in 100 ms");
+        }
         if (m_pDlg->Language() != m_expectedLanguage)
             broken.push_back("language " + std::to_string(static_cast<int>(m_pDlg->Language())));
         if (!broken.empty())

@@ -44,6 +44,12 @@ protected:
         RegisterProfileResources();
         m_pDlg = std::make_unique<CProfileDlg>();
         ASSERT_TRUE(m_pDlg->CreateModeless());
+        // A desktop's window manager activates a new window; a bare X server has none.
+        if (QWidget* top = GetQtTopLevel(m_pDlg.get()); top != nullptr && !top->isActiveWindow())
+        {
+            top->activateWindow();
+            (void)QTest::qWaitForWindowActive(top, 2000);
+        }
         QApplication::processEvents();
     }
 

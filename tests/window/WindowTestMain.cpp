@@ -1,5 +1,5 @@
-// Runs the window tests on the offscreen platform, with the C library in the "C" locale as
-// the program entry leaves it.
+// Runs the window tests on the offscreen platform unless QT_QPA_PLATFORM names another (xcb
+// under Xvfb), with the C library in the "C" locale as the program entry leaves it.
 
 #include <QApplication>
 
@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, "C");
     testing::InitGoogleTest(&argc, argv);
