@@ -422,13 +422,6 @@ QFont MakeQFont(const LOGFONT& lf)
     if (lf.lfHeight < 0)
     {
         pixels = -lf.lfHeight;
-        // The dialog font the layout was made for runs narrower than its free stand-in at the
-        // same em; at ten elevenths of the em the stand-in's texts fit the controls they were
-        // sized for ("v [mm/s]" in 40 pixels, "Breaking dist." in 64).
-        if (IsDialogFace(FaceOf(lf.lfFaceName)))
-        {
-            pixels = std::max(1, static_cast<int>(std::lround(pixels * 10.0 / 11.0)));
-        }
     }
     else if (lf.lfHeight > 0)
     {
@@ -456,6 +449,18 @@ QFont MakeQFont(const LOGFONT& lf)
             }
         }
         pixels = best;
+    }
+    // The dialog font the layout was made for runs narrower than its free stand-in. For an em
+    // height, ten elevenths of the em make the stand-in's texts fit the controls they were
+    // sized for ("v [mm/s]" in 40 pixels, "Breaking dist." in 64). A cell height stays the
+    // cell asked for, and the glyphs are narrowed by as much instead ("Schaltleiste
+    // erforderlich!" in bold at a cell of 18 in 168 pixels).
+    if (IsDialogFace(FaceOf(lf.lfFaceName)))
+    {
+        if (lf.lfHeight < 0)
+            pixels = std::max(1, static_cast<int>(std::lround(pixels * 10.0 / 11.0)));
+        else if (lf.lfHeight > 0)
+            font.setStretch(91);
     }
     font.setPixelSize(std::clamp(pixels, 1, 2000));
     return font;
