@@ -1,12 +1,16 @@
 // How long a keystroke in the travel field takes, from the key event to the end of the repaint
-// it causes, in the real calculator window and, as the floor, in a bare Qt dialog whose one
-// line edit repaints the dialog on every change. Offscreen; the keys alternate a digit and a
-// backspace, so the field moves between two valid texts and every keystroke recalculates.
-// Usage: keystroke_bench [KEYSTROKES]   (10000 by default)
+// it causes: in the real calculator window; in its floor, the plain Qt copy of the window,
+// once repainting twice at once as the window is specified to and once letting Qt paint once;
+// and, for information, in a bare Qt dialog whose one line edit repaints the dialog. Offscreen;
+// the keys alternate a digit and a backspace, so the field moves between two valid texts and
+// every keystroke recalculates. The four take turns in blocks, so that a change of the
+// machine's speed meets all of them.
+// Usage: keystroke_bench [KEYSTROKES]   (5000 each by default)
 
 #include "CProfileDlg.h"
 #include "ProfileIds.h"
 #include "ProfileResources.h"
+#include "ProfileWindowCopy.h"
 #include "QtBridge.h"
 
 #include <QApplication>
@@ -17,7 +21,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -35,13 +38,12 @@ struct Figures
 
 // Milliseconds per keystroke: each is sent whole (press and release) and the event loop is
 // then drained of the paints it queued, so a deferred repaint counts with the key that caused it.
-std::vector<double> TypeInto(QWidget* field, int nKeys)
+void TypeInto(QWidget* field, int nKeys, std::vector<double>& times)
 {
+    field->window()->activateWindow();
     field->setFocus();
     QTest::keyClick(field, Qt::Key_End);
     QApplication::processEvents();
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(nKeys));
     for (int i = 0; i < nKeys; ++i)
     {
         const bool bDigit = i % 2 == 0;
@@ -53,7 +55,6 @@ std::vector<double> TypeInto(QWidget* field, int nKeys)
         const Clock::time_point end = Clock::now();
         times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
-    return times;
 }
 
 Figures Summarise(std::vector<double> times)
@@ -67,61 +68,76 @@ Figures Summarise(std::vector<double> times)
     return {at(0.50), at(0.99), times.back()};
 }
 
-// The floor: a dialog the size of the calculator window with one line edit; every change of
-// the edit repaints the whole dialog before the key event returns.
-Figures MeasureBareDialog(QSize size, int nWarmUp, int nKeys)
+void Print(const char* name, const Figures& f)
 {
-    QDialog dialog;
-    dialog.resize(size);
-    auto* edit = new QLineEdit(&dialog);
-    edit->setGeometry(20, 20, 60, 20);
-    edit->setMaxLength(5);
-    edit->setText("500");
-    QObject::connect(edit, &QLineEdit::textChanged, &dialog, [&dialog] { dialog.repaint(); });
-    dialog.show();
-    QApplication::processEvents();
-    TypeInto(edit, nWarmUp);
-    return Summarise(TypeInto(edit, nKeys));
-}
-
-Figures MeasureProfileWindow(int nWarmUp, int nKeys, QSize& size)
-{
-    CProfileDlg dlg;
-    if (!dlg.CreateModeless())
-    {
-        std::fprintf(stderr, "keystroke_bench: the calculator window did not open\n");
-        std::exit(1);
-    }
-    QApplication::processEvents();
-    size = GetQtTopLevel(&dlg)->size();
-    QWidget* travel = GetQtWidget(dlg.GetDlgItem(IDC_TRAVEL));
-    TypeInto(travel, nWarmUp);
-    const Figures figures = Summarise(TypeInto(travel, nKeys));
-    dlg.DestroyWindow();
-    QApplication::processEvents();
-    return figures;
+    std::printf("keystroke.%s_p50: %.3f ms\n", name, f.p50);
+    std::printf("keystroke.%s_p99: %.3f ms\n", name, f.p99);
+    std::printf("keystroke.%s_max: %.3f ms\n", name, f.max);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int nKeys = argc > 1 ? std::max(2, std::atoi(argv[1])) : 10000;
-    const int nWarmUp = std::min(nKeys, 200);
+    const int nKeys = argc > 1 ? std::max(2, std::atoi(argv[1])) : 5000;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("LC_ALL", "en_US.UTF-8", 1);
     QApplication app(argc, argv);
     InitializeToolkit();
     RegisterProfileResources();
 
-    QSize size;
-    const Figures window = MeasureProfileWindow(nWarmUp, nKeys, size);
-    const Figures floor = MeasureBareDialog(size, nWarmUp, nKeys);
+    CProfileDlg dlg;
+    if (!dlg.CreateModeless())
+    {
+        std::fprintf(stderr, "keystroke_bench: the calculator window did not open\n");
+        return 1;
+    }
+    QApplication::processEvents();
+    CProfileWindowCopy twice(CopyRedraw::TwiceAtOnce);
+    CProfileWindowCopy once(CopyRedraw::OnceByQt);
+    twice.show();
+    once.show();
 
-    std::printf("keystroke.floor_p50: %.3f ms\n", floor.p50);
-    std::printf("keystroke.floor_p99: %.3f ms\n", floor.p99);
-    std::printf("keystroke.floor_max: %.3f ms\n", floor.max);
-    std::printf("keystroke.p50: %.3f ms (%.2fx bare Qt)\n", window.p50, window.p50 / floor.p50);
-    std::printf("keystroke.p99: %.3f ms (%.2fx bare Qt)\n", window.p99, window.p99 / floor.p99);
-    std::printf("keystroke.max: %.3f ms (%.2fx bare Qt)\n", window.max, window.max / floor.max);
+    // The bare dialog: the size of the calculator window with one line edit; every change of
+    // the edit repaints the whole dialog before the key event returns.
+    QDialog bare;
+    bare.resize(GetQtTopLevel(&dlg)->size());
+    auto* edit = new QLineEdit(&bare);
+    edit->setGeometry(20, 20, 60, 20);
+    edit->setMaxLength(5);
+    edit->setText("500");
+    QObject::connect(edit, &QLineEdit::textChanged, &bare, [&bare] { bare.repaint(); });
+    bare.show();
+    QApplication::processEvents();
+
+    QWidget* const fields[] = {GetQtWidget(dlg.GetDlgItem(IDC_TRAVEL)), twice.Control(IDC_TRAVEL),
+                               once.Control(IDC_TRAVEL), edit};
+    constexpr int kSubjects = 4;
+    constexpr int kBlocks = 10;
+    const int nWarmUp = std::min(nKeys, 200);
+    std::vector<double> times[kSubjects];
+    std::vector<double> warmUp;
+    for (QWidget* field : fields)
+        TypeInto(field, nWarmUp, warmUp);
+    for (int block = 0; block < kBlocks; ++block)
+    {
+        // Blocks of an even number of keys end each on the text they began with.
+        const int nBlockKeys = std::max(2, (nKeys / kBlocks) & ~1);
+        for (int i = 0; i < kSubjects; ++i)
+            TypeInto(fields[i], nBlockKeys, times[i]);
+    }
+    const Figures window = Summarise(times[0]);
+    const Figures floor = Summarise(times[1]);
+    const Figures paintOnce = Summarise(times[2]);
+    const Figures bareDialog = Summarise(times[3]);
+    dlg.DestroyWindow();
+
+    Print("window_floor", floor);
+    Print("window_floor_paint_once", paintOnce);
+    Print("floor", bareDialog);
+    std::printf("keystroke.p50: %.3f ms (%.2fx window-floor)\n", window.p50,
+                window.p50 / floor.p50);
+    std::printf("keystroke.p50_vs_paint_once: %.2f x\n", window.p50 / paintOnce.p50);
+    std::printf("keystroke.p99: %.3f ms\n", window.p99);
+    std::printf("keystroke.max: %.3f ms\n", window.max);
     return 0;
 }

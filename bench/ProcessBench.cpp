@@ -1,7 +1,9 @@
-// Whole-process figures: the start-up of the window against an empty Qt dialog program, and
-// the command-line tool. Each run is started here and timed on the monotonic clock, which the
-// probes also read, so a start-up runs from before the process exists to its first paint.
-// Usage: process_bench STARTUP_PROBE EMPTY_DIALOG_PROBE WEGBILD_CALC [STARTUP_RUNS] [CLI_RUNS]
+// Whole-process figures: the start-up of the window against the plain Qt copy of the window
+// (its floor) and, for information, an empty Qt dialog program; and the command-line tool.
+// Each run is started here and timed on the monotonic clock, which the probes also read, so a
+// start-up runs from before the process exists to its first paint.
+// Usage: process_bench STARTUP_PROBE WINDOW_FLOOR_PROBE EMPTY_DIALOG_PROBE WEGBILD_CALC
+//                      [STARTUP_RUNS] [CLI_RUNS]
 
 #include <algorithm>
 #include <cerrno>
@@ -110,39 +112,45 @@ double RunWhole(const std::vector<std::string>& command)
 
 int main(int argc, char** argv)
 {
-    if (argc < 4)
+    if (argc < 5)
     {
         std::fprintf(stderr,
-                     "usage: %s STARTUP_PROBE EMPTY_DIALOG_PROBE WEGBILD_CALC [STARTUP_RUNS] "
-                     "[CLI_RUNS]\n",
+                     "usage: %s STARTUP_PROBE WINDOW_FLOOR_PROBE EMPTY_DIALOG_PROBE WEGBILD_CALC "
+                     "[STARTUP_RUNS] [CLI_RUNS]\n",
                      argv[0]);
         return 2;
     }
-    const std::string probe = argv[1];
-    const std::string floorProbe = argv[2];
-    const std::string calc = argv[3];
-    const int nStartUps = argc > 4 ? std::max(1, std::atoi(argv[4])) : 20;
-    const int nCliRuns = argc > 5 ? std::max(1, std::atoi(argv[5])) : 50;
+    const std::string probes[] = {argv[1], argv[2], argv[3]};
+    const std::string calc = argv[4];
+    const int nStartUps = argc > 5 ? std::max(1, std::atoi(argv[5])) : 20;
+    const int nCliRuns = argc > 6 ? std::max(1, std::atoi(argv[6])) : 50;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    // One warm-up each, then the two in turn, so a drift of the machine's speed meets both.
-    RunProbe(probe);
-    RunProbe(floorProbe);
-    std::vector<double> ms, floorMs, rss, floorRss;
+    // One warm-up each, then the three in turn, so a drift of the machine's speed meets all.
+    for (const std::string& probe : probes)
+        RunProbe(probe);
+    std::vector<double> ms[3], rss[3];
     for (int i = 0; i < nStartUps; ++i)
     {
-        const StartUp a = RunProbe(probe);
-        const StartUp b = RunProbe(floorProbe);
-        ms.push_back(a.ms);
-        rss.push_back(a.rssMb);
-        floorMs.push_back(b.ms);
-        floorRss.push_back(b.rssMb);
+        for (int p = 0; p < 3; ++p)
+        {
+            const StartUp s = RunProbe(probes[p]);
+            ms[p].push_back(s.ms);
+            rss[p].push_back(s.rssMb);
+        }
     }
-    const double m = Median(ms), fm = Median(floorMs), r = Median(rss), fr = Median(floorRss);
-    std::printf("startup.floor_ms: %.2f ms\n", fm);
-    std::printf("startup.first_paint_ms: %.2f ms (%.2fx empty Qt dialog)\n", m, m / fm);
-    std::printf("startup.floor_rss_mb: %.1f MB\n", fr);
-    std::printf("startup.rss_mb: %.1f MB (%+.1f MB over empty Qt dialog)\n", r, r - fr);
+    double m[3], r[3];
+    for (int p = 0; p < 3; ++p)
+    {
+        m[p] = Median(ms[p]);
+        r[p] = Median(rss[p]);
+    }
+    std::printf("startup.window_floor_ms: %.2f ms\n", m[1]);
+    std::printf("startup.floor_ms: %.2f ms\n", m[2]);
+    std::printf("startup.first_paint_ms: %.2f ms (%.2fx window-floor)\n", m[0], m[0] / m[1]);
+    std::printf("startup.window_floor_rss_mb: %.1f MB\n", r[1]);
+    std::printf("startup.floor_rss_mb: %.1f MB\n", r[2]);
+    std::printf("startup.rss_mb: %.1f MB (%+.1f MB vs window-floor)\n", r[0], r[0] - r[1]);
 
     const std::vector<std::string> json{calc, "--json"};
     const std::vector<std::string> all{calc, "--all-models"};
