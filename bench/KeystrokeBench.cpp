@@ -3,8 +3,8 @@
 // once repainting twice at once as the window is specified to and once letting Qt paint once;
 // and, for information, in a bare Qt dialog whose one line edit repaints the dialog. Offscreen;
 // the keys alternate a digit and a backspace, so the field moves between two valid texts and
-// every keystroke recalculates. The four take turns in blocks, so that a change of the
-// machine's speed meets all of them.
+// every keystroke recalculates. The four take turns in blocks of a hundred keys or so, so that
+// a change of the machine's speed meets all of them alike.
 // Usage: keystroke_bench [KEYSTROKES]   (5000 each by default)
 
 #include "CProfileDlg.h"
@@ -112,7 +112,7 @@ int main(int argc, char** argv)
     QWidget* const fields[] = {GetQtWidget(dlg.GetDlgItem(IDC_TRAVEL)), twice.Control(IDC_TRAVEL),
                                once.Control(IDC_TRAVEL), edit};
     constexpr int kSubjects = 4;
-    constexpr int kBlocks = 10;
+    constexpr int kBlocks = 50;
     const int nWarmUp = std::min(nKeys, 200);
     std::vector<double> times[kSubjects];
     std::vector<double> warmUp;

@@ -87,6 +87,12 @@ QFont WarningFont()
     return font;
 }
 
+// Solid, 2 pixels wide, with round ends and joins, as the toolkit draws wide lines.
+QPen ChartPen(QColor colour)
+{
+    return QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
 Qt::Alignment AlignmentOf(DWORD style)
 {
     const DWORD type = style & SS_TYPEMASK;
@@ -114,7 +120,7 @@ protected:
         if (!m_chart.valid)
             return;
         QPainter painter(this);
-        painter.setPen(QPen(Qt::black, 2));
+        painter.setPen(ChartPen(Qt::black));
         const QPoint vertical[] = {{355, 290}, {355, 30}, {353, 37}, {357, 37}, {355, 30}};
         const QPoint horizontal[] = {{345, 280}, {665, 280}, {658, 278}, {658, 282}, {665, 280}};
         painter.drawPolyline(vertical, 5);
@@ -125,7 +131,7 @@ protected:
             {m_chart.designated, kDesignatedColour}};
         for (const auto& [c, colour] : curves)
         {
-            painter.setPen(QPen(colour, 2));
+            painter.setPen(ChartPen(colour));
             const QPoint line[] = {{355, 280},
                                    {355 + c.x1, 280 - c.y1},
                                    {355 + c.x2, 280 - c.y2},
