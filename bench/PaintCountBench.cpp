@@ -62,6 +62,10 @@ int main(int argc, char** argv)
     }
     const double perKey = static_cast<double>(GetPaintMessageCount(dlg.m_hWnd) - before) / kKeys;
 
+    std::printf("keystroke.paints_per_key: %g\n", perKey);
+    std::printf("idle.paints_per_s: %g\n", idle);
+    std::fflush(stdout);
+
     QWidget* time = GetQtWidget(dlg.GetDlgItem(IDC_DESIGNATED_TIME));
     time->setFocus();
     QTest::keyClick(time, Qt::Key_A, Qt::ControlModifier);
@@ -69,12 +73,11 @@ int main(int argc, char** argv)
     QTest::keyClick(time, Qt::Key_1);
     QTest::qWait(300);
     if (GetTimerPeriod(dlg.GetDlgItem(IDC_LEGEND_DESIGNATED)->m_hWnd, 1) == 0)
+    {
         std::fprintf(stderr, "paint_count_bench: the legend of curve (3) does not blink\n");
-    const double blink = PaintsPerSecond(idleMs);
+        return 1;
+    }
+    std::printf("idle.blink_paints_per_s: %g\n", PaintsPerSecond(idleMs));
     dlg.DestroyWindow();
-
-    std::printf("keystroke.paints_per_key: %g\n", perKey);
-    std::printf("idle.paints_per_s: %g\n", idle);
-    std::printf("idle.blink_paints_per_s: %g\n", blink);
     return 0;
 }
