@@ -267,6 +267,8 @@ std::vector<WndCore*>& ModalStack();
 // Accessibility.
 void InstallAccessibility();
 void NotifyNameChanged(WndCore* core);
+// Tells assistive technology that the edit became read-only or editable.
+void NotifyReadOnlyChanged(QWidget* widget);
 
 // Font set-up of the application (substitutions of the dialog faces).
 void InstallFonts();
