@@ -1,6 +1,7 @@
 // Painting on a screen that shows a logical pixel with more device pixels (a scale factor of
 // 1.25, 1.5 or 2): contexts and bitmaps of that ratio, transfers that copy device pixels one to
 // one, and statics whose kept faces are as sharp as text drawn straight onto the screen.
+#include "Canvas.h"
 #include "Diagnostics.h"
 #include "OpenDialogTest.h"
 #include "QtBridge.h"
@@ -165,6 +166,24 @@ TEST_F(ScaledPaint, BitBltCopiesDevicePixelsOneToOneWhereverItLands)
                       face);
         }
     }
+}
+
+TEST_F(ScaledPaint, BitBltFromAContextOfAnotherRatioScalesTheLogicalRectangle)
+{
+    // A bitmap made for no window has one pixel per logical pixel; onto a surface of ratio 2
+    // each of its pixels covers 2 x 2 device pixels of the logical rectangle it is copied to.
+    Canvas plain(4, 3);
+    plain.dc().SetPixel(1, 1, RGB(0, 0, 255));
+    m_dlg.m_onPaint = [&](CPaintDC& dc) { dc.BitBlt(108, 76, 4, 3, &plain.dc(), 0, 0, SRCCOPY); };
+    const QImage image = GrabAt(m_dlg, 2.0);
+    const QImage copied = image.copy(216, 152, 8, 6);
+    QImage expected(8, 6, QImage::Format_RGB32);
+    expected.fill(qRgb(255, 255, 255));
+    for (int y = 2; y < 4; ++y)
+        for (int x = 2; x < 4; ++x)
+            expected.setPixel(x, y, qRgb(0, 0, 255));
+    EXPECT_EQ(copied, expected);
+    EXPECT_EQ(image.pixel(224, 152), Rgb(GetSysColor(COLOR_BTNFACE)));
 }
 
 TEST_F(ScaledPaint, QuarterTurnsMapDevicePixelsLikeThePixelMapping)
