@@ -100,33 +100,50 @@ TEST_F(ScaledLabel, TurnedTextIsTheUprightTextTurnedPixelForPixel)
     CTestLabel& label = m_dlg.m_big;
     label.SetText("Vorgegebene Zeit\n(3)");
     const SIZE cell = Cell(label, {"Vorgegebene Zeit", "(3)"});
-    for (double ratio : {1.0, 1.25, 1.5, 2.0})
+    CRect client;
+    label.GetClientRect(&client);
+    // Left and top as the legends stand, centred and top as the time values under the chart.
+    for (UINT align : {9u, 10u})
     {
-        label.SetRotation(0);
-        const QImage upright =
-            GrabAt(label, ratio).copy(0, 0, Device(cell.cx, ratio), Device(2 * cell.cy, ratio));
-        ASSERT_GT(CountPixels(upright, qRgb(0, 0, 255)), 0);
-        for (int angle : {90, 180, 270})
+        label.m_nAlign = align;
+        const bool bCentred = align == 10;
+        for (double ratio : {1.0, 1.25, 1.5, 2.0})
         {
-            QImage expected = GrabAt(label, ratio);
-            expected.fill(Face());
+            label.SetRotation(0);
+            const int left = bCentred ? (client.Width() - cell.cx) / 2 : 0;
+            const QImage upright = GrabAt(label, ratio)
+                                       .copy(Device(left, ratio), 0, Device(cell.cx, ratio),
+                                             Device(2 * cell.cy, ratio));
+            ASSERT_GT(CountPixels(upright, qRgb(0, 0, 255)), 0);
+            for (int angle : {90, 180, 270})
             {
-                QPainter painter(&expected);
-                painter.drawImage(0, 0, upright.transformed(QTransform().rotate(angle)));
+                // The turned image, placed by the logical layout and cut at the label's edges.
+                const int width = angle == 180 ? cell.cx : 2 * cell.cy;
+                const int at = Device(bCentred ? (client.Width() - width) / 2 : 0, ratio);
+                const QImage turned = upright.transformed(QTransform().rotate(angle));
+                QImage expected = GrabAt(label, ratio);
+                expected.fill(Face());
+                {
+                    QPainter painter(&expected);
+                    const QRect room(0, 0, Device(client.Width(), ratio) - at,
+                                     Device(client.Height(), ratio));
+                    painter.drawImage(at, 0, turned.copy(room.intersected(turned.rect())));
+                }
+                for (bool bTransfer : {true, false})
+                {
+                    SCOPED_TRACE(testing::Message()
+                                 << "align " << align << ", ratio " << ratio << ", " << angle
+                                 << " degrees" << (bTransfer ? "" : ", by pixel access"));
+                    if (bTransfer)
+                        ResetReportedVersion();
+                    else
+                        SetReportedVersion(kOldPlatform);
+                    label.SetRotation(angle);
+                    EXPECT_EQ(GrabAt(label, ratio), expected);
+                }
             }
-            for (bool bTransfer : {true, false})
-            {
-                SCOPED_TRACE(testing::Message() << ratio << ", " << angle << " degrees"
-                                                << (bTransfer ? "" : ", by pixel access"));
-                if (bTransfer)
-                    ResetReportedVersion();
-                else
-                    SetReportedVersion(kOldPlatform);
-                label.SetRotation(angle);
-                EXPECT_EQ(GrabAt(label, ratio), expected);
-            }
+            ResetReportedVersion();
         }
-        ResetReportedVersion();
     }
     label.SetRotation(0);
 }
