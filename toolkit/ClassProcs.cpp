@@ -437,6 +437,9 @@ std::string StaticFaceKey(WndCore* core, HDC hdc, const CRect& rc, HBRUSH hbr)
         static_cast<long>(GetSysColor(COLOR_GRAYTEXT)),
     };
     std::string key(reinterpret_cast<const char*>(values), sizeof values);
+    // The face holds device pixels: a context of another ratio needs a face of its own.
+    const double ratio = tk::DeviceRatio(hdc);
+    key.append(reinterpret_cast<const char*>(&ratio), sizeof ratio);
     if (font != nullptr)
     {
         key.append(reinterpret_cast<const char*>(&font->lf), sizeof font->lf);
