@@ -22,12 +22,15 @@ INT_PTR RunModal(CDialog& dlg, const std::function<void()>& drive)
                            if (top != nullptr)
                                (void)QTest::qWaitForWindowExposed(top);
                            drive();
-                           QTimer::singleShot(3000,
-                                              [&dlg]
-                                              {
-                                                  if (dlg.m_hWnd != nullptr)
-                                                      dlg.EndDialog(-2);
-                                              });
+                           // Bound to the dialog's window, the safety net goes with it and
+                           // never fires into a later test.
+                           if (QWidget* still = GetQtTopLevel(&dlg))
+                               QTimer::singleShot(3000, still,
+                                                  [&dlg]
+                                                  {
+                                                      if (dlg.m_hWnd != nullptr)
+                                                          dlg.EndDialog(-2);
+                                                  });
                        });
     return dlg.DoModal();
 }
