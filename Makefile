@@ -35,7 +35,8 @@ test-sanitized: setup
 fuzz: setup
 	./scripts/fuzz $(FUZZ_SECONDS) $(FUZZ_DIR)
 
-# The Debian package, $(BUILD_DIR)/wegbild_<version>_<arch>.deb (CPack).
+# The Debian packages, $(BUILD_DIR)/wegbild_<version>-<revision>_<arch>.deb and
+# $(BUILD_DIR)/wegbild-calc_<version>-<revision>_<arch>.deb (CPack).
 .PHONY: package
 package: build
 	cmake --build $(BUILD_DIR) --target package

@@ -395,7 +395,9 @@ void CStyledLabel::OnPaint()
         PaintFace(dc, text, rc);
         return;
     }
-    CString key = FaceKey(text, rc);
+    // The face is drawn at the device pixels of the surface, so it is as sharp as the platform's
+    // own controls; a surface of another ratio needs a face of its own.
+    CString key = FaceKey(text, rc, GetDevicePixelRatio(dc.GetSafeHdc()));
     if (m_hFaceCache == nullptr || key != m_strFaceKey)
     {
         if (m_hFaceCache != nullptr)
@@ -417,7 +419,7 @@ void CStyledLabel::OnPaint()
     ::SelectObject(memDC.GetSafeHdc(), hOld);
 }
 
-CString CStyledLabel::FaceKey(const CString& strText, const CRect& rc) const
+CString CStyledLabel::FaceKey(const CString& strText, const CRect& rc, double dRatio) const
 {
     // Every input of PaintFace, the system colours it reads included.
     const long values[] = {
@@ -444,6 +446,7 @@ CString CStyledLabel::FaceKey(const CString& strText, const CRect& rc) const
         static_cast<long>(GetSysColor(COLOR_3DDKSHADOW)),
     };
     CString key(reinterpret_cast<const char*>(values), sizeof values);
+    key.append(reinterpret_cast<const char*>(&dRatio), sizeof dRatio);
     key.append(reinterpret_cast<const char*>(&m_lf), sizeof m_lf);
     key += strText;
     return key;

@@ -82,8 +82,9 @@ protected:
     // Paints the label's whole client rectangle into the context: background, text image,
     // etched lines.
     void PaintFace(CDC& dc, const CString& strText, const CRect& rc);
-    // Everything the face of a label without a background bitmap is drawn from.
-    CString FaceKey(const CString& strText, const CRect& rc) const;
+    // Everything the face of a label without a background bitmap is drawn from, the device
+    // pixel ratio of the surface included.
+    CString FaceKey(const CString& strText, const CRect& rc, double dRatio) const;
 
     CString m_strText;
     COLORREF m_crText;

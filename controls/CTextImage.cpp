@@ -178,21 +178,27 @@ void CTextImage::Rotate(HDC hSrc, HDC hDst, const RECT& rc, int nAngle) const
         PlgBlt(hDst, points, hSrc, 0, 0, W, H, nullptr, 0, 0);
         return;
     }
-    for (int y = 0; y < H; ++y)
+    // Pixel access reaches the bitmaps' device pixels, which on a scaled screen are more than
+    // the logical ones; turning all of them keeps the image as sharp as the screen.
+    POINT extent{W, H};
+    LPtoDP(hSrc, &extent, 1);
+    const int nWidth = extent.x;
+    const int nHeight = extent.y;
+    for (int y = 0; y < nHeight; ++y)
     {
-        for (int x = 0; x < W; ++x)
+        for (int x = 0; x < nWidth; ++x)
         {
             const COLORREF color = GetPixel(hSrc, x, y);
             switch (nAngle)
             {
             case 90:
-                SetPixel(hDst, H - 1 - y, x, color);
+                SetPixel(hDst, nHeight - 1 - y, x, color);
                 break;
             case 180:
-                SetPixel(hDst, W - 1 - x, H - 1 - y, color);
+                SetPixel(hDst, nWidth - 1 - x, nHeight - 1 - y, color);
                 break;
             case 270:
-                SetPixel(hDst, y, W - 1 - x, color);
+                SetPixel(hDst, y, nWidth - 1 - x, color);
                 break;
             default:
                 SetPixel(hDst, x, y, color);

@@ -35,7 +35,8 @@ public:
     // its selected font; a line that cannot be measured counts as neither.
     SIZE Measure(const std::vector<CString>& lines) const;
     // Copies the area rc (taken from (0, 0) of hSrc) to (0, 0) of hDst turned by the angle: by
-    // parallelogram transfer where SupportsPlgBlt, else pixel by pixel; both give the same pixels.
+    // parallelogram transfer where SupportsPlgBlt, else pixel by pixel; both give the same pixels,
+    // all the device pixels of the area on a scaled screen.
     void Rotate(HDC hSrc, HDC hDst, const RECT& rc, int nAngle) const;
     // Releases the memory context with its bitmap, empties the image, sets the angle to 0.
     void Clear();

@@ -42,3 +42,10 @@ public:
 CWinApp* AfxGetApp();  // the application object, nullptr when there is none
 CWnd* AfxGetMainWnd(); // its m_pMainWnd, nullptr without an application object
 int AfxWinMain(int argc, char** argv);
+
+// Whether the program can open windows here; for its main to ask before AfxWinMain, which cannot
+// go on without a display. A platform chosen through QT_QPA_PLATFORM or a -platform argument is
+// taken as given, but for the X platform alone; otherwise a Wayland display (WAYLAND_DISPLAY) or
+// an X display that answers (-display or DISPLAY) is needed. On FALSE, strReason tells in a few
+// words what is missing ("DISPLAY and WAYLAND_DISPLAY are unset"). argv as main got it.
+BOOL AfxCanOpenWindows(int argc, char** argv, CString& strReason);

@@ -144,7 +144,9 @@ std::optional<LRESULT> EditProc(WndCore* core, UINT message, WPARAM wParam, LPAR
 int InsertRow(WndCore* core, QtListBox* list, int index, const std::string& text)
 {
     auto* item = new QListWidgetItem(QString::fromStdString(text));
-    item->setTextAlignment(Qt::AlignVCenter |
+    // A row's text starts at the row's top, as text drawn into a rectangle does: centred, the
+    // style's text line, a little taller than the row, would lose its top pixel row.
+    item->setTextAlignment(Qt::AlignTop |
                            ((core->exStyle & WS_EX_RIGHT) != 0 ? Qt::AlignRight : Qt::AlignLeft));
     item->setSizeHint(QSize(0, list->RowHeight()));
     item->setFlags((core->style & LBS_NOSEL) != 0 ? Qt::ItemIsEnabled
@@ -435,6 +437,9 @@ std::string StaticFaceKey(WndCore* core, HDC hdc, const CRect& rc, HBRUSH hbr)
         static_cast<long>(GetSysColor(COLOR_GRAYTEXT)),
     };
     std::string key(reinterpret_cast<const char*>(values), sizeof values);
+    // The face holds device pixels: a context of another ratio needs a face of its own.
+    const double ratio = tk::DeviceRatio(hdc);
+    key.append(reinterpret_cast<const char*>(&ratio), sizeof ratio);
     if (font != nullptr)
     {
         key.append(reinterpret_cast<const char*>(&font->lf), sizeof font->lf);

@@ -2,8 +2,6 @@
 
 #include "Resources.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -11,8 +9,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -72,51 +73,20 @@ void ClearRadioGroup(WndCore* core)
     }
 }
 
-QString StripMnemonic(const QString& text)
-{
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i)
-    {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
-}
-
-// Statics read as static text under the text their window answers to a text query, so a
-// control that keeps its own text is read by that text.
-class StaticAccessible final : public QAccessibleWidget
+// The rows of a list that takes no selection: the list has no caret to show, so the row the
+// keyboard is on is drawn like any other.
+class NoCaretRowDelegate final : public QStyledItemDelegate
 {
 public:
-    explicit StaticAccessible(QWidget* widget)
-        : QAccessibleWidget(widget, IsIcon(widget) ? QAccessible::Graphic : QAccessible::StaticText)
-    {
-    }
+    using QStyledItemDelegate::QStyledItemDelegate;
 
-    QString text(QAccessible::Text t) const override
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
-        WndCore* core = tk::CoreOfWidget(widget());
-        if (t != QAccessible::Name || core == nullptr)
-            return QAccessibleWidget::text(t);
-        const QString text = QString::fromStdString(tk::WindowText(core));
-        return (core->style & SS_NOPREFIX) != 0 ? text : StripMnemonic(text);
-    }
-
-private:
-    static bool IsIcon(QWidget* widget)
-    {
-        WndCore* core = tk::CoreOfWidget(widget);
-        return core != nullptr && (core->style & SS_TYPEMASK) == SS_ICON;
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
     }
 };
-
-QAccessibleInterface* AccessibleFactory(const QString&, QObject* object)
-{
-    if (auto* widget = dynamic_cast<QtStatic*>(object))
-        return new StaticAccessible(widget);
-    return nullptr;
-}
 
 HICON IconOfText(const CString& text)
 {
@@ -221,11 +191,47 @@ QtEdit::QtEdit(QWidget* parent) : QLineEdit(parent), m_validator(this)
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text)
             {
-                m_strLastText = text;
+                // Qt reports the new text before the caret that goes with it, so the caret
+                // remembered so far is the one the change started from.
+                QString before = std::exchange(m_strLastText, text);
                 WndCore* core = tk::CoreOfWidget(this);
                 if (core != nullptr && !core->bSettingText)
+                {
+                    const bool bOuter = !m_bUserChange;
+                    if (bOuter)
+                    {
+                        m_bUserChange = true;
+                        m_strBeforeChange = std::move(before);
+                        m_caretBeforeChange = m_caret;
+                    }
                     tk::NotifyParent(core, EN_CHANGE);
+                    if (bOuter)
+                        m_bUserChange = false;
+                }
+                RememberCaret();
             });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { RememberCaret(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { RememberCaret(); });
+}
+
+void QtEdit::RememberCaret()
+{
+    m_caret.nCursor = cursorPosition();
+    m_caret.nAnchor = m_caret.nCursor;
+    if (hasSelectedText())
+        m_caret.nAnchor = m_caret.nCursor == selectionStart() ? selectionEnd() : selectionStart();
+}
+
+void QtEdit::RestoreCaret(const Caret& caret)
+{
+    const int length = static_cast<int>(text().size());
+    const int cursor = std::clamp(caret.nCursor, 0, length);
+    const int anchor = std::clamp(caret.nAnchor, 0, length);
+    if (anchor == cursor)
+        setCursorPosition(cursor);
+    else
+        setSelection(anchor, cursor - anchor);
+    RememberCaret();
 }
 
 void QtEdit::SetTextFromCode(const QString& text)
@@ -240,8 +246,26 @@ void QtEdit::SetTextFromCode(const QString& text)
     m_strLastText = text;
     if (m_nLimit > 0)
         setValidator(&m_validator);
+    // The program refusing the user's change: as if the keystroke had never been made.
+    if (m_bUserChange && text == m_strBeforeChange)
+        RestoreCaret(m_caretBeforeChange);
     core->bSettingText = false;
     tk::NotifyParent(core, EN_CHANGE);
+}
+
+QRect QtEdit::CharacterRect(int offset) const
+{
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size())
+        return QRect();
+    // Measured from the caret, whose place Qt knows for every alignment and scroll position.
+    const QFontMetricsF fm(font());
+    const QRect caret = cursorRect();
+    const qreal caretX = caret.center().x();
+    const qreal left = caretX + fm.horizontalAdvance(shown.left(offset)) -
+                       fm.horizontalAdvance(shown.left(cursorPosition()));
+    const qreal width = fm.horizontalAdvance(shown.mid(offset, 1));
+    return QRectF(left, caret.top(), width, fm.height()).toAlignedRect();
 }
 
 void QtEdit::SetLimit(int nChars)
@@ -252,7 +276,10 @@ void QtEdit::SetLimit(int nChars)
 
 void QtEdit::SetReadOnlyLook(bool bReadOnly)
 {
+    const bool bChanged = isReadOnly() != bReadOnly;
     setReadOnly(bReadOnly);
+    if (bChanged)
+        tk::NotifyReadOnlyChanged(this);
     QPalette palette = this->palette();
     const QPalette app = QApplication::palette();
     palette.setColor(QPalette::Base, app.color(bReadOnly ? QPalette::Window : QPalette::Base));
@@ -269,6 +296,21 @@ QtListBox::QtListBox(QWidget* parent) : QListWidget(parent)
 int QtListBox::RowHeight() const
 {
     return QFontMetrics(font()).height();
+}
+
+void QtListBox::focusInEvent(QFocusEvent* event)
+{
+    if (!currentIndex().isValid() && m_nFocusRow >= 0 && m_nFocusRow < count())
+        selectionModel()->setCurrentIndex(model()->index(m_nFocusRow, 0),
+                                          QItemSelectionModel::NoUpdate);
+    QListWidget::focusInEvent(event);
+}
+
+void QtListBox::focusOutEvent(QFocusEvent* event)
+{
+    QListWidget::focusOutEvent(event);
+    m_nFocusRow = currentRow();
+    selectionModel()->clearCurrentIndex();
 }
 
 void QtClient::paintEvent(QPaintEvent*)
@@ -399,24 +441,6 @@ void QtDialogFrame::changeEvent(QEvent* event)
 
 // ---------------------------------------------------------------------------------------------
 
-void tk::InstallAccessibility()
-{
-    static const bool installed = []
-    {
-        QAccessible::installFactory(&AccessibleFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
-void tk::NotifyNameChanged(WndCore* core)
-{
-    if (!core->widget || !QAccessible::isActive())
-        return;
-    QAccessibleEvent event(core->widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
 WndCore* tk::CreateControl(WndCore* dialog, const DialogItemTemplate& item)
 {
     InstallAccessibility();
@@ -517,6 +541,8 @@ WndCore* tk::CreateControl(WndCore* dialog, const DialogItemTemplate& item)
         auto* list = new QtListBox(client);
         list->setSelectionMode((core->style & LBS_NOSEL) != 0 ? QAbstractItemView::NoSelection
                                                               : QAbstractItemView::SingleSelection);
+        if ((core->style & LBS_NOSEL) != 0)
+            list->setItemDelegate(new NoCaretRowDelegate(list));
         list->setFrameShape((core->style & WS_BORDER) != 0 ? QFrame::Box : QFrame::NoFrame);
         list->setFrameShadow(QFrame::Plain);
         list->setAutoFillBackground(true);

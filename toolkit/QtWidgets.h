@@ -83,16 +83,33 @@ class QtEdit final : public QLineEdit
 {
 public:
     explicit QtEdit(QWidget* parent);
-    // Sets the text without the user's limit and raises EN_CHANGE, also when unchanged.
+    // Sets the text without the user's limit and raises EN_CHANGE, also when unchanged. Written
+    // while the user's change is being notified, the text that change replaced takes the change
+    // back whole: the caret and the selection are where they were before it.
     void SetTextFromCode(const QString& text);
     void SetLimit(int nChars); // 0 = no user limit beyond the default
     void SetReadOnlyLook(bool bReadOnly);
+    // Where the character at offset (0 <= offset < length) is shown, in the edit's coordinates.
+    QRect CharacterRect(int offset) const;
 
     QString m_strLastText; // the text before the change being validated
     int m_nLimit = 0;
 
 private:
+    struct Caret
+    {
+        int nCursor = 0;
+        int nAnchor = 0; // the other end of the selection; the cursor when nothing is selected
+    };
+    void RememberCaret();
+    void RestoreCaret(const Caret& caret);
+
     QtLimitValidator m_validator;
+    Caret m_caret; // as the user last saw it: before a change is notified, as the change found it
+    // While the user's change is notified: the text and caret it started from.
+    bool m_bUserChange = false;
+    QString m_strBeforeChange;
+    Caret m_caretBeforeChange;
 };
 
 class QtListBox final : public QListWidget
@@ -103,6 +120,15 @@ public:
     // Lays out rows added or removed since the last layout, which the list otherwise does
     // from the event loop, so that its next paint shows them.
     void LayOutRows() { executeDelayedItemsLayout(); }
+
+protected:
+    // The row the keyboard is on is the list's current row only while the list has the focus,
+    // so that no row is reported focused once the focus has gone; it is back when it returns.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int m_nFocusRow = -1;
 };
 
 // A dialog's client area: the parent of its controls, where the dialog paints.

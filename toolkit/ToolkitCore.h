@@ -45,7 +45,9 @@ struct GdiObject
     int penWidth = 1;        // pen
     LOGFONT lf{};            // font
     QFont font;              // font
-    QImage image;            // bitmap
+    QImage image;            // bitmap: its pixels, with their device pixel ratio
+    int cx = 0;              // bitmap: logical width
+    int cy = 0;              // bitmap: logical height
     std::unique_ptr<CGdiObject> pTempWrapper;
     ~GdiObject();
 };
@@ -63,6 +65,9 @@ struct DcCore
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     POINT pos{0, 0};
+    // Device pixels per logical pixel: of the surface a paint context draws on, or of the
+    // context a memory context was made compatible with (1 when made for none).
+    double ratio = 1.0;
     std::unique_ptr<CDC> pTempWrapper;
     ~DcCore();
 };
@@ -91,8 +96,11 @@ LOGFONT DefaultGuiLogFont();
 QFont ContextFont(HDC hdc);
 // The colour of a brush handle (a system colour brush value too); false for no brush.
 bool ResolveBrush(HBRUSH hbr, COLORREF& color, bool& bNull);
-// Copies the image to the context's upper-left corner, replacing what is there.
+// Copies the image to the context's upper-left corner, replacing what is there; an image of
+// the context's device pixel ratio lands one pixel on one device pixel.
 void DrawImage(HDC hdc, const QImage& image);
+// The device pixel ratio that the context draws at (see GetDevicePixelRatio); 1 when invalid.
+double DeviceRatio(HDC hdc);
 // Text processing of DrawText: line feeds, prefix characters.
 QString FromUtf8(LPCTSTR s, int n = -1);
 std::string ToUtf8(const QString& s);
@@ -151,7 +159,8 @@ struct WndCore
     // keeps a window's pixels: only an invalidated part is painted again by WM_PAINT, and a
     // paint Qt asks for beyond that (beneath a child that moved or hid) is served from here.
     QImage imgSurface;
-    QRegion rgnPaintClip; // dialog: the part the running paint draws; empty for all of it
+    QRegion rgnPaintClip;         // dialog: the part the running paint draws; empty for all of it
+    bool bPaintsDirectly = false; // dialog: the running paint draws into Qt's picture
     // A show or hide asked for during a paint, applied when the paint ends (see ShowChild).
     bool bVisibilityPending = false;
     long nPaintMessages = 0; // paints so far
@@ -267,6 +276,8 @@ std::vector<WndCore*>& ModalStack();
 // Accessibility.
 void InstallAccessibility();
 void NotifyNameChanged(WndCore* core);
+// Tells assistive technology that the edit became read-only or editable.
+void NotifyReadOnlyChanged(QWidget* widget);
 
 // Font set-up of the application (substitutions of the dialog faces).
 void InstallFonts();

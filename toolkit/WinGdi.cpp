@@ -94,6 +94,8 @@ GdiObject* StockBitmap()
         GdiObject* object = NewStock(OBJ_BITMAP);
         object->image = QImage(1, 1, QImage::Format_RGB32);
         object->image.fill(0);
+        object->cx = 1;
+        object->cy = 1;
         return object;
     }();
     return bitmap;
@@ -102,6 +104,36 @@ GdiObject* StockBitmap()
 DcCore* CheckDc(HDC h)
 {
     return tk::IsLiveDc(h) ? h : nullptr;
+}
+
+double RatioOf(const DcCore* dc)
+{
+    if (dc->memory && dc->bitmap != nullptr && !dc->bitmap->stock)
+        return dc->bitmap->image.devicePixelRatio();
+    return dc->ratio;
+}
+
+// The device pixel boundary on which a logical coordinate stands.
+int ToDevice(int v, double ratio)
+{
+    if (ratio == 1.0)
+        return v;
+    return static_cast<int>(std::floor(v * ratio + 0.5));
+}
+
+// The pixels that a logical length takes at the ratio, whole pixels covering it.
+int DeviceExtent(int n, double ratio)
+{
+    if (ratio == 1.0)
+        return n;
+    // The small allowance keeps a product that is whole in exact arithmetic from growing.
+    return static_cast<int>(std::ceil(n * ratio - 1e-9));
+}
+
+// A usable ratio: what a surface reports, sane, else 1.
+double SaneRatio(double ratio)
+{
+    return std::isfinite(ratio) && ratio >= 0.25 && ratio <= 16.0 ? ratio : 1.0;
 }
 
 void Deselect(GdiObject*& slot)
@@ -290,6 +322,12 @@ bool ResolveBrush(HBRUSH hbr, COLORREF& color, bool& bNull)
     return bValid;
 }
 
+double DeviceRatio(HDC hdc)
+{
+    DcCore* dc = CheckDc(hdc);
+    return dc != nullptr ? RatioOf(dc) : 1.0;
+}
+
 void DrawImage(HDC hdc, const QImage& image)
 {
     DcCore* dc = CheckDc(hdc);
@@ -325,6 +363,12 @@ HDC CreatePaintDc(WndCore* wnd, QPainter* painter)
     auto* dc = new DcCore;
     dc->wnd = wnd;
     dc->painter = painter;
+    // The painter's scale is that of the surface it draws on: the screen's backing store, or a
+    // picture of another ratio that the window is rendered into.
+    if (painter != nullptr)
+        dc->ratio = SaneRatio(painter->deviceTransform().m11());
+    else if (wnd != nullptr && wnd->widget)
+        dc->ratio = SaneRatio(wnd->widget->devicePixelRatioF());
     InitContext(dc);
     LiveContexts().insert(dc);
     return dc;
@@ -555,12 +599,20 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy)
     if ((hdc != nullptr && !tk::IsLiveDc(hdc)) || cx < 1 || cy < 1 || cx > kMaxSide ||
         cy > kMaxSide)
         return nullptr;
-    QImage image(cx, cy, QImage::Format_RGB32);
+    const double ratio = hdc != nullptr ? RatioOf(hdc) : 1.0;
+    const int width = DeviceExtent(cx, ratio);
+    const int height = DeviceExtent(cy, ratio);
+    if (width > kMaxSide || height > kMaxSide)
+        return nullptr;
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return nullptr;
     image.fill(0xFF000000u);
+    image.setDevicePixelRatio(ratio);
     GdiObject* bitmap = NewObject(OBJ_BITMAP);
     bitmap->image = std::move(image);
+    bitmap->cx = cx;
+    bitmap->cy = cy;
     return bitmap;
 }
 
@@ -570,6 +622,8 @@ HDC CreateCompatibleDC(HDC hdc)
         return nullptr;
     auto* dc = new DcCore;
     dc->memory = true;
+    if (hdc != nullptr)
+        dc->ratio = RatioOf(hdc);
     InitContext(dc);
     LiveContexts().insert(dc);
     return dc;
@@ -683,8 +737,7 @@ int GetObject(HGDIOBJ hObject, int cb, void* pv)
     case OBJ_FONT:
         return copy(hObject->lf);
     case OBJ_BITMAP:
-        return copy(BITMAP{0, hObject->image.width(), hObject->image.height(),
-                           hObject->image.width() * 4, 1, 32, nullptr});
+        return copy(BITMAP{0, hObject->cx, hObject->cy, hObject->cx * 4, 1, 32, nullptr});
     default:
         return 0;
     }
@@ -800,6 +853,23 @@ int GetDeviceCaps(HDC hdc, int nIndex)
         return 0;
     constexpr int kLogicalDpi = 96;
     return nIndex == LOGPIXELSX || nIndex == LOGPIXELSY ? kLogicalDpi : 0;
+}
+
+double GetDevicePixelRatio(HDC hdc)
+{
+    DcCore* dc = CheckDc(hdc);
+    return dc != nullptr ? RatioOf(dc) : 0.0;
+}
+
+BOOL LPtoDP(HDC hdc, LPPOINT lpPoints, int c)
+{
+    DcCore* dc = CheckDc(hdc);
+    if (dc == nullptr || (lpPoints == nullptr && c > 0))
+        return FALSE;
+    const double ratio = RatioOf(dc);
+    for (int i = 0; i < c; ++i)
+        lpPoints[i] = POINT{ToDevice(lpPoints[i].x, ratio), ToDevice(lpPoints[i].y, ratio)};
+    return TRUE;
 }
 
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lpPrevious)
@@ -984,18 +1054,47 @@ BOOL BitBlt(HDC hdcDest, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y
         rop != SRCCOPY || cx < 0 || cy < 0)
         return FALSE;
     const QImage& image = src->bitmap->image;
-    const QRect wanted(x1, y1, cx, cy);
+    const double rs = RatioOf(src);
+    const double rd = RatioOf(dst);
+    if (rs != rd)
+    {
+        // Contexts of different ratios: the logical rectangle is scaled onto the target.
+        const QRectF logical(x1, y1, cx, cy);
+        const QRectF source =
+            logical.intersected(QRectF(0, 0, image.width() / rs, image.height() / rs));
+        if (source.isEmpty())
+            return TRUE;
+        const QRectF target = source.translated(x - x1, y - y1);
+        const QRectF pixels(source.x() * rs, source.y() * rs, source.width() * rs,
+                            source.height() * rs);
+        WithPainter(dst,
+                    [&](QPainter& painter)
+                    {
+                        painter.setCompositionMode(QPainter::CompositionMode_Source);
+                        painter.drawImage(target, image, pixels);
+                    });
+        return TRUE;
+    }
+    // One ratio: device pixels one to one. The size is that of the source rectangle's device
+    // pixels, so that exactly what was drawn into it is copied, never a pixel beyond it.
+    const int left = ToDevice(x, rd);
+    const int top = ToDevice(y, rd);
+    const int sx = ToDevice(x1, rs);
+    const int sy = ToDevice(y1, rs);
+    const QRect wanted(sx, sy, ToDevice(x1 + cx, rs) - sx, ToDevice(y1 + cy, rs) - sy);
     const QRect source = wanted.intersected(image.rect());
     if (source.isEmpty())
         return TRUE;
-    const QPoint target(x + (source.left() - x1), y + (source.top() - y1));
+    const QPoint target(left + (source.left() - wanted.left()),
+                        top + (source.top() - wanted.top()));
     // The copy keeps a transfer within one bitmap correct when the areas overlap.
-    const QImage piece = image.copy(source);
+    QImage piece = image.copy(source);
+    piece.setDevicePixelRatio(rd);
     WithPainter(dst,
                 [&](QPainter& painter)
                 {
                     painter.setCompositionMode(QPainter::CompositionMode_Source);
-                    painter.drawImage(target, piece);
+                    painter.drawImage(QPointF(target.x() / rd, target.y() / rd), piece);
                 });
     return TRUE;
 }
@@ -1008,18 +1107,31 @@ BOOL PlgBlt(HDC hdcDest, const POINT* lpPoint, HDC hdcSrc, int xSrc, int ySrc, i
     if (dst == nullptr || src == nullptr || lpPoint == nullptr || !src->memory ||
         src->bitmap == nullptr || hbmMask != nullptr || width <= 0 || height <= 0)
         return FALSE;
+    // Everything in device pixels: the corners of the target and the source rectangle stand on
+    // device pixel boundaries, so a quarter turn maps pixels one to one at any ratio.
+    const double rd = RatioOf(dst);
+    const double rs = RatioOf(src);
+    POINT corners[3];
+    for (int i = 0; i < 3; ++i)
+        corners[i] = POINT{ToDevice(lpPoint[i].x, rd), ToDevice(lpPoint[i].y, rd)};
+    const int sx0 = ToDevice(xSrc, rs);
+    const int sy0 = ToDevice(ySrc, rs);
+    const int sw = ToDevice(xSrc + width, rs) - sx0;
+    const int sh = ToDevice(ySrc + height, rs) - sy0;
+    if (sw <= 0 || sh <= 0)
+        return FALSE;
     // Destination = P0 + u * e1 + v * e2 for source offsets (u, v); each destination pixel takes
     // the source pixel under the inverse image of its centre.
-    const double p0x = lpPoint[0].x, p0y = lpPoint[0].y;
-    const double e1x = (lpPoint[1].x - p0x) / width, e1y = (lpPoint[1].y - p0y) / width;
-    const double e2x = (lpPoint[2].x - p0x) / height, e2y = (lpPoint[2].y - p0y) / height;
+    const double p0x = corners[0].x, p0y = corners[0].y;
+    const double e1x = (corners[1].x - p0x) / sw, e1y = (corners[1].y - p0y) / sw;
+    const double e2x = (corners[2].x - p0x) / sh, e2y = (corners[2].y - p0y) / sh;
     const double det = e1x * e2y - e1y * e2x;
     if (det == 0.0)
         return FALSE;
-    const double xs[] = {p0x, static_cast<double>(lpPoint[1].x), static_cast<double>(lpPoint[2].x),
-                         lpPoint[1].x + lpPoint[2].x - p0x};
-    const double ys[] = {p0y, static_cast<double>(lpPoint[1].y), static_cast<double>(lpPoint[2].y),
-                         lpPoint[1].y + lpPoint[2].y - p0y};
+    const double xs[] = {p0x, static_cast<double>(corners[1].x), static_cast<double>(corners[2].x),
+                         corners[1].x + corners[2].x - p0x};
+    const double ys[] = {p0y, static_cast<double>(corners[1].y), static_cast<double>(corners[2].y),
+                         corners[1].y + corners[2].y - p0y};
     const int left = static_cast<int>(std::floor(*std::min_element(xs, xs + 4)));
     const int right = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4)));
     const int top = static_cast<int>(std::floor(*std::min_element(ys, ys + 4)));
@@ -1038,20 +1150,21 @@ BOOL PlgBlt(HDC hdcDest, const POINT* lpPoint, HDC hdcSrc, int xSrc, int ySrc, i
             const double dy = py + 0.5 - p0y;
             const double u = (dx * e2y - dy * e2x) / det;
             const double v = (dy * e1x - dx * e1y) / det;
-            if (u < 0 || v < 0 || u >= width || v >= height)
+            if (u < 0 || v < 0 || u >= sw || v >= sh)
                 continue;
-            const int sx = xSrc + static_cast<int>(std::floor(u));
-            const int sy = ySrc + static_cast<int>(std::floor(v));
+            const int sx = sx0 + static_cast<int>(std::floor(u));
+            const int sy = sy0 + static_cast<int>(std::floor(v));
             if (!source.valid(sx, sy))
                 continue;
             patch.setPixel(px - left, py - top, source.pixel(sx, sy) | 0xFF000000u);
         }
     }
+    patch.setDevicePixelRatio(rd);
     WithPainter(dst,
                 [&](QPainter& painter)
                 {
                     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                    painter.drawImage(QPoint(left, top), patch);
+                    painter.drawImage(QPointF(left / rd, top / rd), patch);
                 });
     return TRUE;
 }
@@ -1132,7 +1245,7 @@ HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint)
     // Only the first context of a paint draws: afterwards the window counts as validated.
     if (core->bInPaint && !core->bPaintValidated && !core->bPainterActive && core->widget)
     {
-        if (core->kind == WndKind::Dialog && !core->imgSurface.isNull())
+        if (core->kind == WndKind::Dialog && !core->imgSurface.isNull() && !core->bPaintsDirectly)
         {
             painter = new QPainter(&core->imgSurface);
             if (!core->rgnPaintClip.isEmpty())

@@ -10,6 +10,14 @@
 // An object selected into a context cannot be deleted: DeleteObject returns FALSE and the object
 // stays alive (and counted), as on the original platform. Deleting a context deselects all.
 //
+// Coordinates are logical pixels, the pixels of the window layout. A screen may show a logical
+// pixel with more device pixels (its device pixel ratio, for example 2 or 1.5): a paint context
+// draws at the ratio of the surface it paints, a memory context at that of its bitmap, and a
+// bitmap made compatible with a context holds the pixels of that context's ratio, so drawing
+// through memory bitmaps loses no resolution. A logical coordinate x stands on the device pixel
+// boundary floor(x * ratio + 0.5) (LPtoDP); transfers copy device pixels one to one between
+// contexts of one ratio. At ratio 1 logical and device pixels are the same.
+//
 // Lines are drawn without anti-aliasing. Text is drawn with the font's own rendering (a LOGFONT
 // with lfQuality NONANTIALIASED_QUALITY draws unsmoothed text).
 //
@@ -177,17 +185,20 @@ struct PAINTSTRUCT
 HPEN CreatePen(int nStyle, int nWidth, COLORREF crColor); // nWidth < 1 draws 1 pixel wide
 HBRUSH CreateSolidBrush(COLORREF crColor);
 HFONT CreateFontIndirect(const LOGFONT* lplf); // nullptr -> nullptr
-// A 32-bit colour bitmap, initially black; nullptr when a side is < 1 or > 16384.
+// A 32-bit colour bitmap of cx x cy logical pixels, initially black, with the device pixel ratio
+// of hdc (1 for nullptr): ceil(cx * ratio) x ceil(cy * ratio) pixels. nullptr when a side is < 1
+// or has more than 16384 pixels.
 HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy);
-// A memory context; hdc may be nullptr (compatible with the screen).
+// A memory context with the device pixel ratio of hdc; hdc may be nullptr (ratio 1).
 HDC CreateCompatibleDC(HDC hdc);
 BOOL DeleteObject(HGDIOBJ hObject); // TRUE for stock objects (which stay); FALSE if selected
 BOOL DeleteDC(HDC hdc);             // not for paint contexts (use EndPaint)
 
 // Stock objects and object queries.
 HGDIOBJ GetStockObject(int nIndex); // nullptr for an unknown index
-// Copies the object's description (LOGPEN, LOGBRUSH, LOGFONT or BITMAP) into pv, at most cb
-// bytes; returns the bytes copied, or the size needed when pv is nullptr; 0 on failure.
+// Copies the object's description (LOGPEN, LOGBRUSH, LOGFONT or BITMAP, whose size is the
+// logical one) into pv, at most cb bytes; returns the bytes copied, or the size needed when pv
+// is nullptr; 0 on failure.
 int GetObject(HGDIOBJ hObject, int cb, void* pv);
 DWORD GetObjectType(HGDIOBJ hObject); // OBJ_xxx, 0 for an invalid handle
 
@@ -203,6 +214,13 @@ COLORREF SetTextColor(HDC hdc, COLORREF cr); // returns the previous colour, CLR
 COLORREF GetTextColor(HDC hdc);
 COLORREF SetBkColor(HDC hdc, COLORREF cr);
 int GetDeviceCaps(HDC hdc, int nIndex); // LOGPIXELSX / LOGPIXELSY: 96
+// Device pixels per logical pixel: for a paint context those of the surface it paints, for a
+// memory context those of its selected bitmap (of the context it was made for while it holds
+// the stock bitmap). 0 for an invalid handle.
+double GetDevicePixelRatio(HDC hdc);
+// Converts c points from logical to device pixels of the context: floor(x * ratio + 0.5).
+// FALSE for an invalid handle or lpPoints nullptr with c > 0.
+BOOL LPtoDP(HDC hdc, LPPOINT lpPoints, int c);
 
 // Lines with the selected pen; the line excludes its end point; a zero-length line draws nothing.
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lpPrevious);
@@ -227,11 +245,14 @@ BOOL TextOut(HDC hdc, int x, int y, LPCTSTR lpString, int c);
 // Block transfers. The source must be a memory context. BitBlt copies cx x cy pixels
 // (only SRCCOPY). PlgBlt maps the source rectangle onto the parallelogram whose upper-left,
 // upper-right and lower-left corners are lpPoint[0..2], nearest pixel by pixel centre; a mask
-// is not supported (hbmMask must be nullptr).
+// is not supported (hbmMask must be nullptr). Both work on device pixels, the corners and
+// rectangles taken to device pixels by LPtoDP; between contexts of different ratios BitBlt
+// scales the source.
 BOOL BitBlt(HDC hdcDest, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
 BOOL PlgBlt(HDC hdcDest, const POINT* lpPoint, HDC hdcSrc, int xSrc, int ySrc, int width,
             int height, HBITMAP hbmMask, int xMask, int yMask);
-// Pixel access on memory contexts; outside the bitmap or on a paint context: CLR_INVALID.
+// Pixel access on memory contexts, at the device pixels of the selected bitmap (the same as
+// logical pixels at ratio 1); outside the bitmap or on a paint context: CLR_INVALID.
 COLORREF GetPixel(HDC hdc, int x, int y);
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF cr); // returns the colour set
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cmath>
 #include <unordered_set>
 
 namespace
@@ -438,6 +439,24 @@ void tk::PaintDialog(WndCore* core)
         return;
     QWidget* widget = core->widget;
     const qreal ratio = widget->devicePixelRatioF();
+    qreal targetRatio = ratio;
+    {
+        QPainter probe(widget);
+        targetRatio = probe.deviceTransform().m11();
+    }
+    if (std::abs(targetRatio - ratio) > 1e-6)
+    {
+        // The window rendered into a picture of another resolution: painted into it afresh,
+        // at that resolution, and its surface left as it is.
+        core->bPaintsDirectly = true;
+        core->bInvalid = false;
+        core->bPartlyInvalid = false;
+        core->rgnInvalid = QRegion();
+        PaintWidget(core);
+        if (IsLiveWindow(core))
+            core->bPaintsDirectly = false;
+        return;
+    }
     const QSize size = (QSizeF(widget->size()) * ratio).toSize();
     if (core->imgSurface.size() != size || core->imgSurface.devicePixelRatio() != ratio)
     {

@@ -28,9 +28,10 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
 }
 } // namespace
 
-ToolRun RunTool(const std::vector<std::string>& args, const std::vector<std::string>& env)
+ToolRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::vector<std::string>& env)
 {
-    std::vector<std::string> argvTexts = {WEGBILD_CALC_PATH};
+    std::vector<std::string> argvTexts = {program};
     argvTexts.insert(argvTexts.end(), args.begin(), args.end());
     std::vector<std::string> envTexts = env;
     // The sanitizer run's settings make every finding in the tool abort it, which no outcome
@@ -66,6 +67,11 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::vector<std::str
     std::fclose(out);
     std::fclose(err);
     return run;
+}
+
+ToolRun RunTool(const std::vector<std::string>& args, const std::vector<std::string>& env)
+{
+    return RunProgram(WEGBILD_CALC_PATH, args, env);
 }
 
 ToolRun RunGerman(const std::vector<std::string>& args)

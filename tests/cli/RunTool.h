@@ -1,5 +1,5 @@
 #pragma once
-// Runs the built wegbild-calc as a child process with a given environment.
+// Runs the built wegbild-calc (or another program) as a child process with a given environment.
 
 #include <string>
 #include <vector>
@@ -15,9 +15,12 @@ struct ToolRun
     std::string err;
 };
 
-// The tool with args and exactly the environment entries env ("LC_ALL=de_DE.UTF-8"), so that
-// the outcome depends on nothing the test runner happens to have set; only the sanitizers'
+// The program with args and exactly the environment entries env ("LC_ALL=de_DE.UTF-8"), so
+// that the outcome depends on nothing the test runner happens to have set; only the sanitizers'
 // settings (ASAN_OPTIONS, UBSAN_OPTIONS, LSAN_OPTIONS) are passed on when they are set.
+ToolRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::vector<std::string>& env);
+// The tool, run as RunProgram runs a program.
 ToolRun RunTool(const std::vector<std::string>& args, const std::vector<std::string>& env);
 
 // The tool under a German or a US English user locale (LC_ALL).

@@ -1,5 +1,8 @@
 #include "LabelDialog.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 constexpr DWORD kStatic = WS_VISIBLE | WS_GROUP;
@@ -35,7 +38,43 @@ const MessageMap* CTestLabel::GetMessageMap() const
 void CTestLabel::OnCountedPaint()
 {
     ++m_nPaints;
-    OnPaint();
+    if (m_bPaintDirect)
+        PaintDirect();
+    else
+        OnPaint();
+}
+
+void CTestLabel::PaintDirect()
+{
+    CPaintDC dc(this);
+    CRect rc;
+    GetClientRect(&rc);
+    dc.FillSolidRect(&rc, GetSysColor(COLOR_BTNFACE));
+    CFont* pOld = dc.SelectObject(&m_font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(m_crText);
+    std::vector<CString> lines;
+    for (std::size_t start = 0; start <= m_strText.size();)
+    {
+        const std::size_t end = std::min(m_strText.find('\n', start), m_strText.size());
+        if (end > start)
+            lines.push_back(m_strText.substr(start, end - start));
+        start = end + 1;
+    }
+    SIZE cell{0, 0};
+    for (const CString& line : lines)
+    {
+        const SIZE size = dc.GetTextExtent(line.c_str(), -1);
+        cell.cx = std::max(cell.cx, size.cx);
+        cell.cy = std::max(cell.cy, size.cy);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        const int top = static_cast<int>(i) * cell.cy;
+        CRect line(0, top, cell.cx, top + cell.cy);
+        dc.DrawText(lines[i], &line, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    }
+    dc.SelectObject(pOld);
 }
 
 CLabelDlg::CLabelDlg() : CDialog(kTemplate) {}

@@ -32,11 +32,16 @@ public:
     using CStyledLabel::m_nRotation;
 
     int m_nPaints = 0;
+    // Paints the stored text straight onto the paint context instead, without any memory
+    // bitmap: each line left-aligned from the top-left corner as an upright label aligned left
+    // and top places it, on the face colour, in the label's font and colour.
+    bool m_bPaintDirect = false;
     CString WindowTextQuiet() const { return GetWindowTextQuiet(); }
 
 protected:
     const MessageMap* GetMessageMap() const override;
     void OnCountedPaint();
+    void PaintDirect();
 };
 
 class CLabelDlg : public CDialog

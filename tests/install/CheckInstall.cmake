@@ -7,7 +7,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/ExpectedFiles.cmake)
 file(REMOVE_RECURSE "${DESTDIR}")
 run_checked(ignored ${CMAKE_COMMAND} -E env "DESTDIR=${DESTDIR}"
             ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix /usr)
-check_tree("${DESTDIR}" "The installation")
+check_tree("${DESTDIR}" "The installation" installed_files)
 
 run_checked(version "${DESTDIR}/usr/bin/wegbild-calc" --version)
 message(STATUS "Installed ${version}")

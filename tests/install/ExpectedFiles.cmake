@@ -1,30 +1,47 @@
-# What an installation under /usr holds, relative to the root it is installed into.
-# Sets expected_files; needs WITH_GUI.
-set(expected_files
+# What an installation under /usr holds, relative to the root it is installed into, by install
+# component (= Debian package). Needs WITH_GUI. Sets
+#   packages                   the components, wegbild-calc first
+#   installed_files_<package>  what `cmake --install` puts there for the component
+#   package_files_<package>    what the Debian package holds: the same plus its copyright and
+#                              changelog, which only the package carries
+#   installed_files            everything `cmake --install` puts there
+set(packages wegbild-calc)
+set(installed_files_wegbild-calc
     usr/bin/wegbild-calc
-    usr/share/man/man1/wegbild-calc.1
+    usr/share/man/man1/wegbild-calc.1.gz
 )
 if(WITH_GUI)
-    list(APPEND expected_files
+    list(APPEND packages wegbild)
+    set(installed_files_wegbild
         usr/bin/wegbild
         usr/share/applications/wegbild.desktop
+        usr/share/man/man1/wegbild.1.gz
         usr/share/metainfo/com.kalvor.wegbild.metainfo.xml
         usr/share/icons/hicolor/scalable/apps/wegbild.svg
     )
     foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
-        list(APPEND expected_files usr/share/icons/hicolor/${size}x${size}/apps/wegbild.png)
+        list(APPEND installed_files_wegbild usr/share/icons/hicolor/${size}x${size}/apps/wegbild.png)
     endforeach()
 endif()
-list(SORT expected_files)
+set(installed_files "")
+foreach(package IN LISTS packages)
+    set(package_files_${package} ${installed_files_${package}}
+        usr/share/doc/${package}/copyright usr/share/doc/${package}/changelog.Debian.gz)
+    list(SORT installed_files_${package})
+    list(SORT package_files_${package})
+    list(APPEND installed_files ${installed_files_${package}})
+endforeach()
+list(SORT installed_files)
 
-# Fails unless the tree under root holds exactly the expected files.
-function(check_tree root what)
+# Fails unless the tree under root holds exactly the files of the list named by expected_var.
+function(check_tree root what expected_var)
+    set(expected ${${expected_var}})
     file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
     list(SORT found)
-    set(missing ${expected_files})
+    set(missing ${expected})
     list(REMOVE_ITEM missing ${found})
     set(unexpected ${found})
-    list(REMOVE_ITEM unexpected ${expected_files})
+    list(REMOVE_ITEM unexpected ${expected})
     if(missing OR unexpected)
         list(JOIN missing "\n  " missing_text)
         list(JOIN unexpected "\n  " unexpected_text)
@@ -41,4 +58,24 @@ function(run_checked out_var)
         message(FATAL_ERROR "${command}\nfailed (${rc}):\n${err}${out}")
     endif()
     set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# The package file of each package in dir, as deb_<package>; fails unless dir holds exactly
+# one for each, named as Debian names them for this version.
+function(find_packages dir version)
+    file(GLOB debs RELATIVE "${dir}" "${dir}/*.deb")
+    list(LENGTH debs count)
+    list(LENGTH packages expected_count)
+    string(REPLACE "." "\\." version_pattern "${version}")
+    if(NOT count EQUAL expected_count)
+        message(FATAL_ERROR "Expected the packages ${packages} in ${dir}, found: ${debs}")
+    endif()
+    foreach(package IN LISTS packages)
+        set(named ${debs})
+        list(FILTER named INCLUDE REGEX "^${package}_${version_pattern}_[a-z0-9]+\\.deb$")
+        if(NOT named)
+            message(FATAL_ERROR "No package ${package}_${version}_<arch>.deb in ${dir}: ${debs}")
+        endif()
+        set(deb_${package} "${dir}/${named}" PARENT_SCOPE)
+    endforeach()
 endfunction()

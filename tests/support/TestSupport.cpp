@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
+
 INT_PTR RunModal(CDialog& dlg, const std::function<void()>& drive)
 {
     QTimer::singleShot(0,
@@ -20,12 +22,15 @@ INT_PTR RunModal(CDialog& dlg, const std::function<void()>& drive)
                            if (top != nullptr)
                                (void)QTest::qWaitForWindowExposed(top);
                            drive();
-                           QTimer::singleShot(3000,
-                                              [&dlg]
-                                              {
-                                                  if (dlg.m_hWnd != nullptr)
-                                                      dlg.EndDialog(-2);
-                                              });
+                           // Bound to the dialog's window, the safety net goes with it and
+                           // never fires into a later test.
+                           if (QWidget* still = GetQtTopLevel(&dlg))
+                               QTimer::singleShot(3000, still,
+                                                  [&dlg]
+                                                  {
+                                                      if (dlg.m_hWnd != nullptr)
+                                                          dlg.EndDialog(-2);
+                                                  });
                        });
     return dlg.DoModal();
 }
@@ -61,6 +66,23 @@ QImage Grab(const CWnd& wnd)
     QWidget* widget = GetQtWidget(&wnd);
     return widget != nullptr ? widget->grab().toImage().convertToFormat(QImage::Format_RGB32)
                              : QImage();
+}
+
+QImage GrabAt(const CWnd& wnd, double ratio)
+{
+    QWidget* widget = GetQtWidget(&wnd);
+    if (widget == nullptr)
+        return QImage();
+    QImage image(static_cast<int>(std::ceil(widget->width() * ratio - 1e-9)),
+                 static_cast<int>(std::ceil(widget->height() * ratio - 1e-9)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::black);
+    image.setDevicePixelRatio(ratio);
+    // Afresh: a window that keeps its pixels paints them again only where it is invalid.
+    const_cast<CWnd&>(wnd).Invalidate(TRUE);
+    widget->render(&image);
+    image.setDevicePixelRatio(1.0);
+    return image;
 }
 
 QImage GrabScreen(const CWnd& wnd)

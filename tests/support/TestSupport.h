@@ -28,6 +28,10 @@ bool WaitFor(const std::function<bool()>& cond, int timeoutMs = 5000);
 // The window's current picture as Qt would paint it now.
 QImage Grab(const CWnd& wnd);
 
+// The window's picture painted afresh onto a surface of the device pixel ratio, as a screen of
+// that scale would show it: ceil(width * ratio) x ceil(height * ratio) pixels.
+QImage GrabAt(const CWnd& wnd, double ratio);
+
 // What the window shows on the screen now (its last painted picture, without painting it anew).
 QImage GrabScreen(const CWnd& wnd);
 

@@ -1,5 +1,6 @@
-// The PNG icons of the installation's icon theme must show the program's own icon, the one
-// in the window's title bar, at their sizes.
+// The PNG icons of the installation's icon theme: up to 64 pixels the program's own icon, the
+// one in the window's title bar, at their sizes; 128 and 256 pixels drawn from the SVG icon,
+// smooth rather than the small picture in blocks.
 
 #include "ProfileResources.h"
 
@@ -16,8 +17,7 @@ constexpr int kProgramIconSize = 32;
 
 QImage LoadThemeIcon(int size)
 {
-    const QString path =
-        QStringLiteral(WEGBILD_ICON_DIR "/%1x%1/wegbild.png").arg(size);
+    const QString path = QStringLiteral(WEGBILD_ICON_DIR "/%1x%1/wegbild.png").arg(size);
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -43,7 +43,7 @@ TEST(ThemeIconTest, EverySizeIsASquareOfThatSizeWithTransparency)
 TEST(ThemeIconTest, WholeMultiplesRepeatEveryPixelOfTheProgramIcon)
 {
     const std::uint32_t* program = ProgramIconPixels();
-    for (const int size : {32, 64, 128, 256})
+    for (const int size : {32, 64})
     {
         SCOPED_TRACE(size);
         const QImage icon = LoadThemeIcon(size);
@@ -60,6 +60,65 @@ TEST(ThemeIconTest, WholeMultiplesRepeatEveryPixelOfTheProgramIcon)
                                   << icon.pixel(x, y) << ", not " << expected;
             }
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A point of the icon's 32 x 32 drawing grid and what the SVG paints there.
+struct IconProbe
+{
+    const char* what;
+    double x;
+    double y;
+    std::uint32_t argb;
+};
+
+// Away from the crossings of the lines, where the two drawings stack their curves differently.
+constexpr IconProbe kProbes[] = {
+    {"the plateau of the blue curve", 13, 7, 0xFF0000FFu},
+    {"the plateau of the red curve", 23, 16, 0xFFFF0000u},
+    {"the speed axis", 4, 15, 0xFF000000u},
+    {"the time axis", 16, 28, 0xFF000000u},
+    {"inside the blue curve", 13, 12, 0u},
+    {"the empty top right", 26, 6, 0u},
+};
+
+TEST(ThemeIconTest, LargeSizesAreDrawnFromTheVectorIcon)
+{
+    for (const int size : {128, 256})
+    {
+        SCOPED_TRACE(size);
+        const QImage icon = LoadThemeIcon(size);
+        ASSERT_EQ(icon.width(), size);
+        const double scale = size / double(kProgramIconSize);
+        for (const IconProbe& probe : kProbes)
+        {
+            SCOPED_TRACE(probe.what);
+            EXPECT_EQ(Visible(icon.pixel(int(probe.x * scale), int(probe.y * scale))), probe.argb);
+        }
+
+        // The small picture scaled up is made of squares of one colour each, with hard edges;
+        // the drawing has edges that cut through such squares and blend into the background.
+        const int block = size / kProgramIconSize;
+        int mixedBlocks = 0;
+        for (int by = 0; by < size; by += block)
+            for (int bx = 0; bx < size; bx += block)
+            {
+                const std::uint32_t first = Visible(icon.pixel(bx, by));
+                bool mixed = false;
+                for (int y = by; y < by + block && !mixed; ++y)
+                    for (int x = bx; x < bx + block && !mixed; ++x)
+                        mixed = Visible(icon.pixel(x, y)) != first;
+                mixedBlocks += mixed ? 1 : 0;
+            }
+        EXPECT_GT(mixedBlocks, 0) << "every " << block << " x " << block << " square is one colour";
+        int blendedPixels = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+            {
+                const int alpha = qAlpha(icon.pixel(x, y));
+                blendedPixels += alpha > 0 && alpha < 255 ? 1 : 0;
+            }
+        EXPECT_GT(blendedPixels, 0) << "no edge is smoothed";
     }
 }
 } // namespace

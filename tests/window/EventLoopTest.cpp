@@ -290,3 +290,22 @@ TEST_F(WindowEventLoop, TheTooShortLegendBlinksBlueAndOnlyItPaints)
         TearDown();
     }
 }
+
+// The start-up's one-shot timer 17 fires by itself about 10 ms after opening, redraws the
+// window and is gone: nothing repaints the window after it.
+TEST_F(WindowEventLoop, TheOneShotRedrawTimerFiresOnceByItself)
+{
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    std::setlocale(LC_ALL, "C");
+    RegisterProfileResources();
+    m_pDlg = std::make_unique<CProfileDlg>();
+    ASSERT_TRUE(m_pDlg->CreateModeless());
+    EXPECT_EQ(GetTimerPeriod(m_pDlg->m_hWnd, 17), 10u);
+    const long before = GetPaintMessageCount(m_pDlg->m_hWnd);
+    RunLoop(300);
+    EXPECT_EQ(GetTimerPeriod(m_pDlg->m_hWnd, 17), 0u);
+    EXPECT_GT(GetPaintMessageCount(m_pDlg->m_hWnd), before);
+    const long settled = GetPaintMessageCount(m_pDlg->m_hWnd);
+    RunLoop(1000);
+    EXPECT_EQ(GetPaintMessageCount(m_pDlg->m_hWnd), settled);
+}

@@ -1,0 +1,45 @@
+cmake_minimum_required(VERSION 3.25)
+# The man pages and the Debian changelog state the release by hand; they must name the
+# project's version and release date, and each man page must point to the other program.
+# Run as: cmake -DSOURCE_DIR=<source> -DVERSION=<project version> -DDEB_VERSION=<package version>
+#               -DRELEASE_DATE=<YYYY-MM-DD> -P CheckReleaseTexts.cmake
+foreach(page IN ITEMS "wegbild;wegbild-calc" "wegbild-calc;wegbild")
+    list(GET page 0 name)
+    list(GET page 1 other)
+    set(file "${SOURCE_DIR}/docs/${name}.1")
+    file(READ "${file}" text)
+    string(TOUPPER "${name}" title)
+    set(th ".TH ${title} 1 \"${RELEASE_DATE}\" \"Wegbild ${VERSION}\" \"User Commands\"\n")
+    string(FIND "${text}" "${th}" at)
+    if(NOT at EQUAL 0)
+        string(REGEX MATCH "^[^\n]*" first "${text}")
+        message(FATAL_ERROR "${file} begins\n${first}\nnot\n${th}")
+    endif()
+    string(REPLACE "-" "\\\\-" other_roff "${other}")
+    foreach(needed IN ITEMS "\n\\.SH SEE ALSO\n\\.BR ${other_roff} \\(1\\)" "\n\\.SH COPYRIGHT\n"
+                            "License MIT")
+        if(NOT text MATCHES "${needed}")
+            message(FATAL_ERROR "${file} lacks '${needed}'")
+        endif()
+    endforeach()
+endforeach()
+
+set(changelog "${SOURCE_DIR}/packaging/changelog.Debian")
+foreach(field IN ITEMS Version Date)
+    execute_process(COMMAND dpkg-parsechangelog -l "${changelog}" -S ${field}
+                    OUTPUT_VARIABLE ${field} RESULT_VARIABLE rc OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "dpkg-parsechangelog cannot read ${changelog}")
+    endif()
+endforeach()
+string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" ignored "${RELEASE_DATE}")
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+math(EXPR month "${CMAKE_MATCH_2} - 1")
+list(GET months ${month} month)
+math(EXPR day "${CMAKE_MATCH_3}")
+set(day_month_year "${day} ${month} ${CMAKE_MATCH_1}")
+if(NOT Version STREQUAL DEB_VERSION OR NOT Date MATCHES "^[A-Z][a-z][a-z], ${day_month_year} ")
+    message(FATAL_ERROR "The top entry of ${changelog} is ${Version} of ${Date}, "
+                        "not ${DEB_VERSION} of ${day_month_year}")
+endif()
+message(STATUS "docs/*.1 and ${changelog} name ${VERSION} of ${RELEASE_DATE}")
