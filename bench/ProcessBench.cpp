@@ -122,7 +122,7 @@ int main(int argc, char** argv)
     }
     const std::string probes[] = {argv[1], argv[2], argv[3]};
     const std::string calc = argv[4];
-    const int nStartUps = argc > 5 ? std::max(1, std::atoi(argv[5])) : 20;
+    const int nStartUps = argc > 5 ? std::max(1, std::atoi(argv[5])) : 40;
     const int nCliRuns = argc > 6 ? std::max(1, std::atoi(argv[6])) : 50;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
@@ -145,9 +145,13 @@ int main(int argc, char** argv)
         m[p] = Median(ms[p]);
         r[p] = Median(rss[p]);
     }
+    // The ratio run by run, then its median: a run and its floor's run meet the same load.
+    std::vector<double> ratios;
+    for (int i = 0; i < nStartUps; ++i)
+        ratios.push_back(ms[0][i] / ms[1][i]);
     std::printf("startup.window_floor_ms: %.2f ms\n", m[1]);
     std::printf("startup.floor_ms: %.2f ms\n", m[2]);
-    std::printf("startup.first_paint_ms: %.2f ms (%.2fx window-floor)\n", m[0], m[0] / m[1]);
+    std::printf("startup.first_paint_ms: %.2f ms (%.2fx window-floor)\n", m[0], Median(ratios));
     std::printf("startup.window_floor_rss_mb: %.1f MB\n", r[1]);
     std::printf("startup.floor_rss_mb: %.1f MB\n", r[2]);
     std::printf("startup.rss_mb: %.1f MB (%+.1f MB vs window-floor)\n", r[0], r[0] - r[1]);
