@@ -62,8 +62,8 @@ int main(int argc, char** argv)
     }
     const double perKey = static_cast<double>(GetPaintMessageCount(dlg.m_hWnd) - before) / kKeys;
 
-    std::printf("keystroke.paints_per_key: %g\n", perKey);
-    std::printf("idle.paints_per_s: %g\n", idle);
+    std::printf("keystroke.paints_per_key: %.3g\n", perKey);
+    std::printf("idle.paints_per_s: %.3g\n", idle);
     std::fflush(stdout);
 
     QWidget* time = GetQtWidget(dlg.GetDlgItem(IDC_DESIGNATED_TIME));
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "paint_count_bench: the legend of curve (3) does not blink\n");
         return 1;
     }
-    std::printf("idle.blink_paints_per_s: %g\n", PaintsPerSecond(idleMs));
+    std::printf("idle.blink_paints_per_s: %.3g\n", PaintsPerSecond(idleMs));
     dlg.DestroyWindow();
     return 0;
 }
