@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace
 {
 using Json = nlohmann::json;
@@ -16,9 +18,11 @@ struct SurveyCase
 {
     const char* name;
     std::vector<std::string> args;
-    // Which catalogue rows refuse the door, and a word their reason must contain.
+    // Which catalogue rows refuse the door, a word their reason must contain and the fixed
+    // code that names the same reason.
     bool (*refuses)(const DriveModel&);
     const char* reasonWord;
+    const char* reasonCode;
 };
 
 // Test names instead of bytes in the listing.
@@ -48,6 +52,8 @@ TEST_P(AllModelsTest, EveryAcceptedModelAgreesWithItsOwnRun)
         const DriveModel& model = DriveCatalogue()[i];
         const Json& fit = fits[i];
         SCOPED_TRACE(model.captionGerman);
+        EXPECT_EQ(fit.at("schemaVersion"), 1);
+        EXPECT_EQ(fit.at("modelId"), model.id);
         EXPECT_EQ(fit.at("model"), model.captionGerman);
         const bool refused = c.refuses(model);
         EXPECT_EQ(fit.at("accepted").get<bool>(), !refused);
@@ -55,20 +61,24 @@ TEST_P(AllModelsTest, EveryAcceptedModelAgreesWithItsOwnRun)
         {
             EXPECT_NE(fit.at("reason").get<std::string>().find(c.reasonWord), std::string::npos)
                 << fit.at("reason");
+            const Json& codes = fit.at("reasonCodes");
+            EXPECT_NE(std::find(codes.begin(), codes.end(), c.reasonCode), codes.end()) << codes;
             EXPECT_TRUE(fit.at("inputs").is_null());
             EXPECT_TRUE(fit.at("valid").is_null());
             continue;
         }
         EXPECT_TRUE(fit.at("reason").is_null());
+        EXPECT_EQ(fit.at("reasonCodes"), Json::array());
         std::vector<std::string> single = c.args;
         single.insert(single.end(), {"--model", model.captionGerman, "--json"});
         const ToolRun alone = RunGerman(single);
         Json expected = Json::parse(alone.out);
         EXPECT_EQ(alone.status, expected.at("valid").get<bool>() ? 0 : 1);
+        // Beside its own keys, the survey's object is the door's.
         Json door = fit;
-        door.erase("model");
         door.erase("accepted");
         door.erase("reason");
+        door.erase("reasonCodes");
         EXPECT_EQ(door, expected);
     }
 }
@@ -90,17 +100,20 @@ bool FixedFields(const DriveModel& model)
 
 INSTANTIATE_TEST_SUITE_P(
     Doors, AllModelsTest,
-    ::testing::Values(SurveyCase{"StartUpDoor", {}, Never, ""},
-                      SurveyCase{"HeavyTwoLeafDoor",
-                                 {"--leaves", "opposing", "--mass", "150", "--mass2", "120"},
-                                 Never,
-                                 ""},
-                      SurveyCase{"VerticalDoor",
-                                 {"--door", "vertical", "--mass", "30", "--travel", "1000"},
-                                 HorizontalOnly,
-                                 "Horizontaltür"},
-                      SurveyCase{"OwnPinion", {"--pinion", "60"}, FixedFields, "Stirnrad"},
-                      SurveyCase{"OwnTorque", {"--torque", "7,5"}, FixedFields, "T max"}),
+    ::testing::Values(
+        SurveyCase{"StartUpDoor", {}, Never, "", ""},
+        SurveyCase{"HeavyTwoLeafDoor",
+                   {"--leaves", "opposing", "--mass", "150", "--mass2", "120"},
+                   Never,
+                   "",
+                   ""},
+        SurveyCase{"VerticalDoor",
+                   {"--door", "vertical", "--mass", "30", "--travel", "1000"},
+                   HorizontalOnly,
+                   "Horizontaltür",
+                   "HorizontalDoorOnly"},
+        SurveyCase{"OwnPinion", {"--pinion", "60"}, FixedFields, "Stirnrad", "FixedPinionDiameter"},
+        SurveyCase{"OwnTorque", {"--torque", "7,5"}, FixedFields, "T max", "FixedMaxTorque"}),
     [](const ::testing::TestParamInfo<SurveyCase>& info) { return std::string(info.param.name); });
 
 TEST(AllModelsTableTest, OneRowPerModelAndZeroEvenWhenNoModelMovesTheDoor)

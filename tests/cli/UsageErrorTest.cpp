@@ -88,9 +88,74 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--leaves", "opposing"}},
         UsageCase{"JsonAndCsv", {"--json", "--csv"}, {"--json", "--csv"}},
         UsageCase{"AllModelsWithAModel", {"--all-models", "--model", "RG-3"}, {"--model"}},
-        UsageCase{"AllModelsAsCsv", {"--all-models", "--csv"}, {"--csv"}},
         UsageCase{"UnknownFlag", {"--speed", "3"}, {"--speed"}},
         UsageCase{"StrayArgument", {"RG-3"}, {"RG-3"}},
         UsageCase{"FlagTwice", {"--mass", "80", "--mass", "90"}, {"--mass"}}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+// The tool's own words for what the argument parsing finds: the flag, the value and, for a
+// misspelt flag, the nearest ones.
+struct WordsCase
+{
+    const char* name;
+    std::vector<std::string> args;
+    const char* message; // the first line on standard error
+};
+
+// Test names instead of bytes in the listing.
+void PrintTo(const WordsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OwnWordsTest : public ::testing::TestWithParam<WordsCase>
+{
+};
+
+TEST_P(OwnWordsTest, SaysWhatIsWrongInItsOwnWords)
+{
+    const WordsCase& c = GetParam();
+    const ToolRun run = RunEnglish(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), 2u) << run.err;
+    EXPECT_EQ(lines[0], std::string("wegbild-calc: ") + c.message);
+    EXPECT_EQ(lines[1], "Run 'wegbild-calc --help' for the flags and their defaults.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, OwnWordsTest,
+    ::testing::Values(
+        WordsCase{"MisspeltFlag", {"--tim", "3"}, "--tim: no such flag; did you mean --time?"},
+        WordsCase{"SwappedLetters", {"--tiem", "3"}, "--tiem: no such flag; did you mean --time?"},
+        WordsCase{
+            "BeginningOfAFlag", {"--mo", "RG-3"}, "--mo: no such flag; did you mean --model?"},
+        WordsCase{"BeginningOfTwoFlags",
+                  {"--mas", "3"},
+                  "--mas: no such flag; did you mean --mass or --mass2?"},
+        WordsCase{"SingleDash", {"-mass", "80"}, "-mass: no such flag; did you mean --mass?"},
+        WordsCase{"NothingClose", {"--colour", "red"}, "--colour: no such flag"},
+        WordsCase{
+            "MissingValue", {"--travel"}, "--travel: the value is missing; give it as --travel MM"},
+        WordsCase{"MissingValueBeforeAFlag",
+                  {"--torque", "--json"},
+                  "--torque: the value is missing; give it as --torque NM"},
+        WordsCase{"GivenTwice",
+                  {"--mass", "80", "--mass", "90"},
+                  "--mass is given twice ('80' and '90'); give it once"},
+        WordsCase{"ValueAfterASwitch",
+                  {"--json", "3"},
+                  "'3': unexpected argument; --json takes no value"},
+        WordsCase{"StrayValueFirst",
+                  {"3", "--tim"},
+                  "'3': unexpected argument; every value follows its flag, as in --time 3"},
+        WordsCase{"SwitchWithAValue", {"--json=yes"}, "--json takes no value (given 'yes')"},
+        WordsCase{"NotADecimalNumber",
+                  {"--mass", "12abc"},
+                  "--mass: '12abc' is not a decimal number; give digits with at most one '.'"},
+        WordsCase{"JsonAndCsv",
+                  {"--json", "--csv"},
+                  "--json and --csv exclude each other; give one of them"}),
+    [](const ::testing::TestParamInfo<WordsCase>& info) { return std::string(info.param.name); });
 } // namespace

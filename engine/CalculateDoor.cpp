@@ -1,4 +1,4 @@
-#include "DoorCalculation.h"
+#include "CalculateDoor.h"
 
 #include "CalculateProfiles.h"
 #include "ComputeChartPoints.h"
@@ -7,7 +7,6 @@
 DoorCalculation CalculateDoor(const DoorForm& form, UiLanguage language)
 {
     DoorCalculation calculation;
-    calculation.form = form;
     calculation.inputs = ReadDoorInputs(form);
     calculation.results = CalculateProfiles(calculation.inputs);
     if (calculation.results.valid)

@@ -1,4 +1,4 @@
-#include "RoundTripText.h"
+#include "NumberText.h"
 
 #include <charconv>
 
