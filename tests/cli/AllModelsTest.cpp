@@ -178,4 +178,105 @@ TEST(AllModelsTableTest, ShowsTimesSpeedsAndWarningsAsTheListsDo)
         EXPECT_EQ(cells[6], d.at("safetyEdgeAdvised").get<bool>() ? "ja" : "nein");
     }
 }
+// RFC 4180 cells of one line: commas separate, quotes enclose, a doubled quote is one quote.
+std::vector<std::string> CsvCells(const std::string& line)
+{
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i)
+    {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+        {
+            cells.back() += '"';
+            ++i;
+        }
+        else if (c == '"')
+        {
+            quoted = !quoted;
+        }
+        else if (c == ',' && !quoted)
+        {
+            cells.emplace_back();
+        }
+        else
+        {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+std::string Cell(const Json& value)
+{
+    if (value.is_null())
+        return "";
+    if (value.is_boolean())
+        return value.get<bool>() ? "true" : "false";
+    return value.get<std::string>();
+}
+
+double Number(const std::string& text)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    EXPECT_EQ(*end, '\0') << text;
+    return value;
+}
+
+// The survey as CSV holds the JSON survey's answers: codes, texts and exact numbers.
+TEST(AllModelsCsvTest, OneRowPerModelWithTheJsonSurveysAnswers)
+{
+    for (const std::vector<std::string>& door :
+         {std::vector<std::string>{"--torque", "7,5", "--time", "1"},
+          std::vector<std::string>{"--door", "vertical", "--mass", "30", "--travel", "1000"}})
+    {
+        std::vector<std::string> args = door;
+        args.insert(args.end(), {"--all-models", "--csv"});
+        const ToolRun csv = RunGerman(args);
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        args.back() = "--json";
+        const Json survey = Json::parse(RunGerman(args).out);
+
+        const std::vector<std::string> lines = Lines(csv.out);
+        ASSERT_EQ(lines.size(), 1 + DriveCatalogue().size());
+        EXPECT_EQ(lines[0], "modelId,model,accepted,reasonCodes,reason,status,designatedFeasible,"
+                            "safetyEdgeAdvised,maximum_travelTime_s,maximum_peakSpeed_mm_s,"
+                            "en953_travelTime_s,en953_peakSpeed_mm_s,designated_travelTime_s,"
+                            "designated_peakSpeed_mm_s");
+        for (std::size_t i = 0; i < DriveCatalogue().size(); ++i)
+        {
+            const Json& fit = survey[i];
+            SCOPED_TRACE(lines[i + 1]);
+            const std::vector<std::string> cells = CsvCells(lines[i + 1]);
+            ASSERT_EQ(cells.size(), 14u);
+            EXPECT_EQ(cells[0], fit.at("modelId"));
+            EXPECT_EQ(cells[1], fit.at("model"));
+            EXPECT_EQ(cells[2], Cell(fit.at("accepted")));
+            std::string codes;
+            for (const Json& code : fit.at("reasonCodes"))
+                codes += (codes.empty() ? "" : ";") + code.get<std::string>();
+            EXPECT_EQ(cells[3], codes);
+            EXPECT_EQ(cells[4], Cell(fit.at("reason")));
+            EXPECT_EQ(cells[5], Cell(fit.at("status")));
+            EXPECT_EQ(cells[6], Cell(fit.at("designatedFeasible")));
+            const Json& display = fit.at("display");
+            EXPECT_EQ(cells[7], display.is_null() ? "" : Cell(display.at("safetyEdgeAdvised")));
+            const char* profiles[] = {"maximum", "en953", "designated"};
+            for (std::size_t p = 0; p < 3; ++p)
+            {
+                const Json& figures = fit.at("figures");
+                const Json* f = figures.is_null() ? nullptr : &figures.at(profiles[p]);
+                if (f == nullptr || f->is_null())
+                {
+                    EXPECT_EQ(cells[8 + 2 * p], "");
+                    EXPECT_EQ(cells[9 + 2 * p], "");
+                    continue;
+                }
+                EXPECT_EQ(Number(cells[8 + 2 * p]), f->at("travelTime_s").get<double>());
+                EXPECT_EQ(Number(cells[9 + 2 * p]), f->at("peakSpeed_mm_s").get<double>());
+            }
+        }
+    }
+}
 } // namespace

@@ -3,6 +3,9 @@
 set(expected_files
     usr/bin/wegbild-calc
     usr/share/man/man1/wegbild-calc.1
+    usr/share/bash-completion/completions/wegbild-calc
+    usr/share/zsh/vendor-completions/_wegbild-calc
+    usr/share/fish/vendor_completions.d/wegbild-calc.fish
 )
 if(WITH_GUI)
     list(APPEND expected_files
