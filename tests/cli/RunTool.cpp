@@ -80,8 +80,13 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::vector<std::str
     if (out == nullptr || err == nullptr)
         return run;
     int closedPipe[2] = {-1, -1};
-    if (output.kind == ToolOutput::Kind::ClosedPipe && pipe(closedPipe) != 0)
-        return run;
+    if (output.kind == ToolOutput::Kind::ClosedPipe)
+    {
+        if (pipe(closedPipe) != 0)
+            return run;
+        // Closed before the child exists, so that no process ever holds the reading end.
+        close(closedPipe[0]);
+    }
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0)
@@ -100,7 +105,6 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::vector<std::str
             break;
         }
         case ToolOutput::Kind::ClosedPipe:
-            close(closedPipe[0]);
             dup2(closedPipe[1], STDOUT_FILENO);
             break;
         }
@@ -109,11 +113,8 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::vector<std::str
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
-    if (closedPipe[0] >= 0)
-    {
-        close(closedPipe[0]);
+    if (closedPipe[1] >= 0)
         close(closedPipe[1]);
-    }
     int wstatus = 0;
     if (child > 0 && waitpid(child, &wstatus, 0) == child)
     {
