@@ -4,10 +4,11 @@
 #include "ComputeChartPoints.h"
 #include "DescribeResults.h"
 
-DoorCalculation CalculateDoor(const DoorForm& form, UiLanguage language)
+DoorCalculation CalculateDoor(const DoorForm& form, UiLanguage language, double energyLimit)
 {
     DoorCalculation calculation;
     calculation.inputs = ReadDoorInputs(form);
+    calculation.inputs.energyLimit = energyLimit;
     calculation.results = CalculateProfiles(calculation.inputs);
     if (calculation.results.valid)
     {

@@ -22,7 +22,9 @@ struct DoorCalculation
 };
 
 // ReadDoorInputs, CalculateProfiles, then DescribeResults in the language and
-// ComputeChartPoints when the calculation succeeded. Numbers are read under the process's
+// ComputeChartPoints when the calculation succeeded. The EN953 profile is planned for
+// energyLimit (J); the window keeps the default, 10 J. Numbers are read under the process's
 // current locale (ParseReal), so callers set it as the window does before it shows results.
-// Any form gives a result; nothing throws.
-DoorCalculation CalculateDoor(const DoorForm& form, UiLanguage language);
+// Any form and limit give a result; nothing throws.
+DoorCalculation CalculateDoor(const DoorForm& form, UiLanguage language,
+                              double energyLimit = kEnergyLimitWithSafetyEdge);
