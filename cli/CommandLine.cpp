@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "NumberText.h"
+#include "Sweep.h"
 
 #include <algorithm>
 #include <array>
@@ -194,7 +195,83 @@ std::string NumberHelp(const NumberValue& number)
     if (name == "torque")
         return "maximum drive torque T max in Nm [the model's, 6 for VLM-1]; fixed for PKS "
                "models";
+    if (name == "energy-limit")
+        return "kinetic energy in J that the EN953 profile (2) may carry [10; 4 for a guard "
+               "without a safety edge]";
+    if (name == "force-limit")
+        return "closing force in N that the drive may exert [150; 75 for a guard without a "
+               "safety edge]";
     return "designated closing time in s [3]";
+}
+
+const char* NumberGroup(const NumberValue& number)
+{
+    const std::string name = number.name;
+    if (name == "pinion" || name == "torque")
+        return "Drive";
+    if (number.positive)
+        return "Limits";
+    return "Door";
+}
+
+std::string NumberProblem(const NumberValue& number, const std::string& value)
+{
+    if (number.positive && !value.empty() && value.front() == '-')
+        return Quoted(value) + " is negative; give a value above 0";
+    if (std::string problem = DecimalArgumentProblem(value); !problem.empty())
+        return problem;
+    if (number.positive && value.find_first_of("123456789") == std::string::npos)
+        return Quoted(value) + " is no limit; give a value above 0";
+    return {};
+}
+
+// The names of the numbers a sweep can take, joined by ", ".
+std::string NumberNames()
+{
+    std::string names;
+    for (const NumberValue& number : NumberValues())
+    {
+        if (!names.empty())
+            names += ", ";
+        names += number.name;
+    }
+    return names;
+}
+
+// "NAME=FROM:TO:STEP" into range; empty on success, else the reason.
+std::string ReadSweep(const std::string& value, SweepRange& range)
+{
+    const std::size_t equals = value.find('=');
+    const std::string usage = "give NAME=FROM:TO:STEP, as in --sweep mass=50:150:10";
+    if (equals == std::string::npos)
+        return Quoted(value) + " is not a sweep; " + usage;
+    const std::string name = value.substr(0, equals);
+    range.number = FindNumberValue(Lowered(name));
+    if (range.number == nullptr)
+        return Quoted(name) + " is not a number of the door; choose one of: " + NumberNames();
+    const std::string bounds = value.substr(equals + 1);
+    const std::size_t first = bounds.find(':');
+    const std::size_t second = first == std::string::npos ? first : bounds.find(':', first + 1);
+    if (second == std::string::npos || bounds.find(':', second + 1) != std::string::npos)
+        return Quoted(bounds) + " is not FROM:TO:STEP; " + usage;
+    range.from = bounds.substr(0, first);
+    range.to = bounds.substr(first + 1, second - first - 1);
+    range.step = bounds.substr(second + 1);
+    const std::pair<const char*, const std::string*> parts[] = {
+        {"FROM", &range.from}, {"TO", &range.to}, {"STEP", &range.step}};
+    for (const auto& [part, text] : parts)
+    {
+        if (const std::string problem = DecimalArgumentProblem(*text); !problem.empty())
+            return std::string(part) + ": " + problem;
+    }
+    if (const std::string problem = SweepRangeProblem(range); !problem.empty())
+        return problem;
+    // The range's lower end is its smallest value; the others are above it.
+    const std::string& lowest =
+        ParseReal(FieldText(range.to)) < ParseReal(FieldText(range.from)) ? range.to : range.from;
+    if (const std::string problem = NumberProblem(*range.number, lowest); !problem.empty())
+        return "--" + std::string(range.number->name) + " refuses " + lowest + ": " + problem;
+    return {};
 }
 
 const char* ValueName(const NumberValue& number)
@@ -208,6 +285,8 @@ const char* ValueName(const NumberValue& number)
         return "NM";
     if (unit == "s")
         return "S";
+    if (unit == "J")
+        return "J";
     return "N";
 }
 
@@ -267,15 +346,13 @@ std::vector<Flag> Flags(UiLanguage defaultLanguage)
          {}});
     for (const NumberValue& number : NumberValues())
     {
-        const std::string name = number.name;
-        const bool drive = name == "pinion" || name == "torque";
-        flags.push_back({"--" + name,
+        flags.push_back({"--" + std::string(number.name),
                          ValueName(number),
-                         drive ? "Drive" : "Door",
+                         NumberGroup(number),
                          NumberHelp(number),
                          [&number](const std::string& value, Reading& reading) -> std::string
                          {
-                             if (std::string problem = DecimalArgumentProblem(value);
+                             if (std::string problem = NumberProblem(number, value);
                                  !problem.empty())
                                  return problem;
                              reading.request.*number.value = value;
@@ -283,6 +360,37 @@ std::vector<Flag> Flags(UiLanguage defaultLanguage)
                          },
                          {}});
     }
+    flags.push_back({"--solve",
+                     "WHAT",
+                     "Questions",
+                     "max-mass: the heaviest first leaf, in steps of 0.1 kg up to 99999 kg, "
+                     "with which the door can be moved and meets the designated time, and the "
+                     "calculation at that mass",
+                     [](const std::string& value, Reading& reading) -> std::string
+                     {
+                         static constexpr std::array<const char*, 1> kTargets = {"max-mass"};
+                         if (std::string problem = ChoiceProblem(value, kTargets); !problem.empty())
+                             return problem;
+                         reading.request.solveMaxMass = true;
+                         return {};
+                     },
+                     {}});
+    flags.push_back({"--sweep",
+                     "NAME=FROM:TO:STEP",
+                     "Questions",
+                     "one row per value of a number of the door from FROM to TO by STEP (NAME: " +
+                         NumberNames() +
+                         "), with the main figures of the three profiles; at most 10,000 rows",
+                     [](const std::string& value, Reading& reading) -> std::string
+                     {
+                         SweepRange range;
+                         if (std::string problem = ReadSweep(value, range); !problem.empty())
+                             return problem;
+                         reading.request.sweep = range;
+                         return {};
+                     },
+                     {}});
+
     const char* languageName = defaultLanguage == UiLanguage::German ? "de" : "en";
     flags.push_back(
         {"--lang",
@@ -303,14 +411,15 @@ std::vector<Flag> Flags(UiLanguage defaultLanguage)
                      nullptr,
                      "Output",
                      "one JSON object with the engine's values, exact figures and the window's "
-                     "texts (an array with --all-models); see docs/wegbild-calc.schema.json",
+                     "texts (an array with --all-models and --sweep); see "
+                     "docs/wegbild-calc.schema.json",
                      {},
                      [](Reading& reading) { reading.json = true; }});
     flags.push_back({"--csv",
                      nullptr,
                      "Output",
                      "the speed over time of the three profiles in mm/s, for plotting (with "
-                     "--all-models: the survey, one row per model)",
+                     "--all-models one row per model, with --sweep one row per value)",
                      {},
                      [](Reading& reading) { reading.csv = true; }});
     flags.push_back({"--all-models",
@@ -387,7 +496,8 @@ std::string HelpText(const std::vector<Flag>& flags)
     std::string out =
         WrapText("Calculates the motion profiles of a power-operated protective door exactly as "
                  "the Wegbild window does: (1) the maximum profile that the drive allows, (2) the "
-                 "EN953 profile within 10 J and (3) the profile for the designated closing time, "
+                 "EN953 profile within 10 J (or --energy-limit) and (3) the profile for the "
+                 "designated closing time, "
                  "each with peak speed, travel time, kinetic energy and braking distance, and "
                  "the window's warnings. Without flags it calculates the window's start-up door: "
                  "VLM-1, horizontal, one leaf of 80 kg, 500 mm travel, 10 N rolling and 10 N "
@@ -395,7 +505,7 @@ std::string HelpText(const std::vector<Flag>& flags)
                  kHelpWidth) +
         "\n\nUsage: " + kProgram + " [FLAGS]\n";
 
-    for (const char* group : {"Drive", "Door", "Output"})
+    for (const char* group : {"Drive", "Door", "Limits", "Questions", "Output"})
     {
         out += "\n";
         out += group;
@@ -434,11 +544,21 @@ std::string HelpText(const std::vector<Flag>& flags)
                         "refused: write 1500 or 1,5.",
                     kHelpWidth) +
            "\n\n" +
-           WrapText("--json and --csv exclude each other; --all-models does not take --model.",
+           WrapText("--json and --csv exclude each other; --all-models does not take --model. "
+                    "--all-models, --solve and --sweep exclude each other; --solve takes "
+                    "neither --mass nor --csv, --sweep not the flag it sweeps.",
                     kHelpWidth) +
            "\n\n" +
-           WrapText("Exit status: 0 calculated (with --all-models: the table made), 1 the door "
-                    "cannot be moved with these settings (the output says so), 2 usage error, "
+           WrapText("Limits of EN 953 (EN ISO 14120) for power-operated guards: 10 J and 150 N "
+                    "where a protective device (a safety edge) reopens the guard on contact, "
+                    "else 4 J and 75 N. The closing force is 2 x effective torque / pinion "
+                    "diameter (plus the weight for a vertical door), friction ignored: an upper "
+                    "bound.",
+                    kHelpWidth) +
+           "\n\n" +
+           WrapText("Exit status: 0 calculated (with --all-models or --sweep: the table made), 1 "
+                    "the door cannot be moved with these settings (the output says so; with "
+                    "--solve: not even 0.1 kg works), 2 usage error, "
                     "3 write error (the output could not be written, as on a full disk), "
                     "4 internal error.",
                     kHelpWidth) +
@@ -448,7 +568,10 @@ std::string HelpText(const std::vector<Flag>& flags)
            "  wegbild-calc --model RG-6 --door vertical --travel 1000\n"
            "  wegbild-calc --leaves telescopic --mass 60 --mass2 40 --json\n"
            "  wegbild-calc --time 1.5 --csv > profiles.csv\n"
-           "  wegbild-calc --door vertical --mass 120 --all-models\n";
+           "  wegbild-calc --door vertical --mass 120 --all-models\n"
+           "  wegbild-calc --energy-limit 4 --force-limit 75\n"
+           "  wegbild-calc --model RG-3 --solve max-mass --time 2\n"
+           "  wegbild-calc --sweep mass=20:200:10 --csv\n";
     return out;
 }
 
@@ -680,7 +803,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
                               Quoted(value) + "); give it once");
         given.emplace(name, value);
         if (const std::string problem = flag->readValue(value, reading); !problem.empty())
+        {
+            // A sweep's problem may lie in any of its parts; the message shows them all.
+            if (name == "--sweep")
+                return UsageError(name + " " + value + ": " + problem);
             return UsageError(name + ": " + problem);
+        }
     }
 
     DoorRequest& request = result.request;
@@ -689,6 +817,38 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
     if (request.allModels && request.modelGiven)
         return UsageError("--model " + given["--model"] +
                           ": --all-models takes every model in turn; leave out --model");
+    const bool solve = request.solveMaxMass;
+    const bool sweep = request.sweep.has_value();
+    if ((request.allModels ? 1 : 0) + (solve ? 1 : 0) + (sweep ? 1 : 0) > 1)
+        return UsageError(std::string(solve && sweep ? "--solve and --sweep"
+                                      : solve        ? "--solve and --all-models"
+                                                     : "--sweep and --all-models") +
+                          " exclude each other; give one of them");
+    if (solve && request.mass)
+        return UsageError("--mass " + *request.mass +
+                          ": --solve max-mass finds the mass; leave out --mass");
+    if (solve && reading.csv)
+        return UsageError("--csv: --solve max-mass writes a table or JSON; leave out --csv");
+    if (sweep)
+    {
+        const std::string name = request.sweep->number->name;
+        if (request.*request.sweep->number->value)
+            return UsageError("--" + name + " " + *(request.*request.sweep->number->value) +
+                              ": --sweep " + given["--sweep"] + " gives the " + name +
+                              " already; leave out --" + name);
+        // The rules see the swept value as given; which value does not matter to them.
+        DoorRequest swept = request;
+        swept.*swept.sweep->number->value = swept.sweep->from;
+        std::string problem = DoorRuleProblem(swept);
+        if (problem.empty())
+        {
+            const std::vector<RuleBreach> breaches = ModelRuleBreaches(swept, *swept.model);
+            if (!breaches.empty())
+                problem = BreachMessage(breaches.front(), *swept.model);
+        }
+        if (!problem.empty())
+            return UsageError("--sweep " + given["--sweep"] + ": " + problem);
+    }
     request.format = reading.json  ? OutputFormat::Json
                      : reading.csv ? OutputFormat::Csv
                                    : OutputFormat::Table;

@@ -1,5 +1,7 @@
 #include "CsvOutput.h"
 
+#include "ClosingForce.h"
+#include "ComputeResultFigures.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -105,7 +107,8 @@ std::string FormatSurveyCsv(const DoorRequest& request, const std::vector<ModelF
     AppendRow(out, {"modelId", "model", "accepted", "reasonCodes", "reason", "status",
                     "designatedFeasible", "safetyEdgeAdvised", "maximum_travelTime_s",
                     "maximum_peakSpeed_mm_s", "en953_travelTime_s", "en953_peakSpeed_mm_s",
-                    "designated_travelTime_s", "designated_peakSpeed_mm_s"});
+                    "designated_travelTime_s", "designated_peakSpeed_mm_s", "closingForce_N",
+                    "forceLimitExceeded"});
     for (const ModelFit& fit : fits)
     {
         std::vector<std::string> cells = {fit.model->id,
@@ -120,11 +123,17 @@ std::string FormatSurveyCsv(const DoorRequest& request, const std::vector<ModelF
         }
         cells.push_back(codes);
         cells.push_back(TextCell(RejectionReason(fit, request.language)));
-        cells.resize(14);
+        cells.resize(16);
         if (fit.calculation)
         {
             const ProfileResults& r = fit.calculation->results;
             cells[5] = StatusCode(r.status);
+            const double force = ClosingForce(r, fit.calculation->inputs);
+            if (std::isfinite(force))
+            {
+                cells[14] = NumberCell(force);
+                cells[15] = Bool(ForceLimitExceeded(request, *fit.calculation));
+            }
             if (r.valid)
             {
                 cells[6] = Bool(r.designatedFeasible);
@@ -140,6 +149,51 @@ std::string FormatSurveyCsv(const DoorRequest& request, const std::vector<ModelF
                 }
             }
         }
+        AppendRow(out, cells);
+    }
+    return out;
+}
+
+std::string FormatSweepCsv(const DoorRequest& request, const std::vector<SweepRow>& rows)
+{
+    std::string out;
+    std::vector<std::string> header = {request.sweep->number->column, "status",
+                                       "designatedFeasible", "safetyEdgeAdvised"};
+    for (const char* profile : {"maximum", "en953", "designated"})
+    {
+        for (const char* figure :
+             {"peakSpeed_mm_s", "travelTime_s", "kineticEnergy_J", "brakingDistance_mm"})
+            header.push_back(std::string(profile) + "_" + figure);
+    }
+    header.push_back("closingForce_N");
+    header.push_back("forceLimitExceeded");
+    AppendRow(out, header);
+
+    for (const SweepRow& row : rows)
+    {
+        const DoorCalculation& calculation = row.calculation;
+        const ProfileResults& r = calculation.results;
+        std::vector<std::string> cells = {row.value, StatusCode(r.status), "", ""};
+        if (r.valid)
+        {
+            cells[2] = Bool(r.designatedFeasible);
+            cells[3] = Bool(calculation.display->safetyEdgeAdvised);
+        }
+        const ResultFigures figures = ComputeResultFigures(r, calculation.inputs);
+        const ProfileFigures* profiles[] = {&figures.maximum, &figures.en953,
+                                            figures.designated ? &*figures.designated : nullptr};
+        for (const ProfileFigures* f : profiles)
+        {
+            const bool shown = r.valid && f != nullptr;
+            for (const double x :
+                 {shown ? f->peakSpeed : 0.0, shown ? f->travelTime : 0.0,
+                  shown ? f->kineticEnergy : 0.0, shown ? f->brakingDistance : 0.0})
+                cells.push_back(shown ? NumberCell(x) : std::string());
+        }
+        const double force = ClosingForce(r, calculation.inputs);
+        cells.push_back(NumberCell(force));
+        cells.push_back(std::isfinite(force) ? Bool(ForceLimitExceeded(row.request, calculation))
+                                             : "");
         AppendRow(out, cells);
     }
     return out;

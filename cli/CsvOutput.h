@@ -7,6 +7,7 @@
 #include "MotionProfile.h"
 #include "ProfileResults.h"
 #include "Survey.h"
+#include "Sweep.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,13 @@ std::string FormatSpeedCsv(const ProfileResults& results);
 // A header row, then one row per model in catalogue order: modelId, the caption in the
 // request's language, accepted, the reason codes (joined by ";") and the reason text, the
 // status code, designatedFeasible, safetyEdgeAdvised, and travel time (s) and peak speed
-// (mm/s) of each profile. Cells that do not apply (a refused model, a door that cannot be
-// moved, a designated time too short) are empty.
+// (mm/s) of each profile, the closing force (N) and whether it exceeds the limit. Cells that
+// do not apply (a refused model, a door that cannot be moved, a designated time too short)
+// are empty.
 std::string FormatSurveyCsv(const DoorRequest& request, const std::vector<ModelFit>& fits);
+
+// A header row, then one row per swept value: the value as swept (its column named by the
+// number and its unit, "mass_kg"), the status code, designatedFeasible, safetyEdgeAdvised,
+// peak speed (mm/s), travel time (s), kinetic energy (J) and braking distance (mm) of each
+// profile, the closing force (N) and whether it exceeds the limit.
+std::string FormatSweepCsv(const DoorRequest& request, const std::vector<SweepRow>& rows);

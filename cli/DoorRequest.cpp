@@ -1,5 +1,6 @@
 #include "DoorRequest.h"
 
+#include "ClosingForce.h"
 #include "NumberText.h"
 
 #include <array>
@@ -8,16 +9,24 @@ namespace
 {
 constexpr int kChecked = 1;
 
-const std::array<NumberValue, 8> kNumberValues = {{
-    {"mass", "kg", &DoorRequest::mass},
-    {"mass2", "kg", &DoorRequest::mass2},
-    {"travel", "mm", &DoorRequest::travel},
-    {"rolling-friction", "N", &DoorRequest::rollingFriction},
-    {"static-friction", "N", &DoorRequest::staticFriction},
-    {"pinion", "mm", &DoorRequest::pinion},
-    {"torque", "Nm", &DoorRequest::torque},
-    {"time", "s", &DoorRequest::time},
+const std::array<NumberValue, 10> kNumberValues = {{
+    {"mass", "kg", "mass_kg", &DoorRequest::mass, false},
+    {"mass2", "kg", "mass2_kg", &DoorRequest::mass2, false},
+    {"travel", "mm", "travel_mm", &DoorRequest::travel, false},
+    {"rolling-friction", "N", "rollingFriction_N", &DoorRequest::rollingFriction, false},
+    {"static-friction", "N", "staticFriction_N", &DoorRequest::staticFriction, false},
+    {"pinion", "mm", "pinion_mm", &DoorRequest::pinion, false},
+    {"torque", "Nm", "torque_Nm", &DoorRequest::torque, false},
+    {"time", "s", "time_s", &DoorRequest::time, false},
+    {"energy-limit", "J", "energyLimit_J", &DoorRequest::energyLimit, true},
+    {"force-limit", "N", "forceLimit_N", &DoorRequest::forceLimit, true},
 }};
+
+double GivenOr(const std::optional<std::string>& given, double otherwise)
+{
+    // Read as the window reads its fields: the user's separator, the process locale.
+    return given ? ParseReal(FieldText(*given)) : otherwise;
+}
 
 std::string FieldOr(const std::optional<std::string>& given, std::string startUp)
 {
@@ -28,6 +37,52 @@ std::string FieldOr(const std::optional<std::string>& given, std::string startUp
 std::span<const NumberValue> NumberValues()
 {
     return kNumberValues;
+}
+
+const NumberValue* FindNumberValue(std::string_view name)
+{
+    for (const NumberValue& number : kNumberValues)
+    {
+        if (name == number.name)
+            return &number;
+    }
+    return nullptr;
+}
+
+double RequestedEnergyLimit(const DoorRequest& request)
+{
+    return GivenOr(request.energyLimit, kEnergyLimitWithSafetyEdge);
+}
+
+double RequestedForceLimit(const DoorRequest& request)
+{
+    return GivenOr(request.forceLimit, kForceLimitWithSafetyEdge);
+}
+
+std::string EnergyLimitText(const DoorRequest& request)
+{
+    return request.energyLimit ? FieldText(*request.energyLimit)
+                               : FormatSignificant(kEnergyLimitWithSafetyEdge, 1);
+}
+
+std::string ForceLimitText(const DoorRequest& request)
+{
+    return request.forceLimit ? FieldText(*request.forceLimit)
+                              : FormatSignificant(kForceLimitWithSafetyEdge, 1);
+}
+
+bool ForceLimitExceeded(const DoorRequest& request, const DoorCalculation& calculation)
+{
+    return ClosingForce(calculation.results, calculation.inputs) > RequestedForceLimit(request);
+}
+
+std::string ForceLimitWarning(const DoorRequest& request)
+{
+    if (request.language == UiLanguage::German)
+        return "Schliesskraft über " + ForceLimitText(request) +
+               " N:\ndie Schliesskraft muss begrenzt werden!";
+    return "Closing force above " + ForceLimitText(request) +
+           " N:\nthe closing force must be limited!";
 }
 
 DoorKind RequestedDoorKind(const DoorRequest& request)
@@ -139,7 +194,8 @@ DoorForm BuildDoorForm(const DoorRequest& request, const DriveModel& model)
 
 DoorCalculation CalculateRequestedDoor(const DoorRequest& request, const DriveModel& model)
 {
-    return CalculateDoor(BuildDoorForm(request, model), request.language);
+    return CalculateDoor(BuildDoorForm(request, model), request.language,
+                         RequestedEnergyLimit(request));
 }
 
 const char* ModelCaption(const DriveModel& model, UiLanguage language)

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class OutputFormat
@@ -20,6 +21,17 @@ enum class OutputFormat
     Table,
     Json,
     Csv,
+};
+
+struct NumberValue;
+
+// A range of values for one number of the door, as given: FROM to TO by STEP.
+struct SweepRange
+{
+    const NumberValue* number = nullptr;
+    std::string from;
+    std::string to;
+    std::string step;
 };
 
 // Numbers are kept as given (already accepted as decimal numbers); an empty optional means
@@ -41,23 +53,39 @@ struct DoorRequest
     std::optional<std::string> pinion;
     std::optional<std::string> torque;
     std::optional<std::string> time;
+    std::optional<std::string> energyLimit; // J, of the EN953 profile
+    std::optional<std::string> forceLimit;  // N, of the closing force
 
     UiLanguage language = UiLanguage::English;
     OutputFormat format = OutputFormat::Table;
     bool allModels = false;
+    bool solveMaxMass = false;       // the heaviest first leaf instead of the given mass
+    std::optional<SweepRange> sweep; // one row per value of one number
 };
 
-// A number that the request holds: its flag's name without the dashes, its unit and where
-// the request keeps it.
+// A number that the request holds: its flag's name without the dashes, its unit, where the
+// request keeps it, and whether it must be above zero.
 struct NumberValue
 {
-    const char* name; // "mass", "rolling-friction", ...
-    const char* unit; // "kg", "mm", "N", "Nm", "s"
+    const char* name;   // "mass", "rolling-friction", ...
+    const char* unit;   // "kg", "mm", "N", "Nm", "s", "J"
+    const char* column; // its name in machine-read output: "mass_kg", "rollingFriction_N", ...
     std::optional<std::string> DoorRequest::*value;
+    bool positive; // zero is refused (the limits)
 };
 
-// Every number of a request, in the order of the window's fields.
+// Every number of a request: the window's fields in their order, then the two limits.
 std::span<const NumberValue> NumberValues();
+
+// The number named name ("mass", "energy-limit", ...); nullptr for any other name.
+const NumberValue* FindNumberValue(std::string_view name);
+
+// The limits that apply: as given, else those of a guard with a safety edge, 10 J and 150 N;
+// as numbers, and as texts with the user's separator ("10", "2,5").
+double RequestedEnergyLimit(const DoorRequest& request);
+double RequestedForceLimit(const DoorRequest& request);
+std::string EnergyLimitText(const DoorRequest& request);
+std::string ForceLimitText(const DoorRequest& request);
 
 // The door kind and leaf arrangement that apply: as given, else horizontal with one leaf.
 DoorKind RequestedDoorKind(const DoorRequest& request);
@@ -101,9 +129,17 @@ std::string FieldText(const std::string& given);
 // simply holds what was asked.
 DoorForm BuildDoorForm(const DoorRequest& request, const DriveModel& model);
 
-// The requested door with model, calculated as the window calculates it, texts in the
-// request's language.
+// The requested door with model, calculated as the window calculates it, with the requested
+// energy limit, texts in the request's language.
 DoorCalculation CalculateRequestedDoor(const DoorRequest& request, const DriveModel& model);
+
+// Whether the door's closing force (ClosingForce) exceeds the requested force limit; false
+// when the force is not a number.
+bool ForceLimitExceeded(const DoorRequest& request, const DoorCalculation& calculation);
+
+// The two-line warning that the closing force must be limited, in the request's language
+// ("Closing force above 75 N:\nthe closing force must be limited!").
+std::string ForceLimitWarning(const DoorRequest& request);
 
 // The model's button caption in the language (English for every value but German).
 const char* ModelCaption(const DriveModel& model, UiLanguage language);

@@ -1,5 +1,6 @@
 #include "JsonOutput.h"
 
+#include "ClosingForce.h"
 #include "ComputeResultFigures.h"
 #include "NumberText.h"
 #include "UiTexts.h"
@@ -101,8 +102,9 @@ Json Warning(const char* code, const char* text)
     return j;
 }
 
-// The window's warnings for this door, each with its fixed code.
-Json WarningsJson(const DoorCalculation& calculation, const UiTexts& texts)
+// The window's warnings for this door, then the closing force's, each with its fixed code.
+Json WarningsJson(const DoorRequest& request, const DoorCalculation& calculation,
+                  const UiTexts& texts)
 {
     Json warnings = Json::array();
     if (!calculation.display)
@@ -114,6 +116,8 @@ Json WarningsJson(const DoorCalculation& calculation, const UiTexts& texts)
         warnings.push_back(Warning("SafetyEdgeAdvised", texts.safetyEdgeWarning));
     if (!calculation.results.designatedFeasible)
         warnings.push_back(Warning("DesignatedTimeTooShort", texts.designatedTooShort));
+    if (ForceLimitExceeded(request, calculation))
+        warnings.push_back(Warning("ClosingForceAboveLimit", ForceLimitWarning(request).c_str()));
     return warnings;
 }
 
@@ -160,27 +164,57 @@ Json ChartJson(const ChartPoints& chart)
 
 // The keys of one calculation, in order, all null: a model that does not accept the door.
 constexpr const char* kCalculationKeys[] = {
-    "inputs",    "status",          "statusText",   "valid",        "designatedFeasible",
-    "movedMass", "effectiveTorque", "acceleration", "deceleration", "en953Speed",
-    "maximum",   "en953",           "designated",   "figures",      "warnings",
-    "display",   "chart",
+    "inputs",
+    "status",
+    "statusText",
+    "valid",
+    "designatedFeasible",
+    "movedMass",
+    "effectiveTorque",
+    "acceleration",
+    "deceleration",
+    "en953Speed",
+    "energyLimit_J",
+    "forceLimit_N",
+    "closingForce_N",
+    "forceLimitExceeded",
+    "maximum",
+    "en953",
+    "designated",
+    "figures",
+    "warnings",
+    "display",
+    "chart",
 };
 
-void AddNullCalculation(Json& j)
+// The limits are the request's and known in any case.
+void AddNullCalculation(Json& j, const DoorRequest& request)
 {
     for (const char* key : kCalculationKeys)
         j[key] = nullptr;
+    j["energyLimit_J"] = RequestedEnergyLimit(request);
+    j["forceLimit_N"] = RequestedForceLimit(request);
 }
 
-void AddCalculation(Json& j, const DoorCalculation& calculation, UiLanguage language)
+// The closing force and whether it exceeds the limit; both stay null when it is not finite.
+void AddClosingForce(Json& j, const DoorRequest& request, const DoorCalculation& calculation)
+{
+    const double force = ClosingForce(calculation.results, calculation.inputs);
+    if (!std::isfinite(force))
+        return;
+    j["closingForce_N"] = force;
+    j["forceLimitExceeded"] = ForceLimitExceeded(request, calculation);
+}
+
+void AddCalculation(Json& j, const DoorRequest& request, const DoorCalculation& calculation)
 {
     const ProfileResults& r = calculation.results;
-    const UiTexts& texts = TextsFor(language);
+    const UiTexts& texts = TextsFor(request.language);
     // The calculation stops at its first failing guard; the accelerations and the EN953 speed
     // exist only once the friction and positivity guards have passed.
     const bool accelerationsComputed = r.valid || r.status == CalcStatus::CannotMove;
 
-    AddNullCalculation(j);
+    AddNullCalculation(j, request);
     j["inputs"] = InputsJson(calculation.inputs);
     j["status"] = StatusCode(r.status);
     if (!r.valid)
@@ -196,6 +230,7 @@ void AddCalculation(Json& j, const DoorCalculation& calculation, UiLanguage lang
         j["deceleration"] = r.deceleration;
         j["en953Speed"] = r.en953Speed;
     }
+    AddClosingForce(j, request, calculation);
     if (r.valid)
     {
         j["maximum"] = ProfileJson(r.maximum);
@@ -203,7 +238,7 @@ void AddCalculation(Json& j, const DoorCalculation& calculation, UiLanguage lang
         j["designated"] = ProfileJson(r.designated);
     }
     j["figures"] = AllFiguresJson(calculation);
-    j["warnings"] = WarningsJson(calculation, texts);
+    j["warnings"] = WarningsJson(request, calculation, texts);
     if (calculation.display)
         j["display"] = DisplayJson(*calculation.display);
     if (calculation.chart)
@@ -343,8 +378,61 @@ nlohmann::ordered_json DoorJson(const DoorRequest& request, const DoorCalculatio
     j["modelId"] = model.id;
     j["model"] = ModelCaption(model, request.language);
     j["language"] = LanguageCode(request.language);
-    AddCalculation(j, calculation, request.language);
+    AddCalculation(j, request, calculation);
     return j;
+}
+
+nlohmann::ordered_json SolutionJson(const MassSolution& solution)
+{
+    const DoorRequest& request = solution.request;
+    Json j;
+    j["schemaVersion"] = kJsonSchemaVersion;
+    j["modelId"] = request.model->id;
+    j["model"] = ModelCaption(*request.model, request.language);
+    j["language"] = LanguageCode(request.language);
+    Json found;
+    found["mass_kg"] = nullptr;
+    found["atLeast"] = solution.outcome == MassSolution::Outcome::AtLeast;
+    found["failure"] = nullptr;
+    if (solution.outcome == MassSolution::Outcome::None)
+        found["failure"] = SolutionFailure(solution.calculation);
+    else
+        found["mass_kg"] = solution.calculation.inputs.leafMass;
+    j["solution"] = found;
+    AddCalculation(j, request, solution.calculation);
+    return j;
+}
+
+nlohmann::ordered_json SweepJson(const DoorRequest& request, const std::vector<SweepRow>& rows)
+{
+    Json array = Json::array();
+    for (const SweepRow& row : rows)
+    {
+        const DoorCalculation& calculation = row.calculation;
+        const ProfileResults& r = calculation.results;
+        Json j;
+        j["schemaVersion"] = kJsonSchemaVersion;
+        Json sweep;
+        sweep["name"] = request.sweep->number->name;
+        sweep["value"] = ParseReal(FieldText(row.value));
+        j["sweep"] = sweep;
+        j["modelId"] = request.model->id;
+        j["language"] = LanguageCode(request.language);
+        j["status"] = StatusCode(r.status);
+        j["valid"] = r.valid;
+        j["designatedFeasible"] = nullptr;
+        if (r.valid)
+            j["designatedFeasible"] = r.designatedFeasible;
+        j["energyLimit_J"] = RequestedEnergyLimit(row.request);
+        j["forceLimit_N"] = RequestedForceLimit(row.request);
+        j["closingForce_N"] = nullptr;
+        j["forceLimitExceeded"] = nullptr;
+        AddClosingForce(j, row.request, calculation);
+        j["figures"] = AllFiguresJson(calculation);
+        j["warnings"] = WarningsJson(row.request, calculation, TextsFor(request.language));
+        array.push_back(std::move(j));
+    }
+    return array;
 }
 
 nlohmann::ordered_json SurveyJson(const DoorRequest& request, const std::vector<ModelFit>& fits)
@@ -365,9 +453,9 @@ nlohmann::ordered_json SurveyJson(const DoorRequest& request, const std::vector<
             j["reason"] = RejectionReason(fit, request.language);
         j["language"] = LanguageCode(request.language);
         if (fit.calculation)
-            AddCalculation(j, *fit.calculation, request.language);
+            AddCalculation(j, request, *fit.calculation);
         else
-            AddNullCalculation(j);
+            AddNullCalculation(j, request);
         array.push_back(std::move(j));
     }
     return array;

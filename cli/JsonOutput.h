@@ -6,7 +6,9 @@
 #include "CalculateDoor.h"
 #include "DoorRequest.h"
 #include "DriveModel.h"
+#include "Solve.h"
 #include "Survey.h"
+#include "Sweep.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,13 +19,25 @@ inline constexpr int kJsonSchemaVersion = 1;
 
 // The object {schemaVersion, modelId, model, language, inputs, status, statusText, valid,
 // designatedFeasible, movedMass, effectiveTorque, acceleration, deceleration, en953Speed,
-// maximum, en953, designated, figures, warnings, display, chart}. What a failed calculation
-// did not compute is null: designatedFeasible, the profiles, the figures, display and chart
-// always, and the accelerations and the EN953 speed unless the door failed only for not
-// moving (CannotMove). Moved mass and effective torque are always derived first and always
-// present.
+// energyLimit_J, forceLimit_N, closingForce_N, forceLimitExceeded, maximum, en953,
+// designated, figures, warnings, display, chart}. What a failed calculation did not compute
+// is null: designatedFeasible, the profiles, the figures, display and chart always, and the
+// accelerations and the EN953 speed unless the door failed only for not moving (CannotMove).
+// Moved mass, effective torque and the closing force are always derived first and present.
 nlohmann::ordered_json DoorJson(const DoorRequest& request, const DoorCalculation& calculation,
                                 const DriveModel& model);
+
+// The door object of the heaviest door, with "solution": {mass_kg, atLeast, failure} after
+// language: the mass (null when not even 0.1 kg works), whether it is only a lower bound
+// (99999 kg, the most the field takes, still works), and why 0.1 kg fails (a status code or
+// "DesignatedTimeTooShort"; null otherwise). The door's keys are those at that mass, or at
+// 0.1 kg when none works.
+nlohmann::ordered_json SolutionJson(const MassSolution& solution);
+
+// An array with one object per swept value: {schemaVersion, sweep: {name, value}, modelId,
+// language, status, valid, designatedFeasible, energyLimit_J, forceLimit_N, closingForce_N,
+// forceLimitExceeded, figures, warnings}.
+nlohmann::ordered_json SweepJson(const DoorRequest& request, const std::vector<SweepRow>& rows);
 
 // An array with one object per model in catalogue order: {schemaVersion, modelId, model,
 // accepted, reason, reasonCodes} and then the keys of DoorJson, all of the calculation's

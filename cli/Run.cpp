@@ -3,7 +3,9 @@
 #include "CommandLine.h"
 #include "CsvOutput.h"
 #include "JsonOutput.h"
+#include "Solve.h"
 #include "Survey.h"
+#include "Sweep.h"
 #include "TextReport.h"
 #include "UiTexts.h"
 
@@ -27,6 +29,32 @@ RunResult RunCalc(const std::vector<std::string>& args, UiLanguage defaultLangua
     }
 
     const DoorRequest& request = commandLine.request;
+    if (request.sweep)
+    {
+        const std::vector<SweepRow> rows = SweepRows(request);
+        switch (request.format)
+        {
+        case OutputFormat::Table:
+            result.out = FormatSweepTable(request, rows);
+            break;
+        case OutputFormat::Json:
+            result.out = DumpJson(SweepJson(request, rows));
+            break;
+        case OutputFormat::Csv:
+            result.out = FormatSweepCsv(request, rows);
+            break;
+        }
+        return result;
+    }
+    if (request.solveMaxMass)
+    {
+        const MassSolution solution = SolveMaxMass(request);
+        result.out = request.format == OutputFormat::Json ? DumpJson(SolutionJson(solution))
+                                                          : FormatSolution(solution);
+        result.status =
+            solution.outcome == MassSolution::Outcome::None ? kExitCannotMove : kExitCalculated;
+        return result;
+    }
     if (request.allModels)
     {
         const std::vector<ModelFit> fits = SurveyModels(request);

@@ -1,5 +1,7 @@
 #include "TextReport.h"
 
+#include "ClosingForce.h"
+#include "NumberText.h"
 #include "UiTexts.h"
 
 #include <algorithm>
@@ -7,8 +9,8 @@
 
 namespace
 {
-// The report's own words, for what the window never says (the survey). Everything the
-// window does say comes from UiTexts.
+// The report's own words, for what the window never says (limits, closing force, the survey,
+// the heaviest door, the sweep). Everything the window does say comes from UiTexts.
 struct ReportWords
 {
     const char* yes;
@@ -22,6 +24,22 @@ struct ReportWords
     const char* designatedMetHeading;
     const char* safetyEdgeHeading;
     const char* eachModelsOwn; // in place of the pinion and T max of the survey's door
+    const char* energyLimitCaption;
+    const char* forceLimitCaption;
+    const char* closingForceCaption;
+    const char* limitWord;    // "(limit 150 N)"
+    const char* heaviestMass; // followed by " 123.4 kg"
+    const char* atLeast;      // "at least", before the mass
+    const char* largestTheFieldTakes;
+    const char* noMass;           // followed by the reason
+    const char* cannotMoveReason; // even 0.1 kg cannot be moved
+    const char* tooShortReason;   // even with 0.1 kg the designated time is too short
+    const char* stepWord;         // "step", in a sweep's range
+    const char* cannotMoveRemark; // a sweep row that cannot be moved
+    const char* tooShortRemark;   // a sweep row whose designated time is too short
+    const char* forceAboveRemark; // a sweep row whose closing force exceeds the limit
+    const char* safetyEdgeRemark; // a sweep row with the safety-edge warning
+    const char* remarksHeading;
 };
 
 constexpr ReportWords kGerman{
@@ -36,6 +54,22 @@ constexpr ReportWords kGerman{
     "Zeit (3) erreichbar",
     "Schaltleiste",
     "je nach Modell",
+    "Energiegrenze (2):",
+    "Kraftgrenze:",
+    "Schliesskraft:",
+    "Grenze",
+    "Schwerster erster Türflügel:",
+    "mindestens",
+    "so viel, wie das Massenfeld fasst",
+    "Kein erster Türflügel ab 0,1 kg:",
+    "schon mit 0,1 kg kann die Türe nicht bewegt werden.",
+    "schon mit 0,1 kg ist die vorgegebene Zeit zu kurz.",
+    "Schritt",
+    "nicht bewegbar",
+    "Zeit (3) zu kurz",
+    "Kraft über Grenze",
+    "Schaltleiste",
+    "Bemerkung",
 };
 
 constexpr ReportWords kEnglish{
@@ -50,6 +84,22 @@ constexpr ReportWords kEnglish{
     "Time (3) met",
     "Safety edge",
     "each model's own",
+    "Energy limit (2):",
+    "Force limit:",
+    "Closing force:",
+    "limit",
+    "Heaviest first leaf:",
+    "at least",
+    "as much as the mass field takes",
+    "No first leaf of 0.1 kg or more:",
+    "even with 0.1 kg the door cannot be moved.",
+    "even with 0.1 kg the designated time is too short.",
+    "step",
+    "cannot be moved",
+    "time (3) too short",
+    "force above limit",
+    "safety edge",
+    "Remark",
 };
 
 const ReportWords& WordsFor(UiLanguage language)
@@ -115,25 +165,61 @@ std::array<std::string, 2> CaptionLines(std::string_view caption)
     return {std::string(caption.substr(0, lineBreak)), std::string(caption.substr(lineBreak + 1))};
 }
 
-std::string MassText(const DoorForm& form, const UiTexts& texts)
+std::string Newtons(double force)
+{
+    return FormatInteger(RoundHalfUp(force)) + " N";
+}
+
+// How the door data shows the value of one number: as the field holds it, or for the swept
+// number its range.
+class ValueTexts
+{
+public:
+    ValueTexts(const DoorRequest& request, const SweepRange* swept)
+        : language(request.language), swept(swept)
+    {
+    }
+
+    std::string operator()(const char* name, const std::string& fieldText) const
+    {
+        const NumberValue* number = FindNumberValue(name);
+        if (swept == nullptr || swept->number != number)
+            return fieldText + " " + number->unit;
+        const std::string unit = std::string(" ") + number->unit;
+        return FieldText(swept->from) + " … " + FieldText(swept->to) + unit + ", " +
+               WordsFor(language).stepWord + " " + FieldText(swept->step) + unit;
+    }
+
+private:
+    UiLanguage language;
+    const SweepRange* swept;
+};
+
+std::string MassText(const DoorForm& form, const UiTexts& texts, const ValueTexts& shown)
 {
     if (!form.secondLeafMassShown)
-        return form.leafMassText + " kg";
+        return shown("mass", form.leafMassText);
     const bool telescopic = form.telescopicCheck > 0;
     const char* first = telescopic ? texts.telescopicFirstLeaf : texts.sideFirstLeaf;
     const char* second = telescopic ? texts.telescopicSecondLeaf : texts.sideSecondLeaf;
-    return std::string(first) + " " + form.leafMassText + " kg, " + second + " " +
-           form.secondLeafMassText + " kg";
+    return std::string(first) + " " + shown("mass", form.leafMassText) + ", " + second + " " +
+           shown("mass2", form.secondLeafMassText);
 }
 
-// The door data as the window's fields hold them, under the window's captions: a line with
-// the door kind and leaves (after modelCaption when it is not null), then one line per field.
-// When pinionShown or torqueShown is false that line says the value is each model's own.
-std::string FormatDoorData(const DoorForm& form, const char* modelCaption, bool pinionShown,
-                           bool torqueShown, UiLanguage language)
+// The door data as the window's fields hold them, under the window's captions, and the two
+// limits: a line with the door kind and leaves (after modelCaption when it is not null),
+// then one line per value. When pinionShown or torqueShown is false that line says the
+// value is each model's own; swept, when not null, shows its number as a range.
+std::string FormatDoorData(const DoorRequest& request, const DoorForm& form,
+                           const char* modelCaption, bool pinionShown, bool torqueShown,
+                           const SweepRange* swept)
 {
+    const UiLanguage language = request.language;
     const UiTexts& texts = TextsFor(language);
-    const char* own = WordsFor(language).eachModelsOwn;
+    const ReportWords& words = WordsFor(language);
+    const ValueTexts shown(request, swept);
+    const bool pinionSwept = swept != nullptr && std::string(swept->number->name) == "pinion";
+    const bool torqueSwept = swept != nullptr && std::string(swept->number->name) == "torque";
 
     std::string out;
     if (modelCaption != nullptr)
@@ -149,14 +235,19 @@ std::string FormatDoorData(const DoorForm& form, const char* modelCaption, bool 
     out += '\n';
 
     TextTable table;
-    table.AddRow({texts.leafMassCaption, MassText(form, texts)});
-    table.AddRow({texts.travelCaption, form.travelText + " mm"});
-    table.AddRow({texts.rollingFrictionCaption, form.rollingFrictionText + " N"});
-    table.AddRow({texts.staticFrictionCaption, form.staticFrictionText + " N"});
+    table.AddRow({texts.leafMassCaption, MassText(form, texts, shown)});
+    table.AddRow({texts.travelCaption, shown("travel", form.travelText)});
     table.AddRow(
-        {texts.pinionDiameterCaption, pinionShown ? form.pinionDiameterText + " mm" : own});
-    table.AddRow({"T max:", torqueShown ? form.maxTorqueText + " Nm" : own});
-    table.AddRow({texts.designatedTimeCaption, form.designatedTimeText + " s"});
+        {texts.rollingFrictionCaption, shown("rolling-friction", form.rollingFrictionText)});
+    table.AddRow({texts.staticFrictionCaption, shown("static-friction", form.staticFrictionText)});
+    table.AddRow({texts.pinionDiameterCaption, pinionShown || pinionSwept
+                                                   ? shown("pinion", form.pinionDiameterText)
+                                                   : words.eachModelsOwn});
+    table.AddRow({"T max:", torqueShown || torqueSwept ? shown("torque", form.maxTorqueText)
+                                                       : words.eachModelsOwn});
+    table.AddRow({texts.designatedTimeCaption, shown("time", form.designatedTimeText)});
+    table.AddRow({words.energyLimitCaption, shown("energy-limit", EnergyLimitText(request))});
+    table.AddRow({words.forceLimitCaption, shown("force-limit", ForceLimitText(request))});
     out += table.Format("  ", 3);
     return out;
 }
@@ -208,11 +299,12 @@ std::string FormatDoorReport(const DoorRequest& request, const DoorCalculation& 
 {
     const UiLanguage language = request.language;
     const UiTexts& texts = TextsFor(language);
+    const ReportWords& words = WordsFor(language);
     std::string out = std::string(texts.windowTitle) + "\n\n";
-    out += FormatDoorData(BuildDoorForm(request, model), ModelCaption(model, language), true, true,
-                          language);
+    out += FormatDoorData(request, BuildDoorForm(request, model), ModelCaption(model, language),
+                          true, true, nullptr);
 
-    std::vector<const char*> warnings;
+    std::vector<std::string> warnings;
     if (!calculation.display)
     {
         warnings.push_back(texts.cannotMoveWarning);
@@ -222,12 +314,17 @@ std::string FormatDoorReport(const DoorRequest& request, const DoorCalculation& 
         out += '\n';
         out += ResultTable(*calculation.display, calculation.inputs.doorKind == DoorKind::Vertical,
                            texts);
+        out += "\n  " + std::string(words.closingForceCaption) + " " +
+               Newtons(ClosingForce(calculation.results, calculation.inputs)) + " (" +
+               words.limitWord + " " + ForceLimitText(request) + " N)\n";
         if (calculation.display->safetyEdgeAdvised)
             warnings.push_back(texts.safetyEdgeWarning);
         if (!calculation.results.designatedFeasible)
             warnings.push_back(texts.designatedTooShort);
+        if (ForceLimitExceeded(request, calculation))
+            warnings.push_back(ForceLimitWarning(request));
     }
-    for (const char* warning : warnings)
+    for (const std::string& warning : warnings)
     {
         out += '\n';
         out += warning;
@@ -236,14 +333,38 @@ std::string FormatDoorReport(const DoorRequest& request, const DoorCalculation& 
     return out;
 }
 
+std::string FormatSolution(const MassSolution& solution)
+{
+    const DoorRequest& request = solution.request;
+    const ReportWords& words = WordsFor(request.language);
+    std::string headline;
+    const std::string mass = FieldText(solution.massText) + " kg";
+    switch (solution.outcome)
+    {
+    case MassSolution::Outcome::Found:
+        headline = std::string(words.heaviestMass) + " " + mass;
+        break;
+    case MassSolution::Outcome::AtLeast:
+        headline = std::string(words.heaviestMass) + " " + words.atLeast + " " + mass + ", " +
+                   words.largestTheFieldTakes;
+        break;
+    case MassSolution::Outcome::None:
+        headline =
+            std::string(words.noMass) + " " +
+            (solution.calculation.results.valid ? words.tooShortReason : words.cannotMoveReason);
+        break;
+    }
+    return headline + "\n\n" + FormatDoorReport(request, solution.calculation, *request.model);
+}
+
 std::string FormatSurveyTable(const DoorRequest& request, const std::vector<ModelFit>& fits)
 {
     const UiLanguage language = request.language;
     const ReportWords& words = WordsFor(language);
     std::string out = std::string(TextsFor(language).windowTitle) + "\n\n";
     if (!fits.empty())
-        out += FormatDoorData(BuildDoorForm(request, *fits.front().model), nullptr,
-                              request.pinion.has_value(), request.torque.has_value(), language);
+        out += FormatDoorData(request, BuildDoorForm(request, *fits.front().model), nullptr,
+                              request.pinion.has_value(), request.torque.has_value(), nullptr);
     out += '\n';
 
     TextTable table;
@@ -270,6 +391,64 @@ std::string FormatSurveyTable(const DoorRequest& request, const std::vector<Mode
                       display.timeRows[1],
                       calculation.results.designatedFeasible ? words.yes : words.no,
                       display.safetyEdgeAdvised ? words.yes : words.no});
+    }
+    out += table.Format("  ", 3);
+    return out;
+}
+
+std::string FormatSweepTable(const DoorRequest& request, const std::vector<SweepRow>& rows)
+{
+    const UiLanguage language = request.language;
+    const ReportWords& words = WordsFor(language);
+    std::string out = std::string(TextsFor(language).windowTitle) + "\n\n";
+    if (!rows.empty())
+        out += FormatDoorData(request, BuildDoorForm(rows.front().request, *request.model),
+                              ModelCaption(*request.model, language), true, true,
+                              request.sweep ? &*request.sweep : nullptr);
+    out += '\n';
+
+    const NumberValue& number = *request.sweep->number;
+    TextTable table;
+    std::string forceHeading = words.closingForceCaption;
+    forceHeading.pop_back(); // the caption's colon
+    table.AddRow({number.name, "(1)", "", "", "(2)", "", "", "(3)", "", "", forceHeading,
+                  words.remarksHeading});
+    table.AddRow({number.unit, "mm/s", "s", "J", "mm/s", "s", "J", "mm/s", "s", "J", "N", ""});
+    for (const SweepRow& row : rows)
+    {
+        const DoorCalculation& calculation = row.calculation;
+        std::vector<std::string> cells = {FieldText(row.value)};
+        std::vector<std::string> remarks;
+        if (!calculation.display)
+        {
+            cells.resize(11, "-");
+            remarks.push_back(words.cannotMoveRemark);
+        }
+        else
+        {
+            const ResultDisplay& display = *calculation.display;
+            const bool feasible = calculation.results.designatedFeasible;
+            for (std::size_t i = 0; i < 3; ++i)
+            {
+                const bool shown = i < 2 || feasible;
+                cells.push_back(shown ? display.speedRows[i] : "-");
+                cells.push_back(shown ? display.timeRows[i] : "-");
+                cells.push_back(shown ? display.energyRows[i] : "-");
+            }
+            cells.push_back(
+                FormatInteger(RoundHalfUp(ClosingForce(calculation.results, calculation.inputs))));
+            if (!feasible)
+                remarks.push_back(words.tooShortRemark);
+            if (display.safetyEdgeAdvised)
+                remarks.push_back(words.safetyEdgeRemark);
+            if (ForceLimitExceeded(row.request, calculation))
+                remarks.push_back(words.forceAboveRemark);
+        }
+        std::string remark;
+        for (const std::string& r : remarks)
+            remark += (remark.empty() ? "" : ", ") + r;
+        cells.push_back(remark);
+        table.AddRow(cells);
     }
     out += table.Format("  ", 3);
     return out;

@@ -23,6 +23,8 @@ _wegbild_calc()
     fi
 
     local models="RGe-1 RG-2 RG-3 RG-4 RG-5 RG-6 VLM-1 VLM-2 PKS-1 PKS-2 PKS-3"
+    local numbers="mass mass2 travel rolling-friction static-friction pinion torque time
+        energy-limit force-limit"
     case $prev in
         --model)
             COMPREPLY=($(compgen -W "$models" -- "$cur"))
@@ -40,8 +42,18 @@ _wegbild_calc()
             COMPREPLY=($(compgen -W "de en" -- "$cur"))
             return
             ;;
+        --solve)
+            COMPREPLY=($(compgen -W "max-mass" -- "$cur"))
+            return
+            ;;
+        --sweep)
+            # The number to sweep; its range follows the "=".
+            COMPREPLY=($(compgen -W "$numbers" -S = -- "$cur"))
+            compopt -o nospace 2>/dev/null
+            return
+            ;;
         --mass | --mass2 | --travel | --rolling-friction | --static-friction | --pinion | \
-            --torque | --time)
+            --torque | --time | --energy-limit | --force-limit)
             # A number: nothing to offer.
             COMPREPLY=()
             return
@@ -49,8 +61,8 @@ _wegbild_calc()
     esac
 
     local flags="--model --pinion --torque --door --leaves --mass --mass2 --travel
-        --rolling-friction --static-friction --time --lang --json --csv --all-models
-        --help --version"
+        --rolling-friction --static-friction --time --energy-limit --force-limit --solve
+        --sweep --lang --json --csv --all-models --help --version"
     if [[ $cur == -* || -z $cur ]]; then
         COMPREPLY=($(compgen -W "$flags" -- "$cur"))
     fi

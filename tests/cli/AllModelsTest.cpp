@@ -243,13 +243,13 @@ TEST(AllModelsCsvTest, OneRowPerModelWithTheJsonSurveysAnswers)
         EXPECT_EQ(lines[0], "modelId,model,accepted,reasonCodes,reason,status,designatedFeasible,"
                             "safetyEdgeAdvised,maximum_travelTime_s,maximum_peakSpeed_mm_s,"
                             "en953_travelTime_s,en953_peakSpeed_mm_s,designated_travelTime_s,"
-                            "designated_peakSpeed_mm_s");
+                            "designated_peakSpeed_mm_s,closingForce_N,forceLimitExceeded");
         for (std::size_t i = 0; i < DriveCatalogue().size(); ++i)
         {
             const Json& fit = survey[i];
             SCOPED_TRACE(lines[i + 1]);
             const std::vector<std::string> cells = CsvCells(lines[i + 1]);
-            ASSERT_EQ(cells.size(), 14u);
+            ASSERT_EQ(cells.size(), 16u);
             EXPECT_EQ(cells[0], fit.at("modelId"));
             EXPECT_EQ(cells[1], fit.at("model"));
             EXPECT_EQ(cells[2], Cell(fit.at("accepted")));
@@ -275,6 +275,15 @@ TEST(AllModelsCsvTest, OneRowPerModelWithTheJsonSurveysAnswers)
                 }
                 EXPECT_EQ(Number(cells[8 + 2 * p]), f->at("travelTime_s").get<double>());
                 EXPECT_EQ(Number(cells[9 + 2 * p]), f->at("peakSpeed_mm_s").get<double>());
+            }
+            if (fit.at("closingForce_N").is_null())
+            {
+                EXPECT_EQ(cells[14], "");
+            }
+            else
+            {
+                EXPECT_EQ(Number(cells[14]), fit.at("closingForce_N").get<double>());
+                EXPECT_EQ(cells[15], Cell(fit.at("forceLimitExceeded")));
             }
         }
     }

@@ -74,8 +74,8 @@ def main(argv):
         print(f"{schema_path}: {problem}")
     # One validator per top-level form, so that a fault is reported where it is rather than
     # as "not valid under any of the given schemas".
-    branches = [(branch.get("type") == "array", validator_class(dict(strict, oneOf=[branch])))
-                for branch in strict["oneOf"]]
+    branches = [(branch.get("type") == "array", validator_class(dict(strict, anyOf=[branch])))
+                for branch in strict["anyOf"]]
 
     def errors_of(document):
         found = [sorted(v.iter_errors(document), key=lambda e: list(e.absolute_path))

@@ -4,6 +4,7 @@
 #include "RunTool.h"
 
 #include "CalculateProfiles.h"
+#include "ClosingForce.h"
 #include "ComputeChartPoints.h"
 #include "ComputeResultFigures.h"
 #include "DescribeResults.h"
@@ -81,8 +82,9 @@ struct AgreementCase
 {
     const char* name;
     std::vector<std::string> args;
-    DoorInputs expected;
+    DoorInputs expected; // with the energy limit the tool must plan for
     const char* modelId = "VLM-1";
+    double forceLimit = 150.0;
 };
 
 // Test names instead of bytes in the listing.
@@ -92,9 +94,9 @@ void PrintTo(const AgreementCase& c, std::ostream* os)
 }
 
 AgreementCase Changed(const char* name, std::vector<std::string> args, DoorInputs in,
-                      const char* modelId = "VLM-1")
+                      const char* modelId = "VLM-1", double forceLimit = 150.0)
 {
-    return {name, std::move(args), in, modelId};
+    return {name, std::move(args), in, modelId, forceLimit};
 }
 
 std::vector<AgreementCase> AgreementCases()
@@ -179,6 +181,27 @@ std::vector<AgreementCase> AgreementCases()
         cases.push_back(Changed("VerticalTooWeak",
                                 {"--model", "RG-3", "--door", "vertical", "--mass", "100"}, in,
                                 "RG-3"));
+    }
+    {
+        // A guard without a safety edge: 4 J and 75 N.
+        DoorInputs in = StartUpDoor();
+        in.energyLimit = 4.0;
+        cases.push_back(Changed("WithoutSafetyEdge", {"--energy-limit", "4", "--force-limit", "75"},
+                                in, "VLM-1", 75.0));
+    }
+    {
+        DoorInputs in = VerticalRg6(80.0);
+        in.energyLimit = 2.5;
+        cases.push_back(Changed("DecimalLimits",
+                                {"--model", "RG-6", "--door", "vertical", "--travel", "1000",
+                                 "--energy-limit", "2.5", "--force-limit", "2500.5"},
+                                in, "RG-6", 2500.5));
+    }
+    {
+        // So much energy allowed that the EN953 profile stops at the drive's speed limit.
+        DoorInputs in = StartUpDoor();
+        in.energyLimit = 1000.0;
+        cases.push_back(Changed("EnergyLimitAboveTheSpeedLimit", {"--energy-limit", "1000"}, in));
     }
     cases.push_back(
         Changed("VerticalNotHeld",
@@ -310,6 +333,11 @@ TEST_P(JsonAgreementTest, JsonIsTheEnginesAnswer)
     EXPECT_EQ(j.at("valid").get<bool>(), r.valid);
     EXPECT_EQ(j.at("movedMass").get<double>(), r.movedMass);
     EXPECT_EQ(j.at("effectiveTorque").get<double>(), r.effectiveTorque);
+    EXPECT_EQ(j.at("energyLimit_J").get<double>(), c.expected.energyLimit);
+    EXPECT_EQ(j.at("forceLimit_N").get<double>(), c.forceLimit);
+    const double force = ClosingForce(r, c.expected);
+    EXPECT_EQ(j.at("closingForce_N").get<double>(), force);
+    EXPECT_EQ(j.at("forceLimitExceeded").get<bool>(), force > c.forceLimit);
     if (r.valid || r.status == CalcStatus::CannotMove)
     {
         EXPECT_EQ(j.at("acceleration").get<double>(), r.acceleration);
@@ -360,6 +388,8 @@ TEST_P(JsonAgreementTest, JsonIsTheEnginesAnswer)
         codes.push_back("SafetyEdgeAdvised");
     if (!r.designatedFeasible)
         codes.push_back("DesignatedTimeTooShort");
+    if (force > c.forceLimit)
+        codes.push_back("ClosingForceAboveLimit");
     EXPECT_EQ(WarningCodes(j.at("warnings")), codes);
 
     const ChartPoints chart = ComputeChartPoints(r);

@@ -108,7 +108,46 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"AllModelsWithAModel", {"--all-models", "--model", "RG-3"}, {"--model"}},
         UsageCase{"UnknownFlag", {"--speed", "3"}, {"--speed"}},
         UsageCase{"StrayArgument", {"RG-3"}, {"RG-3"}},
-        UsageCase{"FlagTwice", {"--mass", "80", "--mass", "90"}, {"--mass"}}),
+        UsageCase{"FlagTwice", {"--mass", "80", "--mass", "90"}, {"--mass"}},
+        UsageCase{"EnergyLimitZero", {"--energy-limit", "0"}, {"--energy-limit", "'0'", "above 0"}},
+        UsageCase{"ForceLimitNegative", {"--force-limit", "-75"}, {"--force-limit", "-75"}},
+        UsageCase{"ForceLimitNotANumber", {"--force-limit", "75N"}, {"--force-limit", "75N"}},
+        UsageCase{"SolveUnknown", {"--solve", "min-mass"}, {"--solve", "min-mass", "max-mass"}},
+        UsageCase{"SolveWithAMass", {"--solve", "max-mass", "--mass", "80"}, {"--mass", "80"}},
+        UsageCase{"SolveAsCsv", {"--solve", "max-mass", "--csv"}, {"--csv"}},
+        UsageCase{
+            "SolveAndSurvey", {"--solve", "max-mass", "--all-models"}, {"--solve", "--all-models"}},
+        UsageCase{"SweepWithoutRange", {"--sweep", "mass"}, {"--sweep", "mass", "FROM:TO:STEP"}},
+        UsageCase{"SweepUnknownNumber", {"--sweep", "speed=1:2:1"}, {"--sweep", "'speed'"}},
+        UsageCase{"SweepTwoParts", {"--sweep", "mass=1:2"}, {"--sweep", "mass=1:2"}},
+        UsageCase{
+            "SweepStepZero", {"--sweep", "mass=10:20:0"}, {"--sweep mass=10:20:0", "step is zero"}},
+        UsageCase{
+            "SweepTooManyRows", {"--sweep", "mass=0:99999:1"}, {"mass=0:99999:1", "100000 values"}},
+        UsageCase{"SweepNotADecimal", {"--sweep", "time=1:2e1:1"}, {"--sweep", "'2e1'"}},
+        UsageCase{"SweepThousandsPoint",
+                  {"--sweep", "travel=1.000:2000:100"},
+                  {"--sweep", "'1.000'", "1000 or 1"},
+                  "de_DE.UTF-8"},
+        UsageCase{"SweepAValueTheFlagRefuses",
+                  {"--sweep", "force-limit=0:150:50"},
+                  {"--sweep", "--force-limit", "'0'"}},
+        UsageCase{"SweepAFixedTorque",
+                  {"--model", "PKS 2", "--sweep", "torque=5:10:1"},
+                  {"--sweep", "--torque", "fixed at 10 Nm"}},
+        UsageCase{
+            "SweepASecondMassOfOneLeaf", {"--sweep", "mass2=10:20:5"}, {"--sweep", "--mass2"}},
+        UsageCase{"SweepAndTheSameFlag",
+                  {"--time", "2", "--sweep", "time=1:3:1"},
+                  {"--time 2", "--sweep time=1:3:1"}},
+        UsageCase{
+            "SweepTwice", {"--sweep", "mass=1:2:1", "--sweep", "time=1:2:1"}, {"--sweep", "twice"}},
+        UsageCase{"SweepAndSolve",
+                  {"--sweep", "time=1:2:1", "--solve", "max-mass"},
+                  {"--solve", "--sweep"}},
+        UsageCase{"SweepAndSurvey",
+                  {"--sweep", "time=1:2:1", "--all-models"},
+                  {"--sweep", "--all-models"}}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 // The tool's own words for what the argument parsing finds: the flag, the value and, for a

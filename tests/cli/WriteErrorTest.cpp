@@ -31,6 +31,10 @@ const OutputCase kOutputs[] = {
     {"Survey", {"--all-models"}},
     {"SurveyCsv", {"--all-models", "--csv"}},
     {"DoorThatCannotMove", {"--torque", "1"}},
+    {"Solution", {"--solve", "max-mass"}},
+    {"SolutionJson", {"--solve", "max-mass", "--json"}},
+    {"Sweep", {"--sweep", "mass=50:100:10"}},
+    {"SweepCsv", {"--sweep", "mass=50:100:10", "--csv"}},
     {"Help", {"--help"}},
     {"Version", {"--version"}},
 };
