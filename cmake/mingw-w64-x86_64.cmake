@@ -9,12 +9,12 @@ set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
-# The header-only libraries of the host (command-line parser, JSON) serve the target as they
-# are, but their config files point at /usr/include, where the host's C library lives too. A
-# folder that holds links to just those two, with their config files, keeps the rest out.
+# The header-only JSON library of the host serves the target as it is, but its config files
+# point at /usr/include, where the host's C library lives too. A folder that holds links to
+# just that library, with its config files, keeps the rest out.
 set(_wegbild_host_headers "${CMAKE_BINARY_DIR}/host-headers")
 file(MAKE_DIRECTORY "${_wegbild_host_headers}/include" "${_wegbild_host_headers}/share/cmake")
-foreach(_link IN ITEMS include/CLI include/nlohmann share/cmake/CLI11 share/cmake/nlohmann_json)
+foreach(_link IN ITEMS include/nlohmann share/cmake/nlohmann_json)
     if(EXISTS "/usr/${_link}")
         file(CREATE_LINK "/usr/${_link}" "${_wegbild_host_headers}/${_link}" SYMBOLIC)
     endif()
