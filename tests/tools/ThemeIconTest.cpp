@@ -12,12 +12,9 @@
 
 namespace
 {
-constexpr int kProgramIconSize = 32;
-
 QImage LoadThemeIcon(int size)
 {
-    const QString path =
-        QStringLiteral(WEGBILD_ICON_DIR "/%1x%1/wegbild.png").arg(size);
+    const QString path = QStringLiteral(WEGBILD_ICON_DIR "/%1x%1/wegbild.png").arg(size);
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
 }
 
