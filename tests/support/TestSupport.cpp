@@ -13,14 +13,16 @@
 
 INT_PTR RunModal(CDialog& dlg, const std::function<void()>& drive)
 {
-    QTimer::singleShot(0,
-                       [&dlg, drive]
+    // The timers' context: neither may fire once this run has returned, when dlg may be gone.
+    QObject scope;
+    QTimer::singleShot(0, &scope,
+                       [&dlg, &scope, drive]
                        {
                            QWidget* top = GetQtTopLevel(&dlg);
                            if (top != nullptr)
                                (void)QTest::qWaitForWindowExposed(top);
                            drive();
-                           QTimer::singleShot(3000,
+                           QTimer::singleShot(3000, &scope,
                                               [&dlg]
                                               {
                                                   if (dlg.m_hWnd != nullptr)

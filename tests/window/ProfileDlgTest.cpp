@@ -303,7 +303,9 @@ TEST(ProfileWindowModal, EnterInAFieldClosesTheWindow)
     RegisterProfileResources();
     CProfileDlg dlg;
     bool typed = false;
-    QTimer::singleShot(100,
+    // The timers' context: neither may fire once this test has returned and dlg is gone.
+    QObject scope;
+    QTimer::singleShot(100, &scope,
                        [&]
                        {
                            CWnd* pTravel = dlg.GetDlgItem(IDC_TRAVEL);
@@ -316,7 +318,7 @@ TEST(ProfileWindowModal, EnterInAFieldClosesTheWindow)
                            QTest::keyClick(w, Qt::Key_Return);
                        });
     // A safety net so that a broken Enter cannot hang the test run.
-    QTimer::singleShot(5000, [&] { dlg.EndDialog(-2); });
+    QTimer::singleShot(5000, &scope, [&] { dlg.EndDialog(-2); });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(typed);
     std::setlocale(LC_ALL, "C");
