@@ -33,13 +33,14 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(WEGBILD_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources to build for the target")
 
 # Test programs run under wine64 in a private prefix inside the build folder; the test lists
-# are read when the tests run, so building needs no wine.
+# are read when the tests run, so building needs no wine. No prompts for add-ons that would
+# need the network, and no menu entries or file types written into the user's desktop.
 find_program(WEGBILD_WINE NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
 find_program(WEGBILD_WINE NAMES wine64 wine)
 set(WEGBILD_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "The wine prefix the tests run in")
 if(WEGBILD_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR
-        env "WINEPREFIX=${WEGBILD_WINEPREFIX}" WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml="
+        env "WINEPREFIX=${WEGBILD_WINEPREFIX}" WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe="
             "${WEGBILD_WINE}")
 endif()
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
