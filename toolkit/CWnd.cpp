@@ -92,11 +92,6 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return tk::Dispatch(Live(m_hWnd), message, wParam, lParam);
 }
 
-BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return ::PostMessage(m_hWnd, message, wParam, lParam);
-}
-
 BOOL CWnd::SubclassWindow(HWND hWnd)
 {
     WndCore* core = Live(hWnd);

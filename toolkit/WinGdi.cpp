@@ -847,14 +847,6 @@ COLORREF SetBkColor(HDC hdc, COLORREF cr)
     return previous;
 }
 
-int GetDeviceCaps(HDC hdc, int nIndex)
-{
-    if (CheckDc(hdc) == nullptr)
-        return 0;
-    constexpr int kLogicalDpi = 96;
-    return nIndex == LOGPIXELSX || nIndex == LOGPIXELSY ? kLogicalDpi : 0;
-}
-
 double GetDevicePixelRatio(HDC hdc)
 {
     DcCore* dc = CheckDc(hdc);

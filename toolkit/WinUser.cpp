@@ -8,8 +8,6 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QMessageBox>
-#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -70,19 +68,6 @@ HCURSOR g_hCursor = nullptr;
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return tk::Dispatch(tk::IsLiveWindow(hWnd) ? hWnd : nullptr, message, wParam, lParam);
-}
-
-BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (!tk::IsLiveWindow(hWnd) || qApp == nullptr)
-        return FALSE;
-    QTimer::singleShot(0, qApp,
-                       [hWnd, message, wParam, lParam]
-                       {
-                           if (tk::IsLiveWindow(hWnd))
-                               tk::Dispatch(hWnd, message, wParam, lParam);
-                       });
-    return TRUE;
 }
 
 BOOL IsWindow(HWND hWnd)
@@ -194,40 +179,6 @@ INT_PTR ShellExecute(HWND, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR, LPCTSTR
     return QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromUtf8(lpFile))) ? kSuccess
                                                                                      : kNotFound;
 }
-
-int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
-{
-    if (qApp == nullptr)
-        return IDOK;
-    QWidget* owner = nullptr;
-    if (!tk::ModalStack().empty())
-        owner = tk::ModalStack().back()->frame;
-    else if (CWnd* pMain = AfxGetMainWnd(); pMain != nullptr && tk::IsLiveWindow(pMain->m_hWnd))
-        owner = tk::TopLevelOf(pMain->m_hWnd);
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (nType & 0xF0)
-    {
-    case MB_ICONERROR:
-        icon = QMessageBox::Critical;
-        break;
-    case MB_ICONWARNING:
-        icon = QMessageBox::Warning;
-        break;
-    case MB_ICONINFORMATION:
-        icon = QMessageBox::Information;
-        break;
-    default:
-        break;
-    }
-    const QString title =
-        AfxGetApp() != nullptr ? QString::fromStdString(AfxGetApp()->m_strAppName) : QString();
-    QMessageBox box(icon, title, QString::fromUtf8(lpszText != nullptr ? lpszText : ""),
-                    QMessageBox::Ok, owner);
-    box.exec();
-    return IDOK;
-}
-
-void AfxEnableControlContainer() {}
 
 void SimulateClassRegistrationFailure(BOOL bFail)
 {
