@@ -3,7 +3,7 @@
 // wrongly: statics read by the text their window answers, plain radio buttons (which never set
 // their own mark, so Qt takes them for check boxes) as radio buttons, and edits made read-only
 // as not editable.
-#include "QtWidgets.h"
+#include "Widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

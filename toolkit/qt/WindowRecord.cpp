@@ -1,10 +1,6 @@
-#include "CButton.h"
-#include "CEdit.h"
-#include "CListBox.h"
-#include "CStatic.h"
+#include "CWnd.h"
 #include "Diagnostics.h"
-#include "QtWidgets.h"
-#include "ToolkitCore.h"
+#include "Widgets.h"
 
 #include <QCursor>
 #include <QDialog>
@@ -32,16 +28,6 @@ std::vector<WndCore*>& Graveyard()
     return list;
 }
 
-struct MessageFrame
-{
-    WndCore* core;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-    MessageFrame* previous;
-};
-
-MessageFrame* g_pFrames = nullptr;
 int g_nDispatchDepth = 0;
 
 void FreeGraveyard()
@@ -53,27 +39,6 @@ void FreeGraveyard()
     for (WndCore* core : list)
         delete core;
 }
-
-struct DispatchScope
-{
-    MessageFrame frame;
-    explicit DispatchScope(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
-        : frame{core, message, wParam, lParam, g_pFrames}
-    {
-        g_pFrames = &frame;
-        ++g_nDispatchDepth;
-        ++core->nDispatchDepth;
-    }
-    ~DispatchScope()
-    {
-        g_pFrames = frame.previous;
-        --g_nDispatchDepth;
-        --frame.core->nDispatchDepth;
-        FreeGraveyard();
-    }
-    DispatchScope(const DispatchScope&) = delete;
-    DispatchScope& operator=(const DispatchScope&) = delete;
-};
 
 void DestroyTree(WndCore* core)
 {
@@ -208,6 +173,33 @@ bool tk::IsLiveWindow(HWND h)
     return h != nullptr && Windows().count(h) != 0;
 }
 
+tk::WndKind tk::GetWindowKind(HWND hWnd)
+{
+    return IsLiveWindow(hWnd) ? hWnd->kind : WndKind::Static;
+}
+
+CWnd* tk::GetBoundObject(HWND hWnd)
+{
+    return IsLiveWindow(hWnd) ? hWnd->pWnd : nullptr;
+}
+
+void tk::SetBoundObject(HWND hWnd, CWnd* pWnd)
+{
+    if (IsLiveWindow(hWnd))
+        hWnd->pWnd = pWnd;
+}
+
+CWnd* tk::GetOwnObject(HWND hWnd)
+{
+    return IsLiveWindow(hWnd) ? hWnd->pOwnWnd.get() : nullptr;
+}
+
+void tk::SetOwnObject(HWND hWnd, std::unique_ptr<CWnd> pWnd)
+{
+    if (IsLiveWindow(hWnd))
+        hWnd->pOwnWnd = std::move(pWnd);
+}
+
 WndCore* tk::CreateWindowCore(WndKind kind, WndCore* parent)
 {
     auto* core = new WndCore;
@@ -219,7 +211,7 @@ WndCore* tk::CreateWindowCore(WndKind kind, WndCore* parent)
     return core;
 }
 
-void tk::DestroyWindowCore(WndCore* core)
+void tk::DestroyWindow(HWND core)
 {
     if (!IsLiveWindow(core))
         return;
@@ -242,67 +234,6 @@ void tk::DestroyWindowCore(WndCore* core)
             delete top.data();
     }
     FreeGraveyard();
-}
-
-CWnd* tk::ObjectOf(WndCore* core)
-{
-    if (core->pWnd != nullptr)
-        return core->pWnd;
-    if (!core->pOwnWnd)
-    {
-        switch (core->kind)
-        {
-        case WndKind::Button:
-            core->pOwnWnd = std::make_unique<CButton>();
-            break;
-        case WndKind::Edit:
-            core->pOwnWnd = std::make_unique<CEdit>();
-            break;
-        case WndKind::ListBox:
-            core->pOwnWnd = std::make_unique<CListBox>();
-            break;
-        case WndKind::Static:
-            core->pOwnWnd = std::make_unique<CStatic>();
-            break;
-        case WndKind::Dialog:
-            core->pOwnWnd = std::make_unique<CWnd>();
-            break;
-        }
-        core->pOwnWnd->m_hWnd = core;
-    }
-    core->pWnd = core->pOwnWnd.get();
-    return core->pWnd;
-}
-
-LRESULT tk::Dispatch(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (!IsLiveWindow(core))
-        return 0;
-    CWnd* pWnd = ObjectOf(core);
-    DispatchScope scope(core, message, wParam, lParam);
-    return pWnd->WindowProc(message, wParam, lParam);
-}
-
-bool tk::CurrentMessage(WndCore* core, UINT& message, WPARAM& wParam, LPARAM& lParam)
-{
-    for (MessageFrame* frame = g_pFrames; frame != nullptr; frame = frame->previous)
-    {
-        if (frame->core != core)
-            continue;
-        message = frame->message;
-        wParam = frame->wParam;
-        lParam = frame->lParam;
-        return true;
-    }
-    return false;
-}
-
-void tk::NotifyParent(WndCore* core, UINT nCode)
-{
-    if (!IsLiveWindow(core) || core->parent == nullptr)
-        return;
-    Dispatch(core->parent, WM_COMMAND, MAKEWPARAM(static_cast<UINT>(core->id), nCode),
-             reinterpret_cast<LPARAM>(core));
 }
 
 bool tk::PaintNowOrLater(WndCore* core)
@@ -477,35 +408,6 @@ void tk::PaintDialog(WndCore* core)
         return;
     QPainter painter(core->widget);
     painter.drawImage(QPoint(0, 0), core->imgSurface);
-}
-
-std::string tk::WindowText(WndCore* core)
-{
-    if (!IsLiveWindow(core))
-        return {};
-    const LRESULT length = Dispatch(core, WM_GETTEXTLENGTH, 0, 0);
-    std::size_t size = static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1;
-    // The length and the text may come from different places (a control may answer the text
-    // query from its own store), so grow the buffer until the text fits.
-    for (;;)
-    {
-        std::string buffer(size, '\0');
-        const LRESULT copied =
-            Dispatch(core, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer.data()));
-        if (copied < 0)
-            return {};
-        if (static_cast<std::size_t>(copied) + 1 < size || size > (1u << 24))
-        {
-            buffer.resize(static_cast<std::size_t>(copied));
-            return buffer;
-        }
-        size *= 2;
-    }
-}
-
-void tk::SetWindowTextCore(WndCore* core, const std::string& text)
-{
-    Dispatch(core, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 QWidget* tk::TopLevelOf(WndCore* core)

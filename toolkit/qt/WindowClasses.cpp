@@ -2,7 +2,7 @@
 
 #include "CWinApp.h"
 #include "Diagnostics.h"
-#include "ToolkitCore.h"
+#include "Records.h"
 
 #include <QApplication>
 #include <QCursor>

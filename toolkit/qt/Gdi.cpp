@@ -4,7 +4,7 @@
 #include "CFont.h"
 #include "CPen.h"
 #include "Diagnostics.h"
-#include "ToolkitCore.h"
+#include "Records.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -349,6 +349,21 @@ bool IsLiveGdiObject(HGDIOBJ h)
 bool IsLiveDc(HDC h)
 {
     return h != nullptr && LiveContexts().count(h) != 0;
+}
+
+bool IsMemoryDc(HDC h)
+{
+    return IsLiveDc(h) && h->memory;
+}
+
+std::unique_ptr<CDC>* WrapperOf(HDC h)
+{
+    return IsLiveDc(h) ? &h->pTempWrapper : nullptr;
+}
+
+std::unique_ptr<CGdiObject>* WrapperOf(HGDIOBJ h)
+{
+    return IsLiveGdiObject(h) ? &h->pTempWrapper : nullptr;
 }
 
 GdiObject* CheckObject(HGDIOBJ h, UINT type)

@@ -2,7 +2,7 @@
 // into the toolkit's messages; nothing else in the toolkit reads Qt events.
 #pragma once
 
-#include "ToolkitCore.h"
+#include "Records.h"
 
 #include <QCheckBox>
 #include <QDialog>

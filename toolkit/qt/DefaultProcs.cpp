@@ -1,6 +1,6 @@
 // The default processing of each window class: what a message does when the window's object
 // does not handle it (or hands it on with Default).
-#include "QtWidgets.h"
+#include "Widgets.h"
 
 #include "CRect.h"
 
@@ -334,7 +334,7 @@ LRESULT CommonProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CLOSE:
-        tk::DestroyWindowCore(core);
+        tk::DestroyWindow(core);
         return 0;
     case WM_CTLCOLORSTATIC:
     {
@@ -504,4 +504,19 @@ void tk::PaintStaticNatively(WndCore* core)
     else
         tk::DrawImage(hdc, core->imgFace);
     EndPaint(core, &ps);
+}
+
+HICON tk::SetStaticIcon(HWND hWnd, HICON hIcon)
+{
+    if (!IsLiveWindow(hWnd))
+        return nullptr;
+    HICON previous = hWnd->hStaticIcon;
+    hWnd->hStaticIcon = IsLiveIcon(hIcon) ? hIcon : nullptr;
+    Invalidate(hWnd, true);
+    return previous;
+}
+
+HICON tk::GetStaticIcon(HWND hWnd)
+{
+    return IsLiveWindow(hWnd) ? hWnd->hStaticIcon : nullptr;
 }

@@ -1,4 +1,4 @@
-#include "QtWidgets.h"
+#include "Widgets.h"
 
 #include "Resources.h"
 
