@@ -1242,60 +1242,6 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON hIcon)
     return TRUE;
 }
 
-HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint)
-{
-    if (!tk::IsLiveWindow(hWnd) || lpPaint == nullptr)
-        return nullptr;
-    WndCore* core = hWnd;
-    QPainter* painter = nullptr;
-    bool bErase = false;
-    // Only the first context of a paint draws: afterwards the window counts as validated.
-    if (core->bInPaint && !core->bPaintValidated && !core->bPainterActive && core->widget)
-    {
-        if (core->kind == WndKind::Dialog && !core->imgSurface.isNull() && !core->bPaintsDirectly)
-        {
-            painter = new QPainter(&core->imgSurface);
-            if (!core->rgnPaintClip.isEmpty())
-                painter->setClipRegion(core->rgnPaintClip);
-        }
-        else
-        {
-            painter = new QPainter(core->widget);
-        }
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        core->bPainterActive = true;
-        core->bPaintValidated = true;
-        bErase = core->bErasePending;
-        core->bErasePending = false;
-    }
-    HDC hdc = tk::CreatePaintDc(core, painter);
-    lpPaint->hdc = hdc;
-    lpPaint->fErase = FALSE;
-    lpPaint->rcPaint = RECT{0, 0, 0, 0};
-    if (core->widget)
-        lpPaint->rcPaint = RECT{0, 0, core->widget->width(), core->widget->height()};
-    if (bErase)
-        lpPaint->fErase = tk::Dispatch(core, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
-    return hdc;
-}
-
-BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint)
-{
-    if (lpPaint == nullptr || !tk::IsLiveDc(lpPaint->hdc))
-        return FALSE;
-    HDC hdc = lpPaint->hdc;
-    if (hdc->painter != nullptr)
-    {
-        hdc->painter->end();
-        delete hdc->painter;
-        hdc->painter = nullptr;
-        if (tk::IsLiveWindow(hWnd))
-            hWnd->bPainterActive = false;
-    }
-    tk::ReleasePaintDc(hdc);
-    return TRUE;
-}
-
 COLORREF GetSysColor(int nIndex)
 {
     if (qGuiApp == nullptr)

@@ -210,10 +210,6 @@ WndCore* DialogOf(WndCore* core);
 void ShowSystemMenu(WndCore* dialog);
 void ResetSystemMenu(WndCore* dialog);
 
-// Timers.
-UINT_PTR StartTimer(WndCore* core, UINT_PTR nIDEvent, UINT nElapse);
-BOOL StopTimer(WndCore* core, UINT_PTR nIDEvent);
-
 // Pointer tracking (statics).
 BOOL TrackMouse(WndCore* core, DWORD dwFlags, DWORD dwHoverTime);
 void OnPointerMove(WndCore* core);

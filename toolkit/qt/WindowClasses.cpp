@@ -61,7 +61,6 @@ bool IsBuiltInClass(const std::string& key)
 }
 
 bool g_bFailRegistration = false;
-long g_nTrackRequests = 0;
 HCURSOR g_hCursor = nullptr;
 } // namespace
 
@@ -125,19 +124,6 @@ BOOL UnregisterClass(LPCTSTR lpClassName, HINSTANCE)
     return Classes().erase(key) != 0 ? TRUE : FALSE;
 }
 
-BOOL _TrackMouseEvent(TRACKMOUSEEVENT* lpEventTrack)
-{
-    if (lpEventTrack == nullptr || lpEventTrack->cbSize != sizeof(TRACKMOUSEEVENT) ||
-        !tk::IsLiveWindow(lpEventTrack->hwndTrack))
-        return FALSE;
-    const BOOL result =
-        tk::TrackMouse(lpEventTrack->hwndTrack, lpEventTrack->dwFlags, lpEventTrack->dwHoverTime);
-    if (result && (lpEventTrack->dwFlags & TME_CANCEL) == 0 &&
-        (lpEventTrack->dwFlags & (TME_HOVER | TME_LEAVE)) != 0)
-        ++g_nTrackRequests;
-    return result;
-}
-
 HCURSOR LoadCursor(HINSTANCE, UINT nIDCursor)
 {
     return nIDCursor == IDC_ARROW ? tk::ArrowCursor() : nullptr;
@@ -183,9 +169,4 @@ INT_PTR ShellExecute(HWND, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR, LPCTSTR
 void SimulateClassRegistrationFailure(BOOL bFail)
 {
     g_bFailRegistration = bFail != FALSE;
-}
-
-long GetTrackMouseEventCount()
-{
-    return g_nTrackRequests;
 }

@@ -219,48 +219,6 @@ HWND tk::GetDialog(HWND hWnd)
     return DialogOf(Live(hWnd));
 }
 
-void tk::InvalidateRect(HWND hWnd, BOOL bErase)
-{
-    if (WndCore* core = Live(hWnd))
-        Invalidate(core, bErase != FALSE);
-}
-
-void tk::UpdateWindow(HWND hWnd)
-{
-    if (WndCore* core = Live(hWnd); core != nullptr && core->bInvalid)
-        PaintNowOrLater(core);
-}
-
-BOOL tk::RedrawWindow(HWND hWnd, UINT flags)
-{
-    WndCore* core = Live(hWnd);
-    if (core == nullptr)
-        return FALSE;
-    if ((flags & RDW_INVALIDATE) != 0)
-        InvalidateTree(core, (flags & RDW_ERASE) != 0 && (flags & RDW_NOERASE) == 0);
-    if ((flags & RDW_VALIDATE) != 0)
-    {
-        core->bInvalid = false;
-        core->bPartlyInvalid = false;
-        core->rgnInvalid = QRegion();
-    }
-    if ((flags & (RDW_UPDATENOW | RDW_ERASENOW)) != 0 && core->bInvalid)
-        PaintNowOrLater(core);
-    return TRUE;
-}
-
-UINT_PTR tk::SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT nElapse)
-{
-    WndCore* core = Live(hWnd);
-    return core != nullptr ? StartTimer(core, nIDEvent, nElapse) : 0;
-}
-
-BOOL tk::KillTimer(HWND hWnd, UINT_PTR nIDEvent)
-{
-    WndCore* core = Live(hWnd);
-    return core != nullptr ? StopTimer(core, nIDEvent) : FALSE;
-}
-
 CMenu* tk::GetSystemMenu(HWND hWnd, BOOL bRevert)
 {
     WndCore* core = Live(hWnd);
