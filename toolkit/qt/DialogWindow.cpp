@@ -1,12 +1,15 @@
 // A dialog window on Qt: its frame with the menu bar and the system menu, its client area
 // with the controls of its template, its placement and its modal run.
 #include "CDialog.h"
+#include "CRect.h"
 #include "CWinApp.h"
 #include "Resources.h"
 #include "Widgets.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -132,7 +135,7 @@ HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, b
     core->pWnd = pDialog;
     pDialog->m_hWnd = core;
 
-    auto* frame = new QtDialogFrame(owner != nullptr ? owner->frame.data() : nullptr);
+    auto* frame = new tk::DialogFrameWidget(owner != nullptr ? owner->frame.data() : nullptr);
     core->frame = frame;
     SetWidgetCore(frame, core);
     Qt::WindowFlags flags = (owner != nullptr ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
@@ -162,7 +165,7 @@ HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, b
         core->pMenuBar->m_pChangedContext = core;
         RebuildMenuBar(core->pMenuBar.get(), core);
     }
-    auto* client = new QtClient(frame);
+    auto* client = new tk::ClientWidget(frame);
     core->widget = client;
     SetWidgetCore(client, core);
     layout->addWidget(client);
@@ -275,4 +278,161 @@ void tk::EndDialog(HWND hDlg, int nResult)
 HWND tk::ActiveModalDialog()
 {
     return ModalStack().empty() ? nullptr : ModalStack().back();
+}
+
+void tk::ClientWidget::paintEvent(QPaintEvent*)
+{
+    if (WndCore* core = tk::CoreOfWidget(this))
+        tk::PaintDialog(core);
+}
+
+tk::DialogFrameWidget::DialogFrameWidget(QWidget* parent) : QDialog(parent) {}
+
+void tk::DialogFrameWidget::reject()
+{
+    if (WndCore* core = tk::CoreOfWidget(this))
+        tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
+void tk::DialogFrameWidget::accept()
+{
+    if (WndCore* core = tk::CoreOfWidget(this))
+        tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+bool tk::DialogFrameWidget::event(QEvent* event)
+{
+    WndCore* core = tk::CoreOfWidget(this);
+    if (core != nullptr &&
+        (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
+    {
+        const UINT state = event->type() == QEvent::WindowActivate ? WA_ACTIVE : WA_INACTIVE;
+        tk::Dispatch(core, WM_ACTIVATE, MAKEWPARAM(state, isMinimized() ? 1 : 0), 0);
+    }
+    return QDialog::event(event);
+}
+
+void tk::DialogFrameWidget::keyPressEvent(QKeyEvent* event)
+{
+    WndCore* core = tk::CoreOfWidget(this);
+    const bool bPlain =
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    if (core == nullptr || !bPlain)
+    {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    tk::HoldWindows hold;
+    switch (event->key())
+    {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    {
+        event->accept();
+        auto isPush = [](const WndCore* c)
+        {
+            const DWORD kind = c->style & BS_TYPEMASK;
+            return c->kind == WndKind::Button &&
+                   (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON);
+        };
+        WndCore* target = nullptr;
+        if (WndCore* focus = tk::CoreOfWidget(QApplication::focusWidget());
+            focus != nullptr && isPush(focus))
+            target = focus;
+        for (WndCore* child : core->children)
+        {
+            if (target == nullptr && child->kind == WndKind::Button &&
+                (child->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                target = child;
+        }
+        if (target == nullptr)
+        {
+            tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            return;
+        }
+        if (target->widget && target->widget->isVisible() && target->widget->isEnabled())
+            tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(static_cast<UINT>(target->id), BN_CLICKED),
+                         reinterpret_cast<LPARAM>(target));
+        return;
+    }
+    case Qt::Key_Escape:
+        event->accept();
+        tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void tk::DialogFrameWidget::closeEvent(QCloseEvent* event)
+{
+    WndCore* core = tk::CoreOfWidget(this);
+    if (core == nullptr)
+    {
+        event->accept();
+        return;
+    }
+    // The close box is a system command; the dialog decides whether it closes.
+    event->ignore();
+    tk::Dispatch(core, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void tk::DialogFrameWidget::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (WndCore* core = tk::CoreOfWidget(this))
+        tk::Dispatch(core, WM_SHOWWINDOW, TRUE, 0);
+}
+
+void tk::DialogFrameWidget::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (WndCore* core = tk::CoreOfWidget(this))
+        tk::Dispatch(core, WM_SHOWWINDOW, FALSE, 0);
+}
+
+void tk::DialogFrameWidget::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    // Minimised, the window paints its icon, restored its client area: either change makes
+    // the whole client area invalid, as the window manager would, since Qt may otherwise show
+    // the kept picture of the other state without painting.
+    WndCore* core = tk::CoreOfWidget(this);
+    const bool bWasMinimised = (change->oldState() & Qt::WindowMinimized) != 0;
+    if (core != nullptr && bWasMinimised != isMinimized())
+        tk::Invalidate(core, true);
+}
+
+std::optional<LRESULT> tk::DialogProc(WndCore* core, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message)
+    {
+    case WM_SETTEXT:
+        return std::nullopt; // the common part stores it; the title follows below
+    case WM_ERASEBKGND:
+    {
+        CRect rc;
+        if (core->widget)
+            rc.SetRect(0, 0, core->widget->width(), core->widget->height());
+        FillRect(reinterpret_cast<HDC>(wParam), &rc, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    case WM_CLOSE:
+        tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return 0;
+    case WM_INITDIALOG:
+        return TRUE;
+    case WM_CTLCOLORSTATIC:
+    {
+        HDC hdc = reinterpret_cast<HDC>(wParam);
+        ::SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
+        ::SetBkColor(hdc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    default:
+        return std::nullopt;
+    }
 }

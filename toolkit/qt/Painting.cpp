@@ -139,7 +139,7 @@ void tk::InvalidateTree(WndCore* core, bool bErase)
         {
             // A list lays out new rows late; laid out now, they are painted with the window.
             child->bRowsChanged = false;
-            static_cast<QtListBox*>(w)->LayOutRows();
+            static_cast<tk::ListBoxWidget*>(w)->LayOutRows();
         }
     }
     region += others;

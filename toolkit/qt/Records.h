@@ -17,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CDC;
@@ -215,8 +216,24 @@ BOOL TrackMouse(WndCore* core, DWORD dwFlags, DWORD dwHoverTime);
 void OnPointerMove(WndCore* core);
 void OnPointerLeave(WndCore* core);
 
-// Controls and their widgets.
+// Controls and their widgets. CreateControl makes a control of a dialog from its template;
+// each kind's file makes its widget (telling the focus policy a click gives it) and holds
+// its default processing, which answers std::nullopt for what the common processing does.
 WndCore* CreateControl(WndCore* dialog, const DialogItemTemplate& item);
+QWidget* CreateStaticWidget(WndCore* core, QWidget* client, Qt::FocusPolicy& clickFocus);
+QWidget* CreateButtonWidget(WndCore* core, QWidget* client, Qt::FocusPolicy& clickFocus);
+QWidget* CreateEditWidget(WndCore* core, QWidget* client);
+// The edit's state from its style, and its text from its template (no change notification).
+void InitEditWidget(WndCore* core);
+void SetInitialEditText(WndCore* core);
+QWidget* CreateListBoxWidget(WndCore* core, QWidget* client);
+std::optional<LRESULT> StaticProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> ButtonProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> EditProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> ListBoxProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> DialogProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+// The text a WM_SETTEXT-like message carries in lParam (empty for nullptr).
+std::string TextOfParam(LPARAM lParam);
 // The window of a widget made by the toolkit (nullptr for others or after destruction).
 WndCore* CoreOfWidget(const QObject* widget);
 void SetWidgetCore(QObject* widget, WndCore* core);
