@@ -315,8 +315,11 @@ TEST(ProfileWindowModal, EnterInAFieldClosesTheWindow)
                            typed = true;
                            QTest::keyClick(w, Qt::Key_Return);
                        });
-    // A safety net so that a broken Enter cannot hang the test run.
-    QTimer::singleShot(5000, [&] { dlg.EndDialog(-2); });
+    // A safety net so that a broken Enter cannot hang the test run; it dies with the test.
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, [&] { dlg.EndDialog(-2); });
+    safetyNet.start(5000);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(typed);
     std::setlocale(LC_ALL, "C");
