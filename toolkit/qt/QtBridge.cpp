@@ -1,6 +1,6 @@
 #include "QtBridge.h"
 
-#include "ToolkitCore.h"
+#include "Records.h"
 
 #include <QDialog>
 #include <QWidget>

@@ -1,8 +1,8 @@
-// Internal to the toolkit: the Qt widgets that show toolkit windows. Each turns its Qt events
-// into the toolkit's messages; nothing else in the toolkit reads Qt events.
+// The Qt back end: the widgets that show toolkit windows. Each turns its Qt events into the
+// toolkit's messages; nothing else in the toolkit reads Qt events.
 #pragma once
 
-#include "ToolkitCore.h"
+#include "Records.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -14,11 +14,13 @@
 #include <QValidator>
 #include <QWidget>
 
+namespace tk
+{
 // A static control; paints through the toolkit.
-class QtStatic final : public QWidget
+class StaticWidget final : public QWidget
 {
 public:
-    explicit QtStatic(QWidget* parent);
+    explicit StaticWidget(QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,26 +31,26 @@ protected:
     void leaveEvent(QEvent* event) override;
 };
 
-class QtPushButton final : public QPushButton
+class PushButtonWidget final : public QPushButton
 {
 public:
-    explicit QtPushButton(QWidget* parent) : QPushButton(parent) {}
+    explicit PushButtonWidget(QWidget* parent) : QPushButton(parent) {}
 };
 
 // Radio buttons and check boxes: the plain kinds never change their own mark.
-class QtRadioButton final : public QRadioButton
+class RadioButtonWidget final : public QRadioButton
 {
 public:
-    explicit QtRadioButton(QWidget* parent) : QRadioButton(parent) {}
+    explicit RadioButtonWidget(QWidget* parent) : QRadioButton(parent) {}
 
 protected:
     void nextCheckState() override;
 };
 
-class QtCheckBox final : public QCheckBox
+class CheckBoxWidget final : public QCheckBox
 {
 public:
-    explicit QtCheckBox(QWidget* parent) : QCheckBox(parent) {}
+    explicit CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {}
 
 protected:
     void nextCheckState() override;
@@ -56,33 +58,33 @@ protected:
 
 // A frame with its caption set into the top line, drawn as an etched rectangle without any
 // fill, so the controls inside stand on the dialog's own face.
-class QtGroupBox final : public QGroupBox
+class GroupBoxWidget final : public QGroupBox
 {
 public:
-    explicit QtGroupBox(QWidget* parent) : QGroupBox(parent) {}
+    explicit GroupBoxWidget(QWidget* parent) : QGroupBox(parent) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-class QtEdit;
+class EditWidget;
 
 // The user's length limit of an edit: an insertion is cut to the room left; a keystroke
 // without room is refused. Text set from code bypasses it.
-class QtLimitValidator final : public QValidator
+class LimitValidator final : public QValidator
 {
 public:
-    explicit QtLimitValidator(QtEdit* edit);
+    explicit LimitValidator(EditWidget* edit);
     State validate(QString& input, int& pos) const override;
 
 private:
-    QtEdit* m_pEdit;
+    EditWidget* m_pEdit;
 };
 
-class QtEdit final : public QLineEdit
+class EditWidget final : public QLineEdit
 {
 public:
-    explicit QtEdit(QWidget* parent);
+    explicit EditWidget(QWidget* parent);
     // Sets the text without the user's limit and raises EN_CHANGE, also when unchanged. Written
     // while the user's change is being notified, the text that change replaced takes the change
     // back whole: the caret and the selection are where they were before it.
@@ -104,7 +106,7 @@ private:
     void RememberCaret();
     void RestoreCaret(const Caret& caret);
 
-    QtLimitValidator m_validator;
+    LimitValidator m_validator;
     Caret m_caret; // as the user last saw it: before a change is notified, as the change found it
     // While the user's change is notified: the text and caret it started from.
     bool m_bUserChange = false;
@@ -112,10 +114,10 @@ private:
     Caret m_caretBeforeChange;
 };
 
-class QtListBox final : public QListWidget
+class ListBoxWidget final : public QListWidget
 {
 public:
-    explicit QtListBox(QWidget* parent);
+    explicit ListBoxWidget(QWidget* parent);
     int RowHeight() const;
     // Lays out rows added or removed since the last layout, which the list otherwise does
     // from the event loop, so that its next paint shows them.
@@ -132,20 +134,20 @@ private:
 };
 
 // A dialog's client area: the parent of its controls, where the dialog paints.
-class QtClient final : public QWidget
+class ClientWidget final : public QWidget
 {
 public:
-    explicit QtClient(QWidget* parent) : QWidget(parent) {}
+    explicit ClientWidget(QWidget* parent) : QWidget(parent) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
 // A dialog's top-level window.
-class QtDialogFrame final : public QDialog
+class DialogFrameWidget final : public QDialog
 {
 public:
-    explicit QtDialogFrame(QWidget* parent);
+    explicit DialogFrameWidget(QWidget* parent);
     void reject() override;
     void accept() override;
 
@@ -157,3 +159,4 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 };
+} // namespace tk

@@ -2,14 +2,12 @@
 
 #include "CWinApp.h"
 #include "Diagnostics.h"
-#include "ToolkitCore.h"
+#include "Records.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QMessageBox>
-#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -63,26 +61,12 @@ bool IsBuiltInClass(const std::string& key)
 }
 
 bool g_bFailRegistration = false;
-long g_nTrackRequests = 0;
 HCURSOR g_hCursor = nullptr;
 } // namespace
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return tk::Dispatch(tk::IsLiveWindow(hWnd) ? hWnd : nullptr, message, wParam, lParam);
-}
-
-BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (!tk::IsLiveWindow(hWnd) || qApp == nullptr)
-        return FALSE;
-    QTimer::singleShot(0, qApp,
-                       [hWnd, message, wParam, lParam]
-                       {
-                           if (tk::IsLiveWindow(hWnd))
-                               tk::Dispatch(hWnd, message, wParam, lParam);
-                       });
-    return TRUE;
 }
 
 BOOL IsWindow(HWND hWnd)
@@ -140,19 +124,6 @@ BOOL UnregisterClass(LPCTSTR lpClassName, HINSTANCE)
     return Classes().erase(key) != 0 ? TRUE : FALSE;
 }
 
-BOOL _TrackMouseEvent(TRACKMOUSEEVENT* lpEventTrack)
-{
-    if (lpEventTrack == nullptr || lpEventTrack->cbSize != sizeof(TRACKMOUSEEVENT) ||
-        !tk::IsLiveWindow(lpEventTrack->hwndTrack))
-        return FALSE;
-    const BOOL result =
-        tk::TrackMouse(lpEventTrack->hwndTrack, lpEventTrack->dwFlags, lpEventTrack->dwHoverTime);
-    if (result && (lpEventTrack->dwFlags & TME_CANCEL) == 0 &&
-        (lpEventTrack->dwFlags & (TME_HOVER | TME_LEAVE)) != 0)
-        ++g_nTrackRequests;
-    return result;
-}
-
 HCURSOR LoadCursor(HINSTANCE, UINT nIDCursor)
 {
     return nIDCursor == IDC_ARROW ? tk::ArrowCursor() : nullptr;
@@ -195,46 +166,7 @@ INT_PTR ShellExecute(HWND, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR, LPCTSTR
                                                                                      : kNotFound;
 }
 
-int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
-{
-    if (qApp == nullptr)
-        return IDOK;
-    QWidget* owner = nullptr;
-    if (!tk::ModalStack().empty())
-        owner = tk::ModalStack().back()->frame;
-    else if (CWnd* pMain = AfxGetMainWnd(); pMain != nullptr && tk::IsLiveWindow(pMain->m_hWnd))
-        owner = tk::TopLevelOf(pMain->m_hWnd);
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (nType & 0xF0)
-    {
-    case MB_ICONERROR:
-        icon = QMessageBox::Critical;
-        break;
-    case MB_ICONWARNING:
-        icon = QMessageBox::Warning;
-        break;
-    case MB_ICONINFORMATION:
-        icon = QMessageBox::Information;
-        break;
-    default:
-        break;
-    }
-    const QString title =
-        AfxGetApp() != nullptr ? QString::fromStdString(AfxGetApp()->m_strAppName) : QString();
-    QMessageBox box(icon, title, QString::fromUtf8(lpszText != nullptr ? lpszText : ""),
-                    QMessageBox::Ok, owner);
-    box.exec();
-    return IDOK;
-}
-
-void AfxEnableControlContainer() {}
-
 void SimulateClassRegistrationFailure(BOOL bFail)
 {
     g_bFailRegistration = bFail != FALSE;
-}
-
-long GetTrackMouseEventCount()
-{
-    return g_nTrackRequests;
 }

@@ -4,7 +4,7 @@
 #include "CFont.h"
 #include "CPen.h"
 #include "Diagnostics.h"
-#include "ToolkitCore.h"
+#include "Records.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -349,6 +349,21 @@ bool IsLiveGdiObject(HGDIOBJ h)
 bool IsLiveDc(HDC h)
 {
     return h != nullptr && LiveContexts().count(h) != 0;
+}
+
+bool IsMemoryDc(HDC h)
+{
+    return IsLiveDc(h) && h->memory;
+}
+
+std::unique_ptr<CDC>* WrapperOf(HDC h)
+{
+    return IsLiveDc(h) ? &h->pTempWrapper : nullptr;
+}
+
+std::unique_ptr<CGdiObject>* WrapperOf(HGDIOBJ h)
+{
+    return IsLiveGdiObject(h) ? &h->pTempWrapper : nullptr;
 }
 
 GdiObject* CheckObject(HGDIOBJ h, UINT type)
@@ -847,14 +862,6 @@ COLORREF SetBkColor(HDC hdc, COLORREF cr)
     return previous;
 }
 
-int GetDeviceCaps(HDC hdc, int nIndex)
-{
-    if (CheckDc(hdc) == nullptr)
-        return 0;
-    constexpr int kLogicalDpi = 96;
-    return nIndex == LOGPIXELSX || nIndex == LOGPIXELSY ? kLogicalDpi : 0;
-}
-
 double GetDevicePixelRatio(HDC hdc)
 {
     DcCore* dc = CheckDc(hdc);
@@ -1232,60 +1239,6 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON hIcon)
         return FALSE;
     const QRect target(x, y, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
     WithPainter(dc, [&](QPainter& painter) { painter.drawImage(target, hIcon->image); });
-    return TRUE;
-}
-
-HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint)
-{
-    if (!tk::IsLiveWindow(hWnd) || lpPaint == nullptr)
-        return nullptr;
-    WndCore* core = hWnd;
-    QPainter* painter = nullptr;
-    bool bErase = false;
-    // Only the first context of a paint draws: afterwards the window counts as validated.
-    if (core->bInPaint && !core->bPaintValidated && !core->bPainterActive && core->widget)
-    {
-        if (core->kind == WndKind::Dialog && !core->imgSurface.isNull() && !core->bPaintsDirectly)
-        {
-            painter = new QPainter(&core->imgSurface);
-            if (!core->rgnPaintClip.isEmpty())
-                painter->setClipRegion(core->rgnPaintClip);
-        }
-        else
-        {
-            painter = new QPainter(core->widget);
-        }
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        core->bPainterActive = true;
-        core->bPaintValidated = true;
-        bErase = core->bErasePending;
-        core->bErasePending = false;
-    }
-    HDC hdc = tk::CreatePaintDc(core, painter);
-    lpPaint->hdc = hdc;
-    lpPaint->fErase = FALSE;
-    lpPaint->rcPaint = RECT{0, 0, 0, 0};
-    if (core->widget)
-        lpPaint->rcPaint = RECT{0, 0, core->widget->width(), core->widget->height()};
-    if (bErase)
-        lpPaint->fErase = tk::Dispatch(core, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
-    return hdc;
-}
-
-BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint)
-{
-    if (lpPaint == nullptr || !tk::IsLiveDc(lpPaint->hdc))
-        return FALSE;
-    HDC hdc = lpPaint->hdc;
-    if (hdc->painter != nullptr)
-    {
-        hdc->painter->end();
-        delete hdc->painter;
-        hdc->painter = nullptr;
-        if (tk::IsLiveWindow(hWnd))
-            hWnd->bPainterActive = false;
-    }
-    tk::ReleasePaintDc(hdc);
     return TRUE;
 }
 

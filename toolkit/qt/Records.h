@@ -1,12 +1,7 @@
-// Internal to the toolkit: the records behind the handles and the helpers shared by its
-// sources. Includes Qt; never included by a public header.
+// The Qt back end: the records behind the handles and the helpers its sources share.
 #pragma once
 
-// The toolkit defines names that the Windows platform headers define as macros (DrawText,
-// SendMessage, RGB, TRANSPARENT, ...); those headers must stay out of its sources.
-#if defined(_WIN32) && defined(_WINUSER_)
-#error "the platform's window headers must not be included together with the toolkit"
-#endif
+#include "Platform.h"
 
 #include "CMenu.h"
 #include "CWnd.h"
@@ -22,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CDC;
@@ -80,12 +76,9 @@ struct IconObject
 
 namespace tk
 {
-bool IsLiveGdiObject(HGDIOBJ h);
-bool IsLiveDc(HDC h);
 GdiObject* CheckObject(HGDIOBJ h, UINT type); // nullptr unless a live object of that type
 HDC CreatePaintDc(WndCore* wnd, QPainter* painter);
 void ReleasePaintDc(HDC hdc);
-bool IsLiveIcon(HICON h);
 
 QColor ToQColor(COLORREF c);
 COLORREF FromQRgb(unsigned int rgb);
@@ -109,18 +102,11 @@ std::string ToUtf8(const QString& s);
 // ---------------------------------------------------------------------------------------------
 // Windows
 
-enum class WndKind
-{
-    Dialog,
-    Button,
-    Edit,
-    Static,
-    ListBox,
-};
+using tk::WndKind;
 
 struct WndCore
 {
-    WndKind kind = WndKind::Static;
+    tk::WndKind kind = tk::WndKind::Static;
     int id = 0;
     DWORD style = 0;
     DWORD exStyle = 0;
@@ -188,28 +174,11 @@ struct WndCore
     bool bModal = false;
     bool bEnded = false;
     int nResult = -1;
-
-    int nDispatchDepth = 0;
 };
 
 namespace tk
 {
-bool IsLiveWindow(HWND h);
 WndCore* CreateWindowCore(WndKind kind, WndCore* parent);
-// Destroys the window and its children: WM_DESTROY, unbinding, timers, widgets.
-void DestroyWindowCore(WndCore* core);
-
-// Sends the message to the window's object (or its class's default processing).
-LRESULT Dispatch(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
-// The class's default processing.
-LRESULT DefaultProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
-// The message now handled by this window, for CWnd::Default; false when there is none.
-bool CurrentMessage(WndCore* core, UINT& message, WPARAM& wParam, LPARAM& lParam);
-// Sends WM_COMMAND with the control's ID and the code to its parent.
-void NotifyParent(WndCore* core, UINT nCode);
-
-// The object for the window: bound object, else the toolkit's object of its kind.
-CWnd* ObjectOf(WndCore* core);
 
 // Painting helpers.
 extern int g_nPaintDepth;
@@ -236,37 +205,35 @@ bool IsChildShown(WndCore* core);
 void PaintDialog(WndCore* core);
 void PaintStaticNatively(WndCore* core);
 
-// Texts.
-std::string WindowText(WndCore* core);
-void SetWindowTextCore(WndCore* core, const std::string& text);
-
 // Dialogs.
 QWidget* TopLevelOf(WndCore* core);
 WndCore* DialogOf(WndCore* core);
 void ShowSystemMenu(WndCore* dialog);
 void ResetSystemMenu(WndCore* dialog);
 
-// Keeps destroyed window records allocated while it lives, for code that still touches a
-// record after sending it a message.
-struct HoldWindows
-{
-    HoldWindows();
-    ~HoldWindows();
-    HoldWindows(const HoldWindows&) = delete;
-    HoldWindows& operator=(const HoldWindows&) = delete;
-};
-
-// Timers.
-UINT_PTR StartTimer(WndCore* core, UINT_PTR nIDEvent, UINT nElapse);
-BOOL StopTimer(WndCore* core, UINT_PTR nIDEvent);
-
 // Pointer tracking (statics).
 BOOL TrackMouse(WndCore* core, DWORD dwFlags, DWORD dwHoverTime);
 void OnPointerMove(WndCore* core);
 void OnPointerLeave(WndCore* core);
 
-// Controls and their widgets.
+// Controls and their widgets. CreateControl makes a control of a dialog from its template;
+// each kind's file makes its widget (telling the focus policy a click gives it) and holds
+// its default processing, which answers std::nullopt for what the common processing does.
 WndCore* CreateControl(WndCore* dialog, const DialogItemTemplate& item);
+QWidget* CreateStaticWidget(WndCore* core, QWidget* client, Qt::FocusPolicy& clickFocus);
+QWidget* CreateButtonWidget(WndCore* core, QWidget* client, Qt::FocusPolicy& clickFocus);
+QWidget* CreateEditWidget(WndCore* core, QWidget* client);
+// The edit's state from its style, and its text from its template (no change notification).
+void InitEditWidget(WndCore* core);
+void SetInitialEditText(WndCore* core);
+QWidget* CreateListBoxWidget(WndCore* core, QWidget* client);
+std::optional<LRESULT> StaticProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> ButtonProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> EditProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> ListBoxProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> DialogProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+// The text a WM_SETTEXT-like message carries in lParam (empty for nullptr).
+std::string TextOfParam(LPARAM lParam);
 // The window of a widget made by the toolkit (nullptr for others or after destruction).
 WndCore* CoreOfWidget(const QObject* widget);
 void SetWidgetCore(QObject* widget, WndCore* core);

@@ -3,7 +3,7 @@
 // wrongly: statics read by the text their window answers, plain radio buttons (which never set
 // their own mark, so Qt takes them for check boxes) as radio buttons, and edits made read-only
 // as not editable.
-#include "QtWidgets.h"
+#include "Widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -55,7 +55,7 @@ private:
 class RadioAccessible final : public QAccessibleWidget
 {
 public:
-    explicit RadioAccessible(QtRadioButton* button)
+    explicit RadioAccessible(tk::RadioButtonWidget* button)
         : QAccessibleWidget(button, QAccessible::RadioButton)
     {
         addControllingSignal(QStringLiteral("toggled(bool)"));
@@ -97,7 +97,7 @@ public:
     }
 
 private:
-    QtRadioButton* Button() const { return static_cast<QtRadioButton*>(widget()); }
+    tk::RadioButtonWidget* Button() const { return static_cast<tk::RadioButtonWidget*>(widget()); }
 };
 
 // An edit field: its text, caret and selection, and editable only while it is not read-only.
@@ -107,7 +107,8 @@ class EditAccessible final : public QAccessibleWidget,
                              public QAccessibleEditableTextInterface
 {
 public:
-    explicit EditAccessible(QtEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
+    explicit EditAccessible(tk::EditWidget* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
     {
         addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     }
@@ -221,7 +222,7 @@ public:
     }
 
 private:
-    QtEdit* Edit() const { return static_cast<QtEdit*>(widget()); }
+    tk::EditWidget* Edit() const { return static_cast<tk::EditWidget*>(widget()); }
 
     void Replace(int startOffset, int endOffset, const QString& text)
     {
@@ -237,11 +238,11 @@ private:
 
 QAccessibleInterface* AccessibleFactory(const QString&, QObject* object)
 {
-    if (auto* widget = dynamic_cast<QtStatic*>(object))
+    if (auto* widget = dynamic_cast<tk::StaticWidget*>(object))
         return new StaticAccessible(widget);
-    if (auto* radio = dynamic_cast<QtRadioButton*>(object))
+    if (auto* radio = dynamic_cast<tk::RadioButtonWidget*>(object))
         return new RadioAccessible(radio);
-    if (auto* edit = dynamic_cast<QtEdit*>(object))
+    if (auto* edit = dynamic_cast<tk::EditWidget*>(object))
         return new EditAccessible(edit);
     return nullptr;
 }
