@@ -12,6 +12,26 @@
 #include <cerrno>
 #include <cstring>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
+namespace
+{
+// Whether a write failed because nobody reads the output any more (`| head -1`).
+bool ReaderHasGone(int error)
+{
+#if defined(_WIN32)
+    // The C runtime reports a pipe whose reader has gone as EINVAL; the system's own error
+    // of the failed write says which it was.
+    const DWORD last = GetLastError();
+    return error == EPIPE || last == ERROR_NO_DATA || last == ERROR_BROKEN_PIPE;
+#else
+    return error == EPIPE;
+#endif
+}
+} // namespace
+
 RunResult RunCalc(const std::vector<std::string>& args, UiLanguage defaultLanguage)
 {
     RunResult result;
@@ -110,7 +130,7 @@ int RunAndWrite(const std::vector<std::string>& args, UiLanguage defaultLanguage
     if (const int error = WriteAll(out, result.out); error != 0)
     {
         // Nobody reads any more; like cat, say nothing.
-        if (error != EPIPE)
+        if (!ReaderHasGone(error))
             WriteAll(err, std::string("wegbild-calc: write error: ") + std::strerror(error) + "\n");
         return kExitWriteError;
     }

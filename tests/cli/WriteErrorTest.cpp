@@ -63,11 +63,16 @@ TEST_P(WriteErrorTest, AClosedPipeEndsQuietly)
         pipe.ignoreBrokenPipe = ignored;
         const ToolRun run = RunTool(GetParam().args, {"LC_ALL=en_US.UTF-8"}, pipe);
         EXPECT_EQ(run.err, "");
-        // Ended by the signal, as cat is, or, where the signal is ignored, by the write error.
-        if (ignored)
+        // Ended by the signal, as cat is, or, where the signal is ignored (and on Windows,
+        // which has none), by the write error.
+        if (ignored || WEGBILD_CALC_IS_WINDOWS)
+        {
             EXPECT_EQ(run.status, kWriteError);
+        }
         else
+        {
             EXPECT_EQ(run.signal, SIGPIPE);
+        }
     }
 }
 
