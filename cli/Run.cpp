@@ -22,10 +22,10 @@ namespace
 bool ReaderHasGone(int error)
 {
 #if defined(_WIN32)
-    // The C runtime reports a pipe whose reader has gone as EINVAL; the system's own error
-    // of the failed write says which it was.
-    const DWORD last = GetLastError();
-    return error == EPIPE || last == ERROR_NO_DATA || last == ERROR_BROKEN_PIPE;
+    // The C runtime reports a write into a pipe whose reader has gone as EINVAL (the
+    // system's "the pipe is being closed") or EPIPE; into a pipe nothing else fails so.
+    const bool bPipe = GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_PIPE;
+    return error == EPIPE || (bPipe && error == EINVAL);
 #else
     return error == EPIPE;
 #endif
