@@ -3,6 +3,7 @@
 // box), menu 134, string 101, icons 128 and 132.
 
 #include "DialogTemplate.h"
+#include "ProgramIcon.h"
 
 extern const DialogTemplate kProfileDialogTemplate;
 extern const MenuTemplate kProfileMenuTemplate;
@@ -10,6 +11,3 @@ extern const DialogTemplate kAboutDialogTemplate;
 
 // Registers every resource with the toolkit; calling it again changes nothing.
 void RegisterProfileResources();
-
-// The 32 x 32 picture of icons 128 and 132, row by row as 0xAARRGGBB.
-const std::uint32_t* ProgramIconPixels();

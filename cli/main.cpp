@@ -1,12 +1,11 @@
 // wegbild-calc: the window's calculation from the command line.
 
-#include "RunCalc.h"
-#include "UserLocale.h"
+#include "InterfaceLanguage.h"
+#include "Run.h"
 
 #include <clocale>
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -58,17 +57,15 @@ int Run(int argc, char** argv)
 {
     // The window runs in the user's locale when it reads its fields and picks its first
     // language from that locale's name; do the same before anything is read.
-    const char* localeName = std::setlocale(LC_ALL, "");
-    const UiLanguage language =
-        IsGermanLocaleName(localeName) ? UiLanguage::German : UiLanguage::English;
+    const UiLanguage language = InterfaceLanguageFor(std::setlocale(LC_ALL, ""));
     try
     {
-        return RunCalc(Utf8Arguments(argc, argv), language, std::cout, std::cerr);
+        return RunAndWrite(Utf8Arguments(argc, argv), language, stdout, stderr);
     }
     catch (const std::exception& e)
     {
-        std::cerr << "wegbild-calc: internal error: " << e.what() << '\n';
-        return 3;
+        std::fprintf(stderr, "wegbild-calc: internal error: %s\n", e.what());
+        return kExitInternalError;
     }
 }
 } // namespace
@@ -83,16 +80,14 @@ int main(int argc, char** argv)
     // The texts are UTF-8 ("Schutztürantriebe"); a console shows them as such only in the UTF-8
     // code page. It is the console's, shared with the shell, so it is put back afterwards. The
     // C library writes an unbuffered stream byte by byte, which splits a UTF-8 character into
-    // two unreadable halves on the console; buffered, every text goes out whole (std::cerr
-    // still flushes std::cout and itself at every output, so the order stays).
+    // two unreadable halves on the console; buffered, every text goes out whole (each text is
+    // flushed as soon as it is written, so the order stays).
     std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
     std::setvbuf(stderr, nullptr, _IOFBF, BUFSIZ);
     const UINT consoleCodePage = GetConsoleOutputCP();
     if (consoleCodePage != 0)
         SetConsoleOutputCP(CP_UTF8);
     const int status = Run(argc, argv);
-    std::cout.flush();
-    std::cerr.flush();
     if (consoleCodePage != 0)
         SetConsoleOutputCP(consoleCodePage);
     return status;

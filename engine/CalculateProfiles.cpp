@@ -1,5 +1,6 @@
 #include "CalculateProfiles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -99,7 +100,8 @@ ProfileResults CalculateProfiles(const DoorInputs& in)
     if (!(Te > 0.0) || !(L > 0.0) || !(m > 0.0) || !(d > 0.0))
         return Failed(r, CalcStatus::MissingInput);
 
-    r.en953Speed = std::sqrt(20.0 / m);
+    // The speed v with m v² / 2 = the energy limit; for 10 J this is sqrt(20 / m) exactly.
+    r.en953Speed = std::sqrt((in.energyLimit + in.energyLimit) / m);
     const double F = Te / (d * 0.5);
     if (in.doorKind == DoorKind::Vertical)
     {
@@ -117,7 +119,11 @@ ProfileResults CalculateProfiles(const DoorInputs& in)
     if (in.doorKind == DoorKind::Vertical && !(Te * 0.6 > m * d * 4.905))
         return Failed(r, CalcStatus::CannotMove);
 
-    r.en953 = PlanTrapezoid(r.en953Speed, r.acceleration, r.deceleration, L);
+    // The fastest run within the energy limit is no faster than the fastest run there is: a
+    // light door reaches the drive's speed limit before the energy limit, and then its EN953
+    // profile is the maximum profile.
+    r.en953 =
+        PlanTrapezoid(std::min(r.en953Speed, in.speedLimit), r.acceleration, r.deceleration, L);
     r.maximum = PlanTrapezoid(in.speedLimit, r.acceleration, r.deceleration, L);
     if (in.designatedTime > r.maximum.totalTime)
     {

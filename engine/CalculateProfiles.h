@@ -6,7 +6,9 @@
 #include "DoorInputs.h"
 #include "ProfileResults.h"
 
-// Moved mass, effective torque, the guards and the three profiles of one door. A valid result
+// Moved mass, effective torque, the guards and the three profiles of one door. The EN953
+// profile runs at the speed at which the moved mass carries the energy limit, or at the
+// drive's speed limit where that is lower. A valid result
 // has a positive, finite total time and peak speed in every profile it plans; a door whose
 // plans overflow, underflow or cancel into anything else (inputs far beyond any real door)
 // is CannotMove, its profiles all zero and designatedFeasible false.

@@ -1,5 +1,6 @@
 #include "DescribeResults.h"
 
+#include "ComputeResultFigures.h"
 #include "NumberText.h"
 #include "UiTexts.h"
 
@@ -8,8 +9,6 @@
 
 namespace
 {
-constexpr double kGravity = 9.81;
-
 // Kinetic energies are truncated toward zero, not rounded; saturate like RoundHalfUp so
 // that an absurd door cannot make the conversion undefined.
 int TruncateToInt(double x)
@@ -26,12 +25,6 @@ int TruncateToInt(double x)
 std::string Millimetres(double metres)
 {
     return FormatInteger(RoundHalfUp(metres * 1000.0));
-}
-
-// Braking distance v² / (2 F / m) in mm, evaluated as written.
-std::string BrakeDistance(double v, double m, double force)
-{
-    return FormatInteger(RoundHalfUp((std::pow(v, 2.0) * m) / (force + force) * 1000.0));
 }
 } // namespace
 
@@ -60,16 +53,15 @@ ResultDisplay DescribeResults(const ProfileResults& r, const DoorInputs& in, UiL
     ResultDisplay out;
     const double m = r.movedMass;
     const double T = in.maxTorque;
-    const double d = in.pinionDiameter;
-    const double Fr = in.rollingFriction;
     const bool vertical = in.doorKind == DoorKind::Vertical;
     const char separator = DecimalSeparator(); // one reading for every text of this result
 
-    const MotionProfile* rows[3] = {&r.maximum, &r.en953, &r.designated};
+    const ResultFigures figures = ComputeResultFigures(r, in);
+    const ProfileFigures* rows[3] = {&figures.maximum, &figures.en953,
+                                     figures.designated ? &*figures.designated : nullptr};
     for (int i = 0; i < 3; ++i)
     {
-        const double v = rows[i]->peakSpeed;
-        if (i == 2 && !r.designatedFeasible)
+        if (rows[i] == nullptr) // only row 3, when the designated time is too short
         {
             // Built as new strings: assigning a literal into the existing element trips a
             // false -Wrestrict warning of GCC 12 at -O3.
@@ -81,20 +73,13 @@ ResultDisplay DescribeResults(const ProfileResults& r, const DoorInputs& in, UiL
                 out.brakeUpRows[2] = std::string("- mm ");
             continue;
         }
-        out.speedRows[i] = Millimetres(v);
-        out.timeRows[i] = FormatFixed(rows[i]->totalTime, 2, separator);
-        out.energyRows[i] = FormatInteger(TruncateToInt((std::pow(v, 2.0) * m) * 0.5));
-        if (vertical)
-        {
-            const double down = ((T + T) / d + Fr) - m * kGravity;
-            const double up = ((T + T) / d + m * kGravity) + Fr;
-            out.brakeRows[i] = BrakeDistance(v, m, down);
-            out.brakeUpRows[i] = BrakeDistance(v, m, up);
-        }
-        else
-        {
-            out.brakeRows[i] = BrakeDistance(v, m, (T + T) / d + Fr);
-        }
+        const ProfileFigures& f = *rows[i];
+        out.speedRows[i] = FormatInteger(RoundHalfUp(f.peakSpeed));
+        out.timeRows[i] = FormatFixed(f.travelTime, 2, separator);
+        out.energyRows[i] = FormatInteger(TruncateToInt(f.kineticEnergy));
+        out.brakeRows[i] = FormatInteger(RoundHalfUp(f.brakingDistance));
+        if (f.brakingDistanceUp)
+            out.brakeUpRows[i] = FormatInteger(RoundHalfUp(*f.brakingDistanceUp));
     }
 
     const MotionProfile* curves[3] = {&r.en953, &r.maximum, &r.designated};

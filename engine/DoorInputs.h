@@ -1,6 +1,9 @@
 #pragma once
 // Every input of one calculation, in SI units. Filled afresh from the window's fields and
-// buttons (or the command line) at every recalculation; holds no defaults of its own.
+// buttons (or the command line) at every recalculation; holds no defaults of its own but the
+// energy limit of the EN953 profile, which the window never changes.
+
+#include "GuardLimits.h"
 
 enum class DoorKind
 {
@@ -29,4 +32,5 @@ struct DoorInputs
     LeafArrangement leafArrangement = LeafArrangement::SingleLeaf;
     double speedLimit = 0.0;         // m/s, of the selected drive model
     double familyTorqueFactor = 0.0; // second derating factor of T max, of the selected model
+    double energyLimit = kEnergyLimitWithSafetyEdge; // J that the EN953 profile may carry
 };

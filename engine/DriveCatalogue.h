@@ -6,11 +6,22 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 inline constexpr int kDriveModelCount = 11;
 
+// The model that the window starts with and that wegbild-calc takes when none is named.
+inline constexpr const char* kDefaultDriveModelId = "VLM-1";
+
 // All rows, RG models first.
 std::span<const DriveModel> DriveCatalogue();
+
+// The row with this fixed id ("RGe-1", "RG-2" ... "PKS-3", exactly as written); nullptr for
+// any other text.
+const DriveModel* FindDriveModelById(std::string_view id);
+
+// The row of kDefaultDriveModelId, VLM-1.
+const DriveModel& DefaultDriveModel();
 
 // The row of the model button with this control ID; nullptr for any other ID.
 const DriveModel* FindDriveModel(int buttonId);

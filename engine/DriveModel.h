@@ -10,6 +10,7 @@ enum class DriveFamily
 
 struct DriveModel
 {
+    const char* id;             // fixed name, the same in every language: "RGe-1" ... "PKS-3"
     int buttonId;               // control ID of the model's radio button
     const char* captionGerman;  // button caption, German interface
     const char* captionEnglish; // button caption, English interface

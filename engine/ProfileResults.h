@@ -22,8 +22,8 @@ struct ProfileResults
     double effectiveTorque = 0.0;    // Nm
     double acceleration = 0.0;       // m/s², of every profile
     double deceleration = 0.0;       // m/s², positive, of every profile
-    double en953Speed = 0.0;         // m/s at which the moved mass carries 10 J
+    double en953Speed = 0.0;         // m/s at which the moved mass carries the energy limit
     MotionProfile maximum;           // profile (1)
-    MotionProfile en953;             // profile (2)
+    MotionProfile en953;             // profile (2), at most as fast as the maximum profile
     MotionProfile designated;        // profile (3); all zero unless designatedFeasible
 };

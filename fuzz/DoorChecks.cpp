@@ -22,17 +22,18 @@ std::string DescribeProfile(const char* name, const MotionProfile& p)
 std::string ResultsText(const ProfileResults& r)
 {
     return "status " + std::to_string(static_cast<int>(r.status)) + ", valid " +
-           std::to_string(r.valid) + ", designatedFeasible " + std::to_string(r.designatedFeasible) +
-           ", acceleration " + DoubleText(r.acceleration) + ", deceleration " +
-           DoubleText(r.deceleration) + ", " + DescribeProfile("maximum", r.maximum) + ", " +
-           DescribeProfile("en953", r.en953) + ", " + DescribeProfile("designated", r.designated);
+           std::to_string(r.valid) + ", designatedFeasible " +
+           std::to_string(r.designatedFeasible) + ", acceleration " + DoubleText(r.acceleration) +
+           ", deceleration " + DoubleText(r.deceleration) + ", " +
+           DescribeProfile("maximum", r.maximum) + ", " + DescribeProfile("en953", r.en953) + ", " +
+           DescribeProfile("designated", r.designated);
 }
 
 std::string DescribeCurve(const char* name, const ChartCurve& c)
 {
     return std::string(name) + " (" + std::to_string(c.x1) + ", " + std::to_string(c.y1) + ", " +
-           std::to_string(c.x2) + ", " + std::to_string(c.y2) + ", " + std::to_string(c.x3) +
-           ", " + std::to_string(c.y3) + ")";
+           std::to_string(c.x2) + ", " + std::to_string(c.y2) + ", " + std::to_string(c.x3) + ", " +
+           std::to_string(c.y3) + ")";
 }
 
 bool PositiveFinite(double x)
@@ -84,7 +85,8 @@ void CheckTexts(const ResultDisplay& d, const ProfileResults& r, const DoorInput
                 Require(text == list.placeholder, "an infeasible designated row is the placeholder",
                         describe);
             else
-                Require(IsFormatterText(text, separator) && !(r.valid && text.find('E') != text.npos),
+                Require(IsFormatterText(text, separator) &&
+                            !(r.valid && text.find('E') != text.npos),
                         "a result row holds only formatter characters, and no ERROR when valid",
                         describe);
         }
@@ -95,14 +97,15 @@ void CheckTexts(const ResultDisplay& d, const ProfileResults& r, const DoorInput
         if (!vertical)
             Require(up.empty(), "a horizontal door has no upward braking rows", describe);
         else if (i == 2 && placeholders)
-            Require(up == "- mm ", "an infeasible designated upward row is the placeholder", describe);
+            Require(up == "- mm ", "an infeasible designated upward row is the placeholder",
+                    describe);
         else
             Require(IsFormatterText(up, separator) && !(r.valid && up.find('E') != up.npos),
                     "an upward braking row holds only formatter characters", describe);
         for (const std::string* label : {&d.timeLabels[i], &d.speedLabels[i]})
-            Require(IsFormatterText(*label, separator) && !(r.valid && label->find('E') != label->npos),
-                    "a chart label holds only formatter characters, and no ERROR when valid",
-                    describe);
+            Require(
+                IsFormatterText(*label, separator) && !(r.valid && label->find('E') != label->npos),
+                "a chart label holds only formatter characters, and no ERROR when valid", describe);
     }
     if (r.valid)
     {
@@ -148,14 +151,20 @@ void CheckDoor(const DoorInputs& in, UiLanguage language)
         for (const MotionProfile* p : {&r.maximum, &r.en953})
             Require(PositiveFinite(p->totalTime) && PositiveFinite(p->peakSpeed),
                     "a valid result has positive finite totals and peaks", describe);
+        // Both are planned with the same accelerations; the EN953 cap is the lower one. A
+        // triangle recomputes its peak, so allow the last bits.
+        Require(r.en953.peakSpeed <= r.maximum.peakSpeed * (1.0 + 1e-12),
+                "the EN953 profile is no faster than the maximum profile", describe);
         Require(r.designatedFeasible == (in.designatedTime > r.maximum.totalTime),
                 "the designated profile exists exactly when its time exceeds the maximum's",
                 describe);
         if (r.designatedFeasible)
-            Require(PositiveFinite(r.designated.totalTime) && PositiveFinite(r.designated.peakSpeed),
+            Require(PositiveFinite(r.designated.totalTime) &&
+                        PositiveFinite(r.designated.peakSpeed),
                     "a feasible designated profile has a positive finite total and peak", describe);
         else
-            Require(AllZero(r.designated), "an infeasible designated profile is all zero", describe);
+            Require(AllZero(r.designated), "an infeasible designated profile is all zero",
+                    describe);
     }
 
     // Both are meant for valid results only, and promise not to crash on any other.

@@ -50,3 +50,8 @@ bool IsDigitText(std::string_view text);
 // True when every character is a digit or the user's decimal separator, the separator at
 // most once; the empty text is valid. No sign, exponent or white space.
 bool IsDecimalText(std::string_view text);
+
+// The shortest decimal text that reads back as exactly x ("0.5", "1.0413025003157807",
+// "1e-05"), with "." whatever the user's separator or the process locale: the form for
+// machine-read output. "nan", "inf" or "-inf" for values that are not finite.
+std::string RoundTripText(double x);

@@ -4,25 +4,26 @@
 #include "CBrush.h"
 #include "CFont.h"
 #include "CPen.h"
-#include "ToolkitCore.h"
+#include "Platform.h"
 
 CDC::~CDC()
 {
-    if (m_bOwnsContext && m_hDC != nullptr && tk::IsLiveDc(m_hDC) && m_hDC->memory)
+    if (m_bOwnsContext && m_hDC != nullptr && tk::IsMemoryDc(m_hDC))
         ::DeleteDC(m_hDC);
 }
 
 CDC* CDC::FromHandle(HDC hDC)
 {
-    if (!tk::IsLiveDc(hDC))
+    std::unique_ptr<CDC>* pSlot = tk::WrapperOf(hDC);
+    if (pSlot == nullptr)
         return nullptr;
-    if (!hDC->pTempWrapper)
+    if (!*pSlot)
     {
-        hDC->pTempWrapper = std::make_unique<CDC>();
-        hDC->pTempWrapper->m_hDC = hDC;
-        hDC->pTempWrapper->m_bOwnsContext = false;
+        *pSlot = std::make_unique<CDC>();
+        (*pSlot)->m_hDC = hDC;
+        (*pSlot)->m_bOwnsContext = false;
     }
-    return hDC->pTempWrapper.get();
+    return pSlot->get();
 }
 
 BOOL CDC::CreateCompatibleDC(CDC* pDC)

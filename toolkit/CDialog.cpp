@@ -2,118 +2,8 @@
 
 #include "CWinApp.h"
 #include "MessageMap.h"
-#include "QtWidgets.h"
+#include "Platform.h"
 #include "Resources.h"
-
-#include <QGuiApplication>
-#include <QMenu>
-#include <QMenuBar>
-#include <QScreen>
-#include <QShortcut>
-#include <QVBoxLayout>
-
-#include <cstring>
-
-namespace
-{
-void RebuildMenuBar(CMenu* pMenu, void* pContext)
-{
-    auto* core = static_cast<WndCore*>(pContext);
-    if (!tk::IsLiveWindow(core) || !core->menuBar)
-        return;
-    QMenuBar* bar = core->menuBar;
-    bar->clear();
-    for (const CMenu::Item& item : pMenu->Items())
-    {
-        if ((item.nFlags & MF_SEPARATOR) != 0)
-        {
-            bar->addSeparator();
-            continue;
-        }
-        QAction* action = bar->addAction(QString::fromStdString(item.strText));
-        action->setEnabled((item.nFlags & (MF_GRAYED | MF_DISABLED)) == 0);
-        const UINT nID = item.nID;
-        QObject::connect(action, &QAction::triggered, bar,
-                         [core, nID]
-                         {
-                             if (tk::IsLiveWindow(core))
-                                 tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
-                         });
-    }
-}
-
-void PlaceDialog(WndCore* core, const DialogTemplate& t)
-{
-    QWidget* frame = core->frame;
-    frame->adjustSize();
-    QWidget* owner = core->owner != nullptr && tk::IsLiveWindow(core->owner)
-                         ? static_cast<QWidget*>(core->owner->frame.data())
-                         : nullptr;
-    const bool bOwnerShown = owner != nullptr && owner->isVisible() && !owner->isMinimized();
-    if ((t.x == 0 && t.y == 0) || (t.style & DS_CENTER) != 0)
-    {
-        QRect area;
-        if (bOwnerShown)
-            area = owner->frameGeometry();
-        else if (QScreen* screen =
-                     frame->screen() ? frame->screen() : QGuiApplication::primaryScreen())
-            area = screen->availableGeometry();
-        // Centring the client geometry centres the frame too, whatever its margins.
-        const QSize size = frame->size();
-        frame->setGeometry(QRect(area.x() + (area.width() - size.width()) / 2,
-                                 area.y() + (area.height() - size.height()) / 2, size.width(),
-                                 size.height()));
-        return;
-    }
-    QPoint origin = bOwnerShown && core->owner->widget
-                        ? core->owner->widget->mapToGlobal(QPoint(0, 0))
-                        : QPoint(0, 0);
-    frame->move(origin + QPoint(DialogUnitsToPixelsX(t.x), DialogUnitsToPixelsY(t.y)));
-}
-} // namespace
-
-void tk::ResetSystemMenu(WndCore* dialog)
-{
-    CMenu* menu = dialog->pSysMenu.get();
-    if (menu == nullptr)
-        return;
-    menu->RemoveAll();
-    menu->AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
-    menu->AppendMenu(MF_STRING, SC_MOVE, "&Move");
-    menu->AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
-    menu->AppendMenu(MF_SEPARATOR);
-    menu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
-}
-
-void tk::ShowSystemMenu(WndCore* dialog)
-{
-    if (!IsLiveWindow(dialog) || !dialog->pSysMenu || !dialog->frame)
-        return;
-    QDialog* frame = dialog->frame;
-    QMenu popup(frame);
-    const bool bMinimized = frame->isMinimized();
-    for (const CMenu::Item& item : dialog->pSysMenu->Items())
-    {
-        if ((item.nFlags & MF_SEPARATOR) != 0)
-        {
-            popup.addSeparator();
-            continue;
-        }
-        QString text = QString::fromStdString(item.strText);
-        text.replace(u'\t', u' ');
-        QAction* action = popup.addAction(text);
-        action->setData(static_cast<uint>(item.nID));
-        bool bEnabled = (item.nFlags & (MF_GRAYED | MF_DISABLED)) == 0;
-        if (item.nID == SC_RESTORE)
-            bEnabled = bEnabled && bMinimized;
-        else if (item.nID == SC_MINIMIZE)
-            bEnabled = bEnabled && !bMinimized && (dialog->style & WS_MINIMIZEBOX) != 0;
-        action->setEnabled(bEnabled);
-    }
-    QAction* chosen = popup.exec(frame->geometry().topLeft());
-    if (chosen != nullptr && IsLiveWindow(dialog))
-        Dispatch(dialog, WM_SYSCOMMAND, chosen->data().toUInt(), 0);
-}
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_pParentWnd(pParentWnd), m_nIDTemplate(nIDTemplate)
@@ -173,149 +63,26 @@ void CDialog::OnCancel()
 void CDialog::EndDialog(int nResult)
 {
     m_nModalResult = nResult;
-    if (!tk::IsLiveWindow(m_hWnd))
-        return;
-    WndCore* core = m_hWnd;
-    core->bEnded = true;
-    core->nResult = nResult;
-    if (core->frame && core->frame->isVisible())
-        core->frame->QDialog::done(nResult);
-    core->style &= ~WS_VISIBLE;
+    tk::EndDialog(m_hWnd, nResult);
 }
 
 bool CDialog::CreateDialogWindow(bool bModal)
 {
     const DialogTemplate* t =
         m_pTemplate != nullptr ? m_pTemplate : FindDialogResource(m_nIDTemplate);
-    if (t == nullptr || m_hWnd != nullptr || qApp == nullptr)
+    if (t == nullptr || m_hWnd != nullptr)
         return false;
 
-    WndCore* owner = nullptr;
+    HWND hOwner = nullptr;
     CWnd* pOwner = m_pParentWnd;
     if (pOwner == nullptr || !tk::IsLiveWindow(pOwner->m_hWnd))
         pOwner = AfxGetMainWnd();
     if (pOwner != nullptr && pOwner != this && tk::IsLiveWindow(pOwner->m_hWnd))
-        owner = tk::DialogOf(pOwner->m_hWnd);
-    else if (!tk::ModalStack().empty())
-        owner = tk::ModalStack().back();
-
-    WndCore* core = tk::CreateWindowCore(WndKind::Dialog, nullptr);
-    core->owner = owner;
-    core->style = t->style & ~WS_VISIBLE;
-    core->exStyle = t->exStyle;
-    core->text = t->caption != nullptr ? t->caption : "";
-    core->bModal = bModal;
-    core->pWnd = this;
-    m_hWnd = core;
-    m_nModalResult = -1;
-
-    auto* frame = new QtDialogFrame(owner != nullptr ? owner->frame.data() : nullptr);
-    core->frame = frame;
-    tk::SetWidgetCore(frame, core);
-    Qt::WindowFlags flags = (owner != nullptr ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
-                            Qt::WindowTitleHint;
-    if ((t->style & WS_SYSMENU) != 0)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if ((t->style & WS_MINIMIZEBOX) != 0)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if ((t->style & WS_MAXIMIZEBOX) != 0)
-        flags |= Qt::WindowMaximizeButtonHint;
-    frame->setWindowFlags(flags);
-    frame->setWindowTitle(QString::fromStdString(core->text));
-    frame->setSizeGripEnabled(false);
-
-    auto* layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    if (const MenuTemplate* menu = t->menuId != 0 ? FindMenuResource(t->menuId) : nullptr)
-    {
-        core->menuBar = new QMenuBar(frame);
-        layout->setMenuBar(core->menuBar);
-        core->pMenuBar = std::make_unique<CMenu>();
-        for (const MenuItemTemplate& item : menu->items)
-            core->pMenuBar->AppendMenu(item.text != nullptr ? MF_STRING : MF_SEPARATOR, item.id,
-                                       item.text);
-        core->pMenuBar->m_pfnChanged = &RebuildMenuBar;
-        core->pMenuBar->m_pChangedContext = core;
-        RebuildMenuBar(core->pMenuBar.get(), core);
-    }
-    auto* client = new QtClient(frame);
-    core->widget = client;
-    tk::SetWidgetCore(client, core);
-    layout->addWidget(client);
-    const QSize clientSize(DialogUnitsToPixelsX(t->cx), DialogUnitsToPixelsY(t->cy));
-    if ((t->style & WS_THICKFRAME) != 0)
-        client->resize(clientSize);
+        hOwner = tk::GetDialog(pOwner->m_hWnd);
     else
-    {
-        client->setFixedSize(clientSize);
-        layout->setSizeConstraint(QLayout::SetFixedSize);
-    }
-
-    LOGFONT lf{};
-    const bool bOwnFont = (t->style & DS_SETFONT) != 0 && t->fontFace != nullptr;
-    lf.lfHeight = -MulDiv(bOwnFont ? t->pointSize : 8, 96, 72);
-    lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    std::strncpy(lf.lfFaceName, bOwnFont ? t->fontFace : "MS Sans Serif", LF_FACESIZE - 1);
-    core->hOwnedFont = CreateFontIndirect(&lf);
-    core->hFont = core->hOwnedFont;
-    if (GdiObject* font = tk::CheckObject(core->hOwnedFont, OBJ_FONT))
-        client->setFont(font->font);
-
-    if ((t->style & WS_SYSMENU) != 0)
-    {
-        core->pSysMenu = std::make_unique<CMenu>();
-        tk::ResetSystemMenu(core);
-        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), frame);
-        shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, frame,
-                         [core] { tk::ShowSystemMenu(core); });
-    }
-
-    QWidget* previousTab = nullptr;
-    WndCore* firstTab = nullptr;
-    for (const DialogItemTemplate& item : t->items)
-    {
-        WndCore* child = tk::CreateControl(core, item);
-        if ((child->style & WS_TABSTOP) == 0)
-            continue;
-        if (firstTab == nullptr)
-            firstTab = child;
-        if (previousTab != nullptr)
-            QWidget::setTabOrder(previousTab, child->widget);
-        previousTab = child->widget;
-    }
-    for (WndCore* child : core->children)
-    {
-        if (child->kind == WndKind::Button && (child->style & BS_TYPEMASK) == BS_GROUPBOX)
-            child->widget->lower();
-    }
-
-    tk::HoldWindows hold;
-    const LRESULT focusDefault =
-        tk::Dispatch(core, WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTab), 0);
-    if (!tk::IsLiveWindow(core))
-        return false;
-    if (focusDefault != 0)
-    {
-        for (WndCore* child : core->children)
-        {
-            if ((child->style & WS_TABSTOP) != 0 && child->widget && child->widget->isEnabled() &&
-                (child->style & WS_VISIBLE) != 0)
-            {
-                child->widget->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        }
-    }
-    PlaceDialog(core, *t);
-    if (!bModal && (t->style & WS_VISIBLE) != 0 && !core->bEnded)
-    {
-        core->style |= WS_VISIBLE;
-        frame->show();
-    }
-    return true;
+        hOwner = tk::ActiveModalDialog();
+    m_nModalResult = -1;
+    return tk::CreateDialogWindow(*t, hOwner, bModal, this) != nullptr;
 }
 
 INT_PTR CDialog::DoModal()
@@ -324,26 +91,14 @@ INT_PTR CDialog::DoModal()
         return -1;
     if (!CreateDialogWindow(true))
         return -1;
-    WndCore* core = m_hWnd;
+    HWND hDlg = m_hWnd;
     m_bInModal = true;
-    if (core->owner != nullptr && tk::IsLiveWindow(core->owner))
-        tk::Dispatch(core->owner, WM_CANCELMODE, 0, 0);
-    if (tk::IsLiveWindow(core) && !core->bEnded && core->frame)
-    {
-        tk::ModalStack().push_back(core);
-        core->style |= WS_VISIBLE;
-        core->frame->setModal(true);
-        core->frame->exec();
-        auto& stack = tk::ModalStack();
-        stack.erase(std::remove(stack.begin(), stack.end(), core), stack.end());
-    }
-    // The owner takes the activation back, as it would from the window manager.
-    if (core->owner != nullptr && tk::IsLiveWindow(core->owner) && core->owner->frame &&
-        core->owner->frame->isVisible())
-        core->owner->frame->activateWindow();
+    if (HWND hOwner = tk::GetOwner(hDlg))
+        tk::Dispatch(hOwner, WM_CANCELMODE, 0, 0);
+    tk::RunModalLoop(hDlg);
     m_bInModal = false;
-    if (tk::IsLiveWindow(core) && core == m_hWnd)
-        tk::DestroyWindowCore(core);
+    if (tk::IsLiveWindow(hDlg) && hDlg == m_hWnd)
+        tk::DestroyWindow(hDlg);
     return m_nModalResult;
 }
 

@@ -1,7 +1,5 @@
 #include "CEdit.h"
 
-#include <algorithm>
-
 BOOL CEdit::SetReadOnly(BOOL bReadOnly)
 {
     return static_cast<BOOL>(SendMessage(EM_SETREADONLY, bReadOnly != FALSE ? TRUE : FALSE, 0));
@@ -12,17 +10,7 @@ BOOL CEdit::GetReadOnly() const
     return (GetStyle() & ES_READONLY) != 0;
 }
 
-void CEdit::LimitText(int nChars)
-{
-    SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(std::max(nChars, 0)), 0);
-}
-
 UINT CEdit::GetLimitText() const
 {
     return static_cast<UINT>(const_cast<CEdit*>(this)->SendMessage(EM_GETLIMITTEXT, 0, 0));
-}
-
-void CEdit::SetSel(int nStartChar, int nEndChar)
-{
-    SendMessage(EM_SETSEL, static_cast<WPARAM>(nStartChar), nEndChar);
 }

@@ -2,9 +2,9 @@
 //
 // Any change of its text, typed, pasted or written from code, sends WM_COMMAND EN_CHANGE to the
 // parent; a write from code sends it before the write returns, also when the text is the same.
-// The length limit, counted in characters, applies to what the user types or pastes (a paste is
-// cut to the room left; a keystroke without room is refused); text written from code is never
-// cut. Without a limit the edit takes up to 32767 characters.
+// The length limit (EM_LIMITTEXT), counted in characters, applies to what the user types or pastes
+// (a paste is cut to the room left; a keystroke without room is refused); text written from code is
+// never cut. Without a limit the edit takes up to 32767 characters.
 #pragma once
 
 #include "CWnd.h"
@@ -15,10 +15,5 @@ public:
     // EM_SETREADONLY: read-only edits keep their text and show the face colour.
     BOOL SetReadOnly(BOOL bReadOnly = TRUE);
     BOOL GetReadOnly() const;
-    // EM_LIMITTEXT: at most nChars characters from the user; 0 removes the limit.
-    void LimitText(int nChars = 0);
-    void SetLimitText(UINT nMax) { LimitText(static_cast<int>(nMax)); }
     UINT GetLimitText() const; // the limit, 30000 when none is set
-    // EM_SETSEL: selects characters nStart to nEnd (-1 = the end).
-    void SetSel(int nStartChar, int nEndChar);
 };

@@ -4,7 +4,7 @@
 #include "CBrush.h"
 #include "CFont.h"
 #include "CPen.h"
-#include "ToolkitCore.h"
+#include "Platform.h"
 
 CGdiObject::~CGdiObject()
 {
@@ -44,16 +44,17 @@ int CGdiObject::GetObject(int nCount, void* lpObject) const
 
 CGdiObject* CGdiObject::Temporary(HGDIOBJ hObject, UINT nType, CGdiObject* (*pfnNew)())
 {
-    GdiObject* object = tk::CheckObject(hObject, nType);
-    if (object == nullptr)
+    std::unique_ptr<CGdiObject>* pSlot =
+        GetObjectType(hObject) == nType ? tk::WrapperOf(hObject) : nullptr;
+    if (pSlot == nullptr)
         return nullptr;
-    if (!object->pTempWrapper)
+    if (!*pSlot)
     {
-        object->pTempWrapper.reset(pfnNew());
-        object->pTempWrapper->m_hObject = object;
-        object->pTempWrapper->m_bTemporary = true;
+        pSlot->reset(pfnNew());
+        (*pSlot)->m_hObject = hObject;
+        (*pSlot)->m_bTemporary = true;
     }
-    return object->pTempWrapper.get();
+    return pSlot->get();
 }
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)

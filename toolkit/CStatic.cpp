@@ -1,18 +1,13 @@
 #include "CStatic.h"
 
-#include "ToolkitCore.h"
+#include "Platform.h"
 
 HICON CStatic::SetIcon(HICON hIcon)
 {
-    if (!tk::IsLiveWindow(m_hWnd))
-        return nullptr;
-    HICON previous = m_hWnd->hStaticIcon;
-    m_hWnd->hStaticIcon = tk::IsLiveIcon(hIcon) ? hIcon : nullptr;
-    tk::Invalidate(m_hWnd, true);
-    return previous;
+    return tk::SetStaticIcon(m_hWnd, hIcon);
 }
 
 HICON CStatic::GetIcon() const
 {
-    return tk::IsLiveWindow(m_hWnd) ? m_hWnd->hStaticIcon : nullptr;
+    return tk::GetStaticIcon(m_hWnd);
 }

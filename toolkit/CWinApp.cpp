@@ -1,12 +1,8 @@
 #include "CWinApp.h"
 
 #include "MessageMap.h"
-#include "QtBridge.h"
+#include "Platform.h"
 #include "Resources.h"
-#include "ToolkitCore.h"
-
-#include <QApplication>
-#include <QFileInfo>
 
 namespace
 {
@@ -34,8 +30,7 @@ BOOL CWinApp::InitInstance()
 
 int CWinApp::Run()
 {
-    if (qApp != nullptr)
-        QApplication::exec();
+    tk::RunMessageLoop();
     return ExitInstance();
 }
 
@@ -80,17 +75,5 @@ int AfxWinMain(int argc, char** argv)
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr)
         return -1;
-    static int s_argc = 0;
-    s_argc = argc;
-    QApplication application(s_argc, argv);
-    // Qt has just set the C library's locale to the user's; the program starts in "C" and
-    // switches when it chooses to, because number parsing depends on when.
-    InitializeToolkit();
-    if (pApp->m_strAppName.empty())
-        pApp->m_strAppName =
-            tk::ToUtf8(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-    QCoreApplication::setApplicationName(QString::fromStdString(pApp->m_strAppName));
-    if (!pApp->InitInstance())
-        return pApp->ExitInstance();
-    return pApp->Run();
+    return tk::RunApplication(argc, argv, pApp);
 }

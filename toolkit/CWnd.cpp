@@ -4,14 +4,11 @@
 #include "CException.h"
 #include "CFont.h"
 #include "CWinApp.h"
-#include "QtWidgets.h"
-
-#include <QApplication>
-#include <QDialog>
+#include "Platform.h"
 
 namespace
 {
-WndCore* Live(HWND h)
+HWND Live(HWND h)
 {
     return tk::IsLiveWindow(h) ? h : nullptr;
 }
@@ -19,15 +16,14 @@ WndCore* Live(HWND h)
 
 CWnd::~CWnd()
 {
-    if (WndCore* core = Live(m_hWnd); core != nullptr && core->pWnd == this)
-        core->pWnd = nullptr;
+    if (tk::GetBoundObject(m_hWnd) == this)
+        tk::SetBoundObject(m_hWnd, nullptr);
     m_hWnd = nullptr;
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd)
 {
-    WndCore* core = Live(hWnd);
-    return core != nullptr ? tk::ObjectOf(core) : nullptr;
+    return tk::ObjectOf(hWnd);
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -92,20 +88,15 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return tk::Dispatch(Live(m_hWnd), message, wParam, lParam);
 }
 
-BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return ::PostMessage(m_hWnd, message, wParam, lParam);
-}
-
 BOOL CWnd::SubclassWindow(HWND hWnd)
 {
-    WndCore* core = Live(hWnd);
-    if (m_hWnd != nullptr || core == nullptr)
+    if (m_hWnd != nullptr || Live(hWnd) == nullptr)
         return FALSE;
-    if (core->pWnd != nullptr && core->pWnd != core->pOwnWnd.get())
+    CWnd* pBound = tk::GetBoundObject(hWnd);
+    if (pBound != nullptr && pBound != tk::GetOwnObject(hWnd))
         return FALSE;
-    core->pWnd = this;
-    m_hWnd = core;
+    tk::SetBoundObject(hWnd, this);
+    m_hWnd = hWnd;
     PreSubclassWindow();
     return TRUE;
 }
@@ -113,8 +104,8 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
 HWND CWnd::UnsubclassWindow()
 {
     HWND hWnd = m_hWnd;
-    if (WndCore* core = Live(hWnd); core != nullptr && core->pWnd == this)
-        core->pWnd = nullptr;
+    if (tk::GetBoundObject(hWnd) == this)
+        tk::SetBoundObject(hWnd, nullptr);
     m_hWnd = nullptr;
     return hWnd;
 }
@@ -123,10 +114,9 @@ void CWnd::PreSubclassWindow() {}
 
 BOOL CWnd::DestroyWindow()
 {
-    WndCore* core = Live(m_hWnd);
-    if (core == nullptr)
+    if (Live(m_hWnd) == nullptr)
         return FALSE;
-    tk::DestroyWindowCore(core);
+    tk::DestroyWindow(m_hWnd);
     return TRUE;
 }
 
@@ -179,117 +169,47 @@ void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString)
 
 void CWnd::SetAccessibleName(LPCTSTR lpszName)
 {
-    if (WndCore* core = Live(m_hWnd); core != nullptr && core->widget)
-        core->widget->setAccessibleName(tk::FromUtf8(lpszName));
+    tk::SetAccessibleName(m_hWnd, lpszName);
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
-    WndCore* core = Live(m_hWnd);
-    if (core == nullptr)
-        return FALSE;
-    const BOOL bWasVisible = (core->style & WS_VISIBLE) != 0;
-    const bool bShow = nCmdShow != SW_HIDE;
-    if (core->kind == WndKind::Dialog)
-    {
-        core->style = bShow ? (core->style | WS_VISIBLE) : (core->style & ~WS_VISIBLE);
-        if (!core->frame)
-            return bWasVisible;
-        if (nCmdShow == SW_HIDE)
-            core->frame->hide();
-        else if (nCmdShow == SW_MINIMIZE)
-            core->frame->showMinimized();
-        else if (nCmdShow == SW_RESTORE || nCmdShow == SW_SHOWNORMAL)
-            core->frame->showNormal();
-        else
-            core->frame->show();
-    }
-    else
-    {
-        tk::ShowChild(core, bShow);
-    }
-    return bWasVisible;
+    return tk::ShowWindow(m_hWnd, nCmdShow);
 }
 
 BOOL CWnd::IsWindowVisible() const
 {
-    WndCore* core = Live(m_hWnd);
-    if (core == nullptr)
-        return FALSE;
-    if (core->kind == WndKind::Dialog)
-        return core->frame && core->frame->isVisible();
-    return tk::IsChildShown(core);
+    return tk::IsWindowVisible(m_hWnd);
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable)
 {
-    WndCore* core = Live(m_hWnd);
-    if (core == nullptr)
-        return FALSE;
-    const BOOL bWasDisabled = (core->style & WS_DISABLED) != 0;
-    if (bWasDisabled == (bEnable == FALSE))
-        return bWasDisabled;
-    core->style = bEnable ? (core->style & ~WS_DISABLED) : (core->style | WS_DISABLED);
-    if (core->kind == WndKind::Dialog && core->frame)
-        core->frame->setEnabled(bEnable != FALSE);
-    else if (core->widget)
-        core->widget->setEnabled(bEnable != FALSE);
-    tk::Dispatch(core, WM_ENABLE, bEnable != FALSE ? TRUE : FALSE, 0);
-    return bWasDisabled;
+    return tk::EnableWindow(m_hWnd, bEnable);
 }
 
 BOOL CWnd::IsWindowEnabled() const
 {
-    WndCore* core = Live(m_hWnd);
-    return core != nullptr && (core->style & WS_DISABLED) == 0;
+    return Live(m_hWnd) != nullptr && (tk::GetStyle(m_hWnd) & WS_DISABLED) == 0;
 }
 
 BOOL CWnd::IsIconic() const
 {
-    WndCore* core = Live(m_hWnd);
-    return core != nullptr && core->frame && core->frame->isMinimized();
+    return tk::IsIconic(m_hWnd);
 }
 
 void CWnd::SetFocus()
 {
-    WndCore* core = Live(m_hWnd);
-    if (core == nullptr)
-        return;
-    if (core->kind == WndKind::Dialog && core->frame)
-        core->frame->activateWindow();
-    else if (core->widget)
-        core->widget->setFocus(Qt::OtherFocusReason);
+    tk::SetFocus(m_hWnd);
 }
 
 CWnd* CWnd::GetFocus()
 {
-    WndCore* core = tk::CoreOfWidget(QApplication::focusWidget());
-    return core != nullptr ? tk::ObjectOf(core) : nullptr;
+    return tk::ObjectOf(tk::GetFocus());
 }
 
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
-    WndCore* core = Live(m_hWnd);
-    if (core == nullptr)
-        return;
-    nWidth = std::max(nWidth, 0);
-    nHeight = std::max(nHeight, 0);
-    if (core->kind == WndKind::Dialog)
-    {
-        if (core->frame)
-            core->frame->move(x, y);
-        if (core->widget)
-            core->widget->setFixedSize(nWidth, nHeight);
-    }
-    else if (core->widget)
-    {
-        core->widget->setGeometry(x, y, nWidth, nHeight);
-    }
-    if (bRepaint)
-    {
-        tk::Invalidate(core, true);
-        tk::PaintNowOrLater(core);
-    }
+    tk::MoveWindow(m_hWnd, x, y, nWidth, nHeight, bRepaint);
 }
 
 void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint)
@@ -301,94 +221,56 @@ void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint)
 
 void CWnd::GetClientRect(LPRECT lpRect) const
 {
-    if (lpRect == nullptr)
-        return;
-    *lpRect = RECT{0, 0, 0, 0};
-    if (WndCore* core = Live(m_hWnd); core != nullptr && core->widget)
-        *lpRect = RECT{0, 0, core->widget->width(), core->widget->height()};
+    if (lpRect != nullptr)
+        *lpRect = tk::GetClientRect(m_hWnd);
 }
 
 void CWnd::GetWindowRect(LPRECT lpRect) const
 {
-    if (lpRect == nullptr)
-        return;
-    *lpRect = RECT{0, 0, 0, 0};
-    WndCore* core = Live(m_hWnd);
-    if (core == nullptr)
-        return;
-    QRect rect;
-    if (core->frame)
-        rect = core->frame->frameGeometry();
-    else if (core->widget)
-        rect = QRect(core->widget->mapToGlobal(QPoint(0, 0)), core->widget->size());
-    *lpRect = RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    if (lpRect != nullptr)
+        *lpRect = tk::GetWindowRect(m_hWnd);
 }
 
 DWORD CWnd::GetStyle() const
 {
-    WndCore* core = Live(m_hWnd);
-    return core != nullptr ? core->style : 0;
+    return tk::GetStyle(m_hWnd);
 }
 
 DWORD CWnd::GetExStyle() const
 {
-    WndCore* core = Live(m_hWnd);
-    return core != nullptr ? core->exStyle : 0;
+    return tk::GetExStyle(m_hWnd);
 }
 
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT)
 {
-    WndCore* core = Live(m_hWnd);
-    if (core == nullptr)
+    if (Live(m_hWnd) == nullptr)
         return FALSE;
-    const DWORD style = (core->style & ~dwRemove) | dwAdd;
-    if (style == core->style)
-        return FALSE;
-    core->style = style;
-    if (core->kind == WndKind::Static && core->widget)
-        core->widget->setAttribute(Qt::WA_TransparentForMouseEvents, (style & SS_NOTIFY) == 0);
-    if (auto* push = qobject_cast<QPushButton*>(core->widget.data()))
-        push->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
-    return TRUE;
+    return tk::SetStyle(m_hWnd, (tk::GetStyle(m_hWnd) & ~dwRemove) | dwAdd);
 }
 
 BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT)
 {
-    WndCore* core = Live(m_hWnd);
-    if (core == nullptr)
+    if (Live(m_hWnd) == nullptr)
         return FALSE;
-    const DWORD style = (core->exStyle & ~dwRemove) | dwAdd;
-    if (style == core->exStyle)
-        return FALSE;
-    core->exStyle = style;
-    return TRUE;
+    return tk::SetExStyle(m_hWnd, (tk::GetExStyle(m_hWnd) & ~dwRemove) | dwAdd);
 }
 
 CWnd* CWnd::GetDlgItem(int nID) const
 {
-    WndCore* core = Live(m_hWnd);
-    if (core == nullptr)
-        return nullptr;
-    for (WndCore* child : core->children)
-    {
-        if (child->id == nID)
-            return tk::ObjectOf(child);
-    }
-    return nullptr;
+    return tk::ObjectOf(tk::GetDlgItem(m_hWnd, nID));
 }
 
 int CWnd::GetDlgCtrlID() const
 {
-    WndCore* core = Live(m_hWnd);
-    return core != nullptr ? core->id : 0;
+    return tk::GetDlgCtrlID(m_hWnd);
 }
 
 CWnd* CWnd::GetParent() const
 {
-    WndCore* core = Live(m_hWnd);
-    if (core == nullptr)
+    if (Live(m_hWnd) == nullptr)
         return nullptr;
-    return FromHandle(core->parent != nullptr ? core->parent : core->owner);
+    HWND hParent = tk::GetParent(m_hWnd);
+    return FromHandle(hParent != nullptr ? hParent : tk::GetOwner(m_hWnd));
 }
 
 void CWnd::Invalidate(BOOL bErase)
@@ -398,32 +280,17 @@ void CWnd::Invalidate(BOOL bErase)
 
 void CWnd::InvalidateRect(LPCRECT, BOOL bErase)
 {
-    if (WndCore* core = Live(m_hWnd))
-        tk::Invalidate(core, bErase != FALSE);
+    tk::InvalidateRect(m_hWnd, bErase);
 }
 
 void CWnd::UpdateWindow()
 {
-    if (WndCore* core = Live(m_hWnd); core != nullptr && core->bInvalid)
-        tk::PaintNowOrLater(core);
+    tk::UpdateWindow(m_hWnd);
 }
 
 BOOL CWnd::RedrawWindow(LPCRECT, void*, UINT flags)
 {
-    WndCore* core = Live(m_hWnd);
-    if (core == nullptr)
-        return FALSE;
-    if ((flags & RDW_INVALIDATE) != 0)
-        tk::InvalidateTree(core, (flags & RDW_ERASE) != 0 && (flags & RDW_NOERASE) == 0);
-    if ((flags & RDW_VALIDATE) != 0)
-    {
-        core->bInvalid = false;
-        core->bPartlyInvalid = false;
-        core->rgnInvalid = QRegion();
-    }
-    if ((flags & (RDW_UPDATENOW | RDW_ERASENOW)) != 0 && core->bInvalid)
-        tk::PaintNowOrLater(core);
-    return TRUE;
+    return tk::RedrawWindow(m_hWnd, flags);
 }
 
 void CWnd::SetRedraw(BOOL bRedraw)
@@ -433,33 +300,22 @@ void CWnd::SetRedraw(BOOL bRedraw)
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
 {
-    WndCore* core = Live(m_hWnd);
-    return core != nullptr ? tk::StartTimer(core, nIDEvent, nElapse) : 0;
+    return tk::SetTimer(m_hWnd, nIDEvent, nElapse);
 }
 
 BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
 {
-    WndCore* core = Live(m_hWnd);
-    return core != nullptr ? tk::StopTimer(core, nIDEvent) : FALSE;
+    return tk::KillTimer(m_hWnd, nIDEvent);
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) const
 {
-    WndCore* core = Live(m_hWnd);
-    if (core == nullptr || !core->pSysMenu)
-        return nullptr;
-    if (bRevert)
-    {
-        tk::ResetSystemMenu(core);
-        return nullptr;
-    }
-    return core->pSysMenu.get();
+    return tk::GetSystemMenu(m_hWnd, bRevert);
 }
 
 CMenu* CWnd::GetMenu() const
 {
-    WndCore* core = Live(m_hWnd);
-    return core != nullptr ? core->pMenuBar.get() : nullptr;
+    return tk::GetMenu(m_hWnd);
 }
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
@@ -470,10 +326,7 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
 
 HICON CWnd::GetIcon(BOOL bBigIcon) const
 {
-    WndCore* core = Live(m_hWnd);
-    if (core == nullptr)
-        return nullptr;
-    return bBigIcon ? core->hIconBig : core->hIconSmall;
+    return tk::GetIcon(m_hWnd, bBigIcon);
 }
 
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw)

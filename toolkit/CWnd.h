@@ -55,7 +55,6 @@ public:
     // The default processing of the message now being handled by this window (0 outside one).
     LRESULT Default();
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     // Binding (see above). SubclassWindow binds this object to an unbound window (or one bound
     // to the toolkit's own object) and runs PreSubclassWindow; FALSE when this object is bound

@@ -1,9 +1,8 @@
 #include "Resources.h"
 
-#include "ToolkitCore.h"
+#include "Platform.h"
 
 #include <map>
-#include <unordered_set>
 #include <vector>
 
 namespace
@@ -39,30 +38,14 @@ std::map<UINT, IconData>& IconSources()
     return map;
 }
 
-std::map<UINT, IconObject*>& LoadedIcons()
+std::map<UINT, HICON>& LoadedIcons()
 {
     // Never destroyed: the objects it holds live as long as the process, and a
     // container torn down at exit would leave them unreachable.
-    static auto* map = new std::map<UINT, IconObject*>;
+    static auto* map = new std::map<UINT, HICON>;
     return *map;
 }
 
-std::unordered_set<IconObject*>& IconSet()
-{
-    // Never destroyed: the objects it holds live as long as the process, and a
-    // container torn down at exit would leave them unreachable.
-    static auto* set = new std::unordered_set<IconObject*>;
-    return *set;
-}
-
-QImage ImageOf(const IconData& data)
-{
-    QImage image(data.cx, data.cy, QImage::Format_ARGB32);
-    for (int y = 0; y < data.cy; ++y)
-        for (int x = 0; x < data.cx; ++x)
-            image.setPixel(x, y, data.argb[static_cast<std::size_t>(y * data.cx + x)]);
-    return image;
-}
 } // namespace
 
 void RegisterDialogResource(UINT nID, const DialogTemplate& dialogTemplate)
@@ -91,7 +74,7 @@ void RegisterIconResource(UINT nID, int cx, int cy, const std::uint32_t* pArgb)
     IconData data{cx, cy, std::vector<std::uint32_t>(pArgb, pArgb + cx * cy)};
     // A handle given out earlier stays valid and shows the new picture.
     if (auto it = LoadedIcons().find(nID); it != LoadedIcons().end())
-        it->second->image = ImageOf(data);
+        tk::SetIconPixels(it->second, cx, cy, data.argb.data());
     IconSources()[nID] = std::move(data);
 }
 
@@ -126,29 +109,8 @@ HICON LoadIconResource(UINT nID)
     auto source = IconSources().find(nID);
     if (source == IconSources().end())
         return nullptr;
-    auto* icon = new IconObject;
-    icon->image = ImageOf(source->second);
-    IconSet().insert(icon);
+    HICON icon =
+        tk::CreateIconFromPixels(source->second.cx, source->second.cy, source->second.argb.data());
     LoadedIcons()[nID] = icon;
     return icon;
 }
-
-bool tk::IsLiveIcon(HICON h)
-{
-    return h != nullptr && IconSet().count(h) != 0;
-}
-
-namespace tk
-{
-HCURSOR ArrowCursor()
-{
-    static IconObject* cursor = []
-    {
-        auto* object = new IconObject;
-        object->cursor = true;
-        IconSet().insert(object);
-        return object;
-    }();
-    return cursor;
-}
-} // namespace tk

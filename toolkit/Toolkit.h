@@ -15,7 +15,7 @@
 //   Resources.h      the resource registry (dialogs, menus, strings, icons)
 //   CWinApp.h        the application object and AfxWinMain
 //   CException.h     exceptions; Diagnostics.h  queries for tests (live drawing objects ...)
-//   QtBridge.h       (tests and entry only) the Qt widget behind a window
+//   QtBridge.h       (tests only) the Qt widget behind a window; internals: see README.md
 //
 // Everything runs on the one user-interface thread.
 #pragma once

@@ -122,10 +122,6 @@ inline constexpr int SM_CYICON = 12;
 inline constexpr int SM_CXSMICON = 49;
 inline constexpr int SM_CYSMICON = 50;
 
-// Device capabilities.
-inline constexpr int LOGPIXELSX = 88;
-inline constexpr int LOGPIXELSY = 90;
-
 // A font description. lfHeight < 0: character height of |lfHeight| pixels (the em size);
 // lfHeight > 0: cell height (ascent + descent) of lfHeight pixels; 0: the default size (11 px).
 // lfWeight 0 means normal. Any non-zero lfItalic byte is italic. The face names
@@ -213,7 +209,6 @@ int GetBkMode(HDC hdc);
 COLORREF SetTextColor(HDC hdc, COLORREF cr); // returns the previous colour, CLR_INVALID on failure
 COLORREF GetTextColor(HDC hdc);
 COLORREF SetBkColor(HDC hdc, COLORREF cr);
-int GetDeviceCaps(HDC hdc, int nIndex); // LOGPIXELSX / LOGPIXELSY: 96
 // Device pixels per logical pixel: for a paint context those of the surface it paints, for a
 // memory context those of its selected bitmap (of the context it was made for while it holds
 // the stock bitmap). 0 for an invalid handle.

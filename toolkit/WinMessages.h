@@ -238,9 +238,3 @@ inline constexpr int VK_RBUTTON = 0x02;
 
 // Colour request kinds.
 inline constexpr UINT CTLCOLOR_STATIC = 6;
-
-// Message box types and results.
-inline constexpr UINT MB_OK = 0x0000;
-inline constexpr UINT MB_ICONERROR = 0x0010;
-inline constexpr UINT MB_ICONWARNING = 0x0030;
-inline constexpr UINT MB_ICONINFORMATION = 0x0040;

@@ -1,5 +1,5 @@
 // Window-manager services outside the window classes: messages to handles, window classes,
-// pointer tracking, cursors, the shell, message boxes.
+// pointer tracking, cursors, the shell.
 #pragma once
 
 #include "WinMessages.h"
@@ -9,8 +9,6 @@ class CWnd;
 // Sends the message to the window's procedure and returns its result; 0 for an invalid window.
 // Runs synchronously on the calling (user-interface) thread.
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-// Queues the message; it is sent when the event loop next runs. FALSE for an invalid window.
-BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL IsWindow(HWND hWnd);
 // The default processing of the window's class (a static paints its text, an edit sets its
 // text, a dialog closes on WM_CLOSE, ...). 0 for an invalid window.
@@ -79,11 +77,3 @@ short GetKeyState(int nVirtKey);
 // offered. Returns a value above 32 on success, 2 when the target cannot be opened.
 INT_PTR ShellExecute(HWND hWnd, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR lpParameters,
                      LPCTSTR lpDirectory, int nShowCmd);
-
-// A modal message box owned by the application's main window (or the active dialog); the text
-// is shown with an OK button and the icon that nType names. Returns IDOK.
-int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
-
-// No-ops kept for the start-up sequence of an application: component control hosting is not
-// offered (no dialog needs it).
-void AfxEnableControlContainer();

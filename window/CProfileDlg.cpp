@@ -10,13 +10,11 @@
 #include "ProfileIds.h"
 #include "Resources.h"
 
-#include "CalculateProfiles.h"
-#include "ComputeChartPoints.h"
-#include "DescribeResults.h"
+#include "CalculateDoor.h"
 #include "DriveCatalogue.h"
+#include "InterfaceLanguage.h"
 #include "NumberText.h"
 #include "UiTexts.h"
-#include "UserLocale.h"
 
 #include <array>
 #include <clocale>
@@ -238,7 +236,7 @@ BOOL CProfileDlg::OnInitDialog()
 
     m_btnSingleLeaf.SetCheck(BST_CHECKED);
 
-    OnModelButton(IDC_VLM1);
+    OnModelButton(static_cast<UINT>(DefaultDriveModel().buttonId));
     OnHorizontalDoor();
     OnSingleLeaf();
 
@@ -246,7 +244,7 @@ BOOL CProfileDlg::OnInitDialog()
 
     // From here on the process's numeric locale is the user's, which ParseReal follows.
     const char* localeName = std::setlocale(LC_ALL, "");
-    if (IsGermanLocaleName(localeName))
+    if (InterfaceLanguageFor(localeName) == UiLanguage::German)
         OnLanguageGerman();
     else
         OnLanguageEnglish();
@@ -466,9 +464,8 @@ DoorForm CProfileDlg::ReadForm() const
 
 void CProfileDlg::Recalculate()
 {
-    const DoorInputs inputs = ReadDoorInputs(ReadForm());
-    const ProfileResults results = CalculateProfiles(inputs);
-    if (!results.valid)
+    const DoorCalculation calculation = CalculateDoor(ReadForm(), m_language);
+    if (!calculation.results.valid)
     {
         // Everything shown stays from the last success; the paint hides it.
         m_chart.valid = false;
@@ -476,7 +473,7 @@ void CProfileDlg::Recalculate()
         return;
     }
 
-    const ResultDisplay display = DescribeResults(results, inputs, m_language);
+    const ResultDisplay& display = *calculation.display;
     m_labelTimeEn953.SetText(display.timeLabels[0].c_str());
     m_labelTimeMaximum.SetText(display.timeLabels[1].c_str());
     m_labelTimeDesignated.SetText(display.timeLabels[2].c_str());
@@ -491,11 +488,11 @@ void CProfileDlg::Recalculate()
     m_staticBrakeUpCaption.ShowWindow(SW_HIDE);
     m_staticBrakeUpUnits.ShowWindow(SW_HIDE);
     ReplaceRows(m_listBrake, display.brakeRows);
-    if (inputs.doorKind == DoorKind::Vertical)
+    if (calculation.inputs.doorKind == DoorKind::Vertical)
         ReplaceRows(m_listBrakeUp, display.brakeUpRows);
     m_labelSafetyEdge.ShowWindow(display.safetyEdgeAdvised ? SW_SHOW : SW_HIDE);
 
-    m_chart = ComputeChartPoints(results);
+    m_chart = *calculation.chart;
     m_chart.valid = true;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);

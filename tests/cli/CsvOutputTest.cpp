@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CsvCase{"StartUpDoor", {}}, CsvCase{"TooShort", {"--time", "1"}},
                       CsvCase{"VerticalRg6",
                               {"--model", "RG-6", "--door", "vertical", "--travel", "1000"}},
-                      CsvCase{"LightDoorEn953Fastest", {"--model", "RG-6", "--mass", "2"}}),
+                      CsvCase{"LightDoorEn953AtTheSpeedLimit", {"--model", "RG-6", "--mass", "2"}}),
     [](const ::testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
 
 TEST(CsvFailureTest, DoorThatCannotMoveGivesOnlyTheHeaderAndTheWarning)

@@ -1,6 +1,6 @@
 // The JSON writer: doubles in their shortest form that reads back bit for bit.
 
-#include "DumpJson.h"
+#include "JsonOutput.h"
 
 #include <gtest/gtest.h>
 

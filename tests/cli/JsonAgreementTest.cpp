@@ -4,8 +4,11 @@
 #include "RunTool.h"
 
 #include "CalculateProfiles.h"
+#include "ClosingForce.h"
 #include "ComputeChartPoints.h"
+#include "ComputeResultFigures.h"
 #include "DescribeResults.h"
+#include "UiTexts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -79,7 +82,9 @@ struct AgreementCase
 {
     const char* name;
     std::vector<std::string> args;
-    DoorInputs expected;
+    DoorInputs expected; // with the energy limit the tool must plan for
+    const char* modelId = "VLM-1";
+    double forceLimit = 150.0;
 };
 
 // Test names instead of bytes in the listing.
@@ -88,9 +93,10 @@ void PrintTo(const AgreementCase& c, std::ostream* os)
     *os << c.name;
 }
 
-AgreementCase Changed(const char* name, std::vector<std::string> args, DoorInputs in)
+AgreementCase Changed(const char* name, std::vector<std::string> args, DoorInputs in,
+                      const char* modelId = "VLM-1", double forceLimit = 150.0)
 {
-    return {name, std::move(args), in};
+    return {name, std::move(args), in, modelId, forceLimit};
 }
 
 std::vector<AgreementCase> AgreementCases()
@@ -99,7 +105,7 @@ std::vector<AgreementCase> AgreementCases()
     cases.push_back(Changed("StartUpDoor", {}, StartUpDoor()));
     cases.push_back(Changed("VerticalRg6",
                             {"--model", "RG-6", "--door", "vertical", "--travel", "1000"},
-                            VerticalRg6(80.0)));
+                            VerticalRg6(80.0), "RG-6"));
     {
         DoorInputs in = StartUpDoor();
         in.leafArrangement = LeafArrangement::OpposingLeaves;
@@ -129,25 +135,25 @@ std::vector<AgreementCase> AgreementCases()
     {
         DoorInputs in = StartUpDoor();
         in.maxTorque = 9.8;
-        cases.push_back(Changed("Vlm2WritesAFormattedTorque", {"--model", "VLM-2"}, in));
+        cases.push_back(Changed("Vlm2WritesAFormattedTorque", {"--model", "VLM-2"}, in, "VLM-2"));
     }
     {
         DoorInputs in = StartUpDoor();
         in.maxTorque = 3.7;
         in.pinionDiameter = 57 * 0.001;
-        cases.push_back(Changed("Pks1", {"--model", "PKS 1"}, in));
+        cases.push_back(Changed("Pks1", {"--model", "PKS 1"}, in, "PKS-1"));
     }
     {
         DoorInputs in = StartUpDoor();
         in.maxTorque = 18.0;
         in.pinionDiameter = 48 * 0.001;
         in.speedLimit = 0.5;
-        cases.push_back(
-            Changed("Pks3HorizontalGiven", {"--model", "pks3", "--door", "horizontal"}, in));
+        cases.push_back(Changed("Pks3HorizontalGiven", {"--model", "pks3", "--door", "horizontal"},
+                                in, "PKS-3"));
     }
     cases.push_back(Changed("RgWithOwnPinionAndTorque",
                             {"--model", "RG-4", "--pinion", "60", "--torque", "25.5"},
-                            RgDoor(25.5, 60)));
+                            RgDoor(25.5, 60), "RG-4"));
     {
         DoorInputs in = StartUpDoor();
         in.designatedTime = 1.0;
@@ -156,7 +162,7 @@ std::vector<AgreementCase> AgreementCases()
     {
         DoorInputs in = RgDoor(9.0, 51);
         in.leafMass = 151.0;
-        cases.push_back(Changed("SafetyEdge", {"--model", "RG-2", "--mass", "151"}, in));
+        cases.push_back(Changed("SafetyEdge", {"--model", "RG-2", "--mass", "151"}, in, "RG-2"));
     }
     {
         DoorInputs in = StartUpDoor();
@@ -173,12 +179,34 @@ std::vector<AgreementCase> AgreementCases()
         in.doorKind = DoorKind::Vertical;
         in.leafMass = 100.0;
         cases.push_back(Changed("VerticalTooWeak",
-                                {"--model", "RG-3", "--door", "vertical", "--mass", "100"}, in));
+                                {"--model", "RG-3", "--door", "vertical", "--mass", "100"}, in,
+                                "RG-3"));
+    }
+    {
+        // A guard without a safety edge: 4 J and 75 N.
+        DoorInputs in = StartUpDoor();
+        in.energyLimit = 4.0;
+        cases.push_back(Changed("WithoutSafetyEdge", {"--energy-limit", "4", "--force-limit", "75"},
+                                in, "VLM-1", 75.0));
+    }
+    {
+        DoorInputs in = VerticalRg6(80.0);
+        in.energyLimit = 2.5;
+        cases.push_back(Changed("DecimalLimits",
+                                {"--model", "RG-6", "--door", "vertical", "--travel", "1000",
+                                 "--energy-limit", "2.5", "--force-limit", "2500.5"},
+                                in, "RG-6", 2500.5));
+    }
+    {
+        // So much energy allowed that the EN953 profile stops at the drive's speed limit.
+        DoorInputs in = StartUpDoor();
+        in.energyLimit = 1000.0;
+        cases.push_back(Changed("EnergyLimitAboveTheSpeedLimit", {"--energy-limit", "1000"}, in));
     }
     cases.push_back(
         Changed("VerticalNotHeld",
                 {"--model", "rg6", "--door", "vertical", "--mass", "100", "--travel", "1000"},
-                VerticalRg6(100.0)));
+                VerticalRg6(100.0), "RG-6"));
     return cases;
 }
 
@@ -235,6 +263,32 @@ void ExpectInputs(const Json& j, const DoorInputs& in)
     EXPECT_EQ(j.at("familyTorqueFactor").get<double>(), in.familyTorqueFactor);
 }
 
+// The exact figures that the lists round, null where the profile was not computed.
+void ExpectFigures(const Json& j, const std::optional<ProfileFigures>& f)
+{
+    if (!f)
+    {
+        EXPECT_TRUE(j.is_null()) << j;
+        return;
+    }
+    EXPECT_EQ(j.at("peakSpeed_mm_s").get<double>(), f->peakSpeed);
+    EXPECT_EQ(j.at("travelTime_s").get<double>(), f->travelTime);
+    EXPECT_EQ(j.at("kineticEnergy_J").get<double>(), f->kineticEnergy);
+    EXPECT_EQ(j.at("brakingDistance_mm").get<double>(), f->brakingDistance);
+    if (f->brakingDistanceUp)
+        EXPECT_EQ(j.at("brakingDistanceUp_mm").get<double>(), *f->brakingDistanceUp);
+    else
+        EXPECT_TRUE(j.at("brakingDistanceUp_mm").is_null());
+}
+
+std::vector<std::string> WarningCodes(const Json& warnings)
+{
+    std::vector<std::string> codes;
+    for (const Json& w : warnings)
+        codes.push_back(w.at("code").get<std::string>());
+    return codes;
+}
+
 void ExpectRows(const Json& j, const std::array<std::string, 3>& rows)
 {
     ASSERT_EQ(j.size(), 3u);
@@ -269,12 +323,21 @@ TEST_P(JsonAgreementTest, JsonIsTheEnginesAnswer)
 
     CUserLocaleEnvironment environment(locale.name);
     const ProfileResults r = CalculateProfiles(c.expected);
+    const UiTexts& texts = TextsFor(locale.language);
     EXPECT_EQ(run.status, r.valid ? 0 : 1);
+    EXPECT_EQ(j.at("schemaVersion"), 1);
+    EXPECT_EQ(j.at("modelId"), c.modelId);
+    EXPECT_EQ(j.at("language"), locale.language == UiLanguage::German ? "de" : "en");
     ExpectInputs(j.at("inputs"), c.expected);
     EXPECT_EQ(j.at("status"), StatusName(r.status));
     EXPECT_EQ(j.at("valid").get<bool>(), r.valid);
     EXPECT_EQ(j.at("movedMass").get<double>(), r.movedMass);
     EXPECT_EQ(j.at("effectiveTorque").get<double>(), r.effectiveTorque);
+    EXPECT_EQ(j.at("energyLimit_J").get<double>(), c.expected.energyLimit);
+    EXPECT_EQ(j.at("forceLimit_N").get<double>(), c.forceLimit);
+    const double force = ClosingForce(r, c.expected);
+    EXPECT_EQ(j.at("closingForce_N").get<double>(), force);
+    EXPECT_EQ(j.at("forceLimitExceeded").get<bool>(), force > c.forceLimit);
     if (r.valid || r.status == CalcStatus::CannotMove)
     {
         EXPECT_EQ(j.at("acceleration").get<double>(), r.acceleration);
@@ -292,8 +355,17 @@ TEST_P(JsonAgreementTest, JsonIsTheEnginesAnswer)
         for (const char* key :
              {"designatedFeasible", "maximum", "en953", "designated", "display", "chart"})
             EXPECT_TRUE(j.at(key).is_null()) << key;
+        for (const char* key : {"maximum", "en953", "designated"})
+            EXPECT_TRUE(j.at("figures").at(key).is_null()) << key;
+        EXPECT_EQ(j.at("statusText"), texts.cannotMoveWarning);
+        EXPECT_EQ(WarningCodes(j.at("warnings")), std::vector<std::string>{"CannotMove"});
         return;
     }
+    EXPECT_TRUE(j.at("statusText").is_null());
+    const ResultFigures figures = ComputeResultFigures(r, c.expected);
+    ExpectFigures(j.at("figures").at("maximum"), figures.maximum);
+    ExpectFigures(j.at("figures").at("en953"), figures.en953);
+    ExpectFigures(j.at("figures").at("designated"), figures.designated);
 
     EXPECT_EQ(j.at("designatedFeasible").get<bool>(), r.designatedFeasible);
     ExpectProfile(j.at("maximum"), r.maximum);
@@ -311,6 +383,14 @@ TEST_P(JsonAgreementTest, JsonIsTheEnginesAnswer)
     ExpectRows(display.at("speedLabels"), d.speedLabels);
     EXPECT_EQ(display.at("brakeCaption").get<std::string>(), d.brakeCaption);
     EXPECT_EQ(display.at("safetyEdgeAdvised").get<bool>(), d.safetyEdgeAdvised);
+    std::vector<std::string> codes;
+    if (d.safetyEdgeAdvised)
+        codes.push_back("SafetyEdgeAdvised");
+    if (!r.designatedFeasible)
+        codes.push_back("DesignatedTimeTooShort");
+    if (force > c.forceLimit)
+        codes.push_back("ClosingForceAboveLimit");
+    EXPECT_EQ(WarningCodes(j.at("warnings")), codes);
 
     const ChartPoints chart = ComputeChartPoints(r);
     ExpectCurve(j.at("chart").at("en953"), chart.en953);
@@ -344,5 +424,31 @@ TEST(JsonSeparatorTest, UserSeparatorAndPointGiveTheSameDoor)
     EXPECT_EQ(j.at("inputs").at("leafMass").get<double>(), 80.5);
     EXPECT_EQ(j.at("inputs").at("maxTorque").get<double>(), 6.25);
     EXPECT_EQ(j.at("display").at("timeRows")[2], "2,50");
+}
+// Only "." followed by exactly three digits reads two ways under a comma locale; every other
+// "." stays a decimal point there, and under a point locale "1.500" is simply 1.5.
+TEST(JsonSeparatorTest, OnlyThreeDigitsAfterAPointReadTwoWays)
+{
+    struct Case
+    {
+        const char* travel;
+        const char* locale;
+        double metres;
+    };
+    const Case cases[] = {
+        {"1.5", "de_DE.UTF-8", 1.5 * 0.001},    {"1.50", "de_DE.UTF-8", 1.5 * 0.001},
+        {"1.5000", "de_DE.UTF-8", 1.5 * 0.001}, {"1,500", "de_DE.UTF-8", 1.5 * 0.001},
+        {".500", "de_DE.UTF-8", 0.5 * 0.001},   {"1500", "de_DE.UTF-8", 1500 * 0.001},
+        {"1.500", "en_US.UTF-8", 1.5 * 0.001},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.travel) + " under " + c.locale);
+        const ToolRun run =
+            RunTool({"--json", "--travel", c.travel}, {std::string("LC_ALL=") + c.locale});
+        EXPECT_EQ(run.err, "");
+        ASSERT_FALSE(run.out.empty());
+        EXPECT_EQ(Json::parse(run.out).at("inputs").at("travel").get<double>(), c.metres);
+    }
 }
 } // namespace

@@ -28,13 +28,17 @@ TEST(TableOutputTest, StartUpDoorInGerman)
               "  Durchmesser Stirnrad:      51 mm\n"
               "  T max:                     6 Nm\n"
               "  Gewünschte Schliesszeit:   3 s\n"
+              "  Energiegrenze (2):         10 J\n"
+              "  Kraftgrenze:               150 N\n"
               "\n"
               "                            Max. Ge-                   Kinetische   Bremsweg\n"
               "                            schwindigkeit   Fahrzeit   Energie      beidseitig\n"
               "                            mm/s            s          J            mm\n"
               "  Maximales Wegbild   (1)   960             1,04       36           150\n"
               "  Nach EN953   (2)          500             1,27       10           41\n"
-              "  Vorgegebene Zeit   (3)    172             3,00       1            5\n");
+              "  Vorgegebene Zeit   (3)    172             3,00       1            5\n"
+              "\n"
+              "  Schliesskraft: 148 N (Grenze 150 N)\n");
 }
 
 TEST(TableOutputTest, VerticalDoorInEnglishHasBothBrakingColumns)
@@ -42,16 +46,21 @@ TEST(TableOutputTest, VerticalDoorInEnglishHasBothBrakingColumns)
     const ToolRun run = RunEnglish({"--model", "RG-6", "--door", "vertical", "--travel", "1000"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_GE(lines.size(), 17u);
+    ASSERT_GE(lines.size(), 19u);
     EXPECT_EQ(lines[2], "RG-6, Vertical door, 1 wing door");
-    EXPECT_EQ(lines[11], "                                  Maximum          Kinetic   "
+    EXPECT_EQ(lines[13], "                                  Maximum          Kinetic   "
                          "Breaking dist.   Breaking dist.");
-    EXPECT_EQ(lines[12], "                                  Speed     Time   Energy    "
+    EXPECT_EQ(lines[14], "                                  Speed     Time   Energy    "
                          "downward         upward");
-    EXPECT_EQ(lines[14], "  Maximum Driving Profile   (1)   2000      0.66   160       "
+    EXPECT_EQ(lines[16], "  Maximum Driving Profile   (1)   2000      0.66   160       "
                          "125              56");
-    EXPECT_EQ(lines[16], "  Designated time   (3)           336       3.00   4         "
+    EXPECT_EQ(lines[18], "  Designated time   (3)           336       3.00   4         "
                          "4                2");
+    // 2 × 52.5 Nm / 0.073 m and the door's weight, 784.8 N: far above 150 N.
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_EQ(lines[20], "  Closing force: 2223 N (limit 150 N)");
+    EXPECT_EQ(lines[22], "Closing force above 150 N:");
+    EXPECT_EQ(lines[23], "the closing force must be limited!");
 }
 
 struct WarningCase
@@ -88,6 +97,8 @@ const std::string kCannotMove = "\nEine Türe mit diesen Einstellungen\nkann nic
 const std::string kSafetyEdge = "\nEventuell aktive\nSchaltleiste erforderlich!\n";
 const std::string kTooShort = "\nVorgegebene Zeit ist zu kurz!\n";
 const std::string kProfileRow = "Maximales Wegbild   (1)";
+const std::string kForceAbove75 =
+    "\nSchliesskraft über 75 N:\ndie Schliesskraft muss begrenzt werden!\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Doors, TableWarningTest,
@@ -120,6 +131,26 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     {kCannotMove},
                     {kProfileRow, kSafetyEdge}},
+        // Limits of a guard without a safety edge; the start-up door's drive closes with
+        // 148 N, below 150 N and above 75 N.
+        WarningCase{"ClosingForceAboveTheLimit",
+                    {"--energy-limit", "4", "--force-limit", "75"},
+                    0,
+                    {kForceAbove75, "  Energiegrenze (2):         4 J\n",
+                     "  Kraftgrenze:               75 N\n", "Schliesskraft: 148 N (Grenze 75 N)",
+                     "Nach EN953   (2)          316"},
+                    {kCannotMove}},
+        WarningCase{"ClosingForceWithinTheDefaultLimit", {}, 0, {"(Grenze 150 N)"}, {"über"}},
+        WarningCase{"LimitsWithTheUsersSeparator",
+                    {"--force-limit", "148.5", "--energy-limit", "7,5"},
+                    0,
+                    {"Energiegrenze (2):         7,5 J", "Kraftgrenze:               148,5 N"},
+                    {"Schliesskraft über"}},
+        WarningCase{"NoClosingForceWhenTheDoorCannotMove",
+                    {"--torque", "1", "--force-limit", "1"},
+                    1,
+                    {kCannotMove},
+                    {"Schliesskraft:", "Schliesskraft über"}},
         WarningCase{
             "OpposingLeavesShowBothMasses",
             {"--leaves", "opposing", "--mass2", "70"},
@@ -139,7 +170,7 @@ struct LanguageCase
     std::vector<std::string> env;
     std::vector<std::string> args;
     const char* title;
-    const char* timeRow; // the maximum profile's time with the user's separator
+    const char* timeRow;          // the maximum profile's time with the user's separator
     bool categoriesApart = false; // texts and numbers follow different locale categories
 };
 

@@ -58,6 +58,24 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"CommaUnderPointLocale", {"--time", "2,5"}, {"--time", "2,5"}},
         UsageCase{"MixedSeparators", {"--time", "1.000,5"}, {"--time", "1.000,5"}, "de_DE.UTF-8"},
         UsageCase{"TooLarge", {"--mass", kLongNumber}, {"--mass", kLongNumber}},
+        // Where "," is the decimal separator, "1.500" may be 1500 written with a thousands
+        // point: refused with both readings rather than read as 1.5.
+        UsageCase{"ThousandsPointUnderACommaLocale",
+                  {"--travel", "1.500"},
+                  {"--travel", "'1.500'", "write 1500 or 1,5"},
+                  "de_DE.UTF-8"},
+        UsageCase{"ThousandsPointOfARoundNumber",
+                  {"--mass", "80.000"},
+                  {"--mass", "'80.000'", "write 80000 or 80"},
+                  "de_DE.UTF-8"},
+        UsageCase{"ThousandsPointAfterEquals",
+                  {"--time=2.250"},
+                  {"--time", "'2.250'", "write 2250 or 2,25"},
+                  "de_DE.UTF-8"},
+        UsageCase{"ThousandsPointAfterAZero",
+                  {"--torque", "0.750"},
+                  {"--torque", "write 750 or 0,75"},
+                  "de_DE.UTF-8"},
         UsageCase{"UnknownModel", {"--model", "RG-7"}, {"--model", "RG-7"}},
         UsageCase{"HalfAModelName", {"--model", "RG"}, {"--model", "'RG'"}},
         UsageCase{"UnknownDoorKind", {"--door", "diagonal"}, {"--door", "diagonal"}},
@@ -88,9 +106,113 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--leaves", "opposing"}},
         UsageCase{"JsonAndCsv", {"--json", "--csv"}, {"--json", "--csv"}},
         UsageCase{"AllModelsWithAModel", {"--all-models", "--model", "RG-3"}, {"--model"}},
-        UsageCase{"AllModelsAsCsv", {"--all-models", "--csv"}, {"--csv"}},
         UsageCase{"UnknownFlag", {"--speed", "3"}, {"--speed"}},
         UsageCase{"StrayArgument", {"RG-3"}, {"RG-3"}},
-        UsageCase{"FlagTwice", {"--mass", "80", "--mass", "90"}, {"--mass"}}),
+        UsageCase{"FlagTwice", {"--mass", "80", "--mass", "90"}, {"--mass"}},
+        UsageCase{"EnergyLimitZero", {"--energy-limit", "0"}, {"--energy-limit", "'0'", "above 0"}},
+        UsageCase{"ForceLimitNegative", {"--force-limit", "-75"}, {"--force-limit", "-75"}},
+        UsageCase{"ForceLimitNotANumber", {"--force-limit", "75N"}, {"--force-limit", "75N"}},
+        UsageCase{"SolveUnknown", {"--solve", "min-mass"}, {"--solve", "min-mass", "max-mass"}},
+        UsageCase{"SolveWithAMass", {"--solve", "max-mass", "--mass", "80"}, {"--mass", "80"}},
+        UsageCase{"SolveAsCsv", {"--solve", "max-mass", "--csv"}, {"--csv"}},
+        UsageCase{
+            "SolveAndSurvey", {"--solve", "max-mass", "--all-models"}, {"--solve", "--all-models"}},
+        UsageCase{"SweepWithoutRange", {"--sweep", "mass"}, {"--sweep", "mass", "FROM:TO:STEP"}},
+        UsageCase{"SweepUnknownNumber", {"--sweep", "speed=1:2:1"}, {"--sweep", "'speed'"}},
+        UsageCase{"SweepTwoParts", {"--sweep", "mass=1:2"}, {"--sweep", "mass=1:2"}},
+        UsageCase{
+            "SweepStepZero", {"--sweep", "mass=10:20:0"}, {"--sweep mass=10:20:0", "step is zero"}},
+        UsageCase{
+            "SweepTooManyRows", {"--sweep", "mass=0:99999:1"}, {"mass=0:99999:1", "100000 values"}},
+        UsageCase{"SweepNotADecimal", {"--sweep", "time=1:2e1:1"}, {"--sweep", "'2e1'"}},
+        UsageCase{"SweepThousandsPoint",
+                  {"--sweep", "travel=1.000:2000:100"},
+                  {"--sweep", "'1.000'", "1000 or 1"},
+                  "de_DE.UTF-8"},
+        UsageCase{"SweepAValueTheFlagRefuses",
+                  {"--sweep", "force-limit=0:150:50"},
+                  {"--sweep", "--force-limit", "'0'"}},
+        UsageCase{"SweepAFixedTorque",
+                  {"--model", "PKS 2", "--sweep", "torque=5:10:1"},
+                  {"--sweep", "--torque", "fixed at 10 Nm"}},
+        UsageCase{
+            "SweepASecondMassOfOneLeaf", {"--sweep", "mass2=10:20:5"}, {"--sweep", "--mass2"}},
+        UsageCase{"SweepAndTheSameFlag",
+                  {"--time", "2", "--sweep", "time=1:3:1"},
+                  {"--time 2", "--sweep time=1:3:1"}},
+        UsageCase{
+            "SweepTwice", {"--sweep", "mass=1:2:1", "--sweep", "time=1:2:1"}, {"--sweep", "twice"}},
+        UsageCase{"SweepAndSolve",
+                  {"--sweep", "time=1:2:1", "--solve", "max-mass"},
+                  {"--solve", "--sweep"}},
+        UsageCase{"SweepAndSurvey",
+                  {"--sweep", "time=1:2:1", "--all-models"},
+                  {"--sweep", "--all-models"}}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+// The tool's own words for what the argument parsing finds: the flag, the value and, for a
+// misspelt flag, the nearest ones.
+struct WordsCase
+{
+    const char* name;
+    std::vector<std::string> args;
+    const char* message; // the first line on standard error
+};
+
+// Test names instead of bytes in the listing.
+void PrintTo(const WordsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OwnWordsTest : public ::testing::TestWithParam<WordsCase>
+{
+};
+
+TEST_P(OwnWordsTest, SaysWhatIsWrongInItsOwnWords)
+{
+    const WordsCase& c = GetParam();
+    const ToolRun run = RunEnglish(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), 2u) << run.err;
+    EXPECT_EQ(lines[0], std::string("wegbild-calc: ") + c.message);
+    EXPECT_EQ(lines[1], "Run 'wegbild-calc --help' for the flags and their defaults.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, OwnWordsTest,
+    ::testing::Values(
+        WordsCase{"MisspeltFlag", {"--tim", "3"}, "--tim: no such flag; did you mean --time?"},
+        WordsCase{"SwappedLetters", {"--tiem", "3"}, "--tiem: no such flag; did you mean --time?"},
+        WordsCase{
+            "BeginningOfAFlag", {"--mo", "RG-3"}, "--mo: no such flag; did you mean --model?"},
+        WordsCase{"BeginningOfTwoFlags",
+                  {"--mas", "3"},
+                  "--mas: no such flag; did you mean --mass or --mass2?"},
+        WordsCase{"SingleDash", {"-mass", "80"}, "-mass: no such flag; did you mean --mass?"},
+        WordsCase{"NothingClose", {"--colour", "red"}, "--colour: no such flag"},
+        WordsCase{
+            "MissingValue", {"--travel"}, "--travel: the value is missing; give it as --travel MM"},
+        WordsCase{"MissingValueBeforeAFlag",
+                  {"--torque", "--json"},
+                  "--torque: the value is missing; give it as --torque NM"},
+        WordsCase{"GivenTwice",
+                  {"--mass", "80", "--mass", "90"},
+                  "--mass is given twice ('80' and '90'); give it once"},
+        WordsCase{"ValueAfterASwitch",
+                  {"--json", "3"},
+                  "'3': unexpected argument; --json takes no value"},
+        WordsCase{"StrayValueFirst",
+                  {"3", "--tim"},
+                  "'3': unexpected argument; every value follows its flag, as in --time 3"},
+        WordsCase{"SwitchWithAValue", {"--json=yes"}, "--json takes no value (given 'yes')"},
+        WordsCase{"NotADecimalNumber",
+                  {"--mass", "12abc"},
+                  "--mass: '12abc' is not a decimal number; give digits with at most one '.'"},
+        WordsCase{"JsonAndCsv",
+                  {"--json", "--csv"},
+                  "--json and --csv exclude each other; give one of them"}),
+    [](const ::testing::TestParamInfo<WordsCase>& info) { return std::string(info.param.name); });
 } // namespace

@@ -164,17 +164,41 @@ TEST(CalculateProfiles, MovedMassAndEffectiveTorque)
     EXPECT_NEAR(CalculateProfiles(rg).effectiveTorque, 14.0, 1e-12);
 }
 
-TEST(CalculateProfiles, LightDoorIsFasterWithinTheEnergyLimit)
+TEST(CalculateProfiles, LightDoorRunsItsEn953ProfileAtTheDrivesSpeedLimit)
 {
+    // The EN 953 speed, sqrt(2) m/s, lies above the 1 m/s cap: the fastest run within the
+    // energy limit is then the fastest run there is, not a faster one the drive cannot make.
     DoorInputs in = StartUpDoor();
-    in.leafMass = 10.0; // EN 953 speed sqrt(2) m/s, above the 1 m/s cap
+    in.leafMass = 10.0;
     in.maxTorque = 60.0;
     in.travel = 3.0;
     const ProfileResults r = CalculateProfiles(in);
     ASSERT_TRUE(r.valid);
-    EXPECT_EQ(r.en953.peakSpeed, std::sqrt(2.0));
+    EXPECT_EQ(r.en953Speed, std::sqrt(2.0)); // still the speed that carries 10 J
     EXPECT_EQ(r.maximum.peakSpeed, 1.0);
-    EXPECT_LT(r.en953.totalTime, r.maximum.totalTime);
+    EXPECT_EQ(r.en953.peakSpeed, 1.0);
+    EXPECT_EQ(r.en953.accelEnd, r.maximum.accelEnd);
+    EXPECT_EQ(r.en953.decelStart, r.maximum.decelStart);
+    EXPECT_EQ(r.en953.totalTime, r.maximum.totalTime);
+}
+
+TEST(CalculateProfiles, En953SpeedAtTheSpeedLimitIsTheSameRunEitherWay)
+{
+    // PKS 3 with 80 kg: sqrt(20 / 80) = 0.5 m/s is exactly the drive's limit.
+    DoorInputs in = StartUpDoor();
+    in.maxTorque = 18.0;
+    in.pinionDiameter = 0.048;
+    in.speedLimit = 0.5;
+    const ProfileResults r = CalculateProfiles(in);
+    ASSERT_TRUE(r.valid);
+    EXPECT_EQ(r.en953Speed, 0.5);
+    EXPECT_EQ(r.en953.totalTime, r.maximum.totalTime);
+    // A gram lighter, the EN 953 speed lies above the limit and the run stays the same.
+    in.leafMass = 79.999;
+    const ProfileResults lighter = CalculateProfiles(in);
+    EXPECT_GT(lighter.en953Speed, 0.5);
+    EXPECT_EQ(lighter.en953.peakSpeed, 0.5);
+    EXPECT_EQ(lighter.en953.totalTime, lighter.maximum.totalTime);
 }
 
 TEST(PlanTrapezoid, ExactFitIsATrapezoidWithoutConstantPhase)

@@ -38,15 +38,16 @@ TEST(ComputeChartPoints, DesignatedTimeTooShort)
     EXPECT_EQ(Corners(p.designated), (Six{0, 0, 0, 0, 0, 0}));
 }
 
-TEST(ComputeChartPoints, LightDoorPutsTheEn953CurveOnTop)
+TEST(ComputeChartPoints, LightDoorLaysTheEn953CurveOnTheMaximumCurve)
 {
+    // The EN 953 speed lies above the drive's limit, so both runs are the same run.
     DoorInputs in = StartUpDoor();
     in.leafMass = 10.0;
     in.maxTorque = 60.0;
     in.travel = 3.0;
     const ChartPoints p = ComputeChartPoints(CalculateProfiles(in));
+    EXPECT_EQ(Corners(p.en953), Corners(p.maximum));
     EXPECT_EQ(p.en953.y1, 240);
-    EXPECT_LT(p.maximum.y1, 240);
 }
 
 TEST(ComputeChartPoints, OnlyProportionsCountEvenWhereTheScaleOverflows)

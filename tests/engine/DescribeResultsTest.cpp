@@ -85,9 +85,10 @@ TEST(DescribeResults, BrakeCaptionByDoorKindAndLanguage)
 
 TEST(DescribeResults, En953EnergyIsTruncatedNotRounded)
 {
-    // With 3.5 kg the product (v² m) / 2 evaluates a hair below 10 J.
+    // With 20.1 kg the product (v² m) / 2 evaluates a hair below 10 J (and the EN 953 speed,
+    // about 0.9975 m/s, stays below the drive's 1 m/s).
     DoorInputs in = StartUpDoor();
-    in.leafMass = 3.5;
+    in.leafMass = 20.1;
     in.travel = 3.0;
     EXPECT_EQ(Describe(in).energyRows[1], "9");
 }

@@ -9,6 +9,9 @@ set(packages wegbild-calc)
 set(installed_files_wegbild-calc
     usr/bin/wegbild-calc
     usr/share/man/man1/wegbild-calc.1.gz
+    usr/share/bash-completion/completions/wegbild-calc
+    usr/share/zsh/vendor-completions/_wegbild-calc
+    usr/share/fish/vendor_completions.d/wegbild-calc.fish
 )
 if(WITH_GUI)
     list(APPEND packages wegbild)

@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Checks the one-way dependencies between the layers by their #include lines:
 # app -> window -> {controls, engine} -> toolkit, engine -> numtext, cli -> {engine, numtext}
-# (each layer may use what its dependencies use), and only toolkit/ includes Qt.
+# (each layer may use what its dependencies use), and only the toolkit's Qt back end
+# (toolkit/qt/) includes Qt.
 # Run as: cmake -DSOURCE_DIR=<repository> -P CheckLayers.cmake
 
 set(layers numtext engine cli toolkit controls window app)
@@ -23,13 +24,13 @@ endforeach()
 
 set(failures "")
 foreach(layer IN LISTS layers)
-    file(GLOB sources "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
+    file(GLOB_RECURSE sources "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
     foreach(source IN LISTS sources)
         file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
         foreach(line IN LISTS includes)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" name "${line}")
             if(name MATCHES "^Q[A-Za-z]*(/|$)" OR name MATCHES "^Qt")
-                if(NOT layer STREQUAL "toolkit")
+                if(NOT source MATCHES "^${SOURCE_DIR}/toolkit/qt/")
                     list(APPEND failures "${source}: includes Qt header ${name}")
                 endif()
                 continue()

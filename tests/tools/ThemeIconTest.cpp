@@ -13,8 +13,6 @@
 
 namespace
 {
-constexpr int kProgramIconSize = 32;
-
 QImage LoadThemeIcon(int size)
 {
     const QString path = QStringLiteral(WEGBILD_ICON_DIR "/%1x%1/wegbild.png").arg(size);

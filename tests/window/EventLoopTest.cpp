@@ -259,7 +259,9 @@ TEST_F(WindowEventLoop, TheTooShortLegendBlinksBlueAndOnlyItPaints)
             const bool lit = blue > 0;
             // Lit, the text is drawn in (0, 0, 255), smoothed; never in another colour.
             if (lit)
+            {
                 EXPECT_GE(blue, 200) << "the legend's ink is not blue";
+            }
             EXPECT_EQ(CountForeignInk(shown, face), 0) << "the legend shows ink that is not blue";
             if (phases.empty() || phases.back().first != lit)
                 phases.emplace_back(lit, Clock::now());

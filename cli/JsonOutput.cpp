@@ -1,0 +1,470 @@
+#include "JsonOutput.h"
+
+#include "ClosingForce.h"
+#include "ComputeResultFigures.h"
+#include "NumberText.h"
+#include "UiTexts.h"
+
+#include <cmath>
+
+namespace
+{
+using Json = nlohmann::ordered_json;
+
+// ---- The door --------------------------------------------------------------------------------
+
+const char* LanguageCode(UiLanguage language)
+{
+    return language == UiLanguage::German ? "de" : "en";
+}
+
+const char* DoorKindName(DoorKind kind)
+{
+    return kind == DoorKind::Vertical ? "Vertical" : "Horizontal";
+}
+
+const char* LeafArrangementName(LeafArrangement leaves)
+{
+    switch (leaves)
+    {
+    case LeafArrangement::OpposingLeaves:
+        return "OpposingLeaves";
+    case LeafArrangement::Telescopic:
+        return "Telescopic";
+    case LeafArrangement::SingleLeaf:
+        break;
+    }
+    return "SingleLeaf";
+}
+
+Json InputsJson(const DoorInputs& in)
+{
+    Json j;
+    j["maxTorque"] = in.maxTorque;
+    j["travel"] = in.travel;
+    j["pinionDiameter"] = in.pinionDiameter;
+    j["leafMass"] = in.leafMass;
+    j["secondLeafMass"] = in.secondLeafMass;
+    j["rollingFriction"] = in.rollingFriction;
+    j["staticFriction"] = in.staticFriction;
+    j["designatedTime"] = in.designatedTime;
+    j["doorKind"] = DoorKindName(in.doorKind);
+    j["leafArrangement"] = LeafArrangementName(in.leafArrangement);
+    j["speedLimit"] = in.speedLimit;
+    j["familyTorqueFactor"] = in.familyTorqueFactor;
+    return j;
+}
+
+Json ProfileJson(const MotionProfile& p)
+{
+    Json j;
+    j["accelEnd"] = p.accelEnd;
+    j["decelStart"] = p.decelStart;
+    j["totalTime"] = p.totalTime;
+    j["peakSpeed"] = p.peakSpeed;
+    return j;
+}
+
+Json FiguresJson(const ProfileFigures& f)
+{
+    Json j;
+    j["peakSpeed_mm_s"] = f.peakSpeed;
+    j["travelTime_s"] = f.travelTime;
+    j["kineticEnergy_J"] = f.kineticEnergy;
+    j["brakingDistance_mm"] = f.brakingDistance;
+    j["brakingDistanceUp_mm"] = nullptr;
+    if (f.brakingDistanceUp)
+        j["brakingDistanceUp_mm"] = *f.brakingDistanceUp;
+    return j;
+}
+
+Json AllFiguresJson(const DoorCalculation& calculation)
+{
+    Json j;
+    j["maximum"] = nullptr;
+    j["en953"] = nullptr;
+    j["designated"] = nullptr;
+    if (!calculation.results.valid)
+        return j;
+    const ResultFigures figures = ComputeResultFigures(calculation.results, calculation.inputs);
+    j["maximum"] = FiguresJson(figures.maximum);
+    j["en953"] = FiguresJson(figures.en953);
+    if (figures.designated)
+        j["designated"] = FiguresJson(*figures.designated);
+    return j;
+}
+
+Json Warning(const char* code, const char* text)
+{
+    Json j;
+    j["code"] = code;
+    j["text"] = text;
+    return j;
+}
+
+// The window's warnings for this door, then the closing force's, each with its fixed code.
+Json WarningsJson(const DoorRequest& request, const DoorCalculation& calculation,
+                  const UiTexts& texts)
+{
+    Json warnings = Json::array();
+    if (!calculation.display)
+    {
+        warnings.push_back(Warning("CannotMove", texts.cannotMoveWarning));
+        return warnings;
+    }
+    if (calculation.display->safetyEdgeAdvised)
+        warnings.push_back(Warning("SafetyEdgeAdvised", texts.safetyEdgeWarning));
+    if (!calculation.results.designatedFeasible)
+        warnings.push_back(Warning("DesignatedTimeTooShort", texts.designatedTooShort));
+    if (ForceLimitExceeded(request, calculation))
+        warnings.push_back(Warning("ClosingForceAboveLimit", ForceLimitWarning(request).c_str()));
+    return warnings;
+}
+
+Json Rows(const std::array<std::string, 3>& rows)
+{
+    return Json::array({rows[0], rows[1], rows[2]});
+}
+
+Json DisplayJson(const ResultDisplay& d)
+{
+    Json j;
+    j["speedRows"] = Rows(d.speedRows);
+    j["timeRows"] = Rows(d.timeRows);
+    j["energyRows"] = Rows(d.energyRows);
+    j["brakeRows"] = Rows(d.brakeRows);
+    j["brakeUpRows"] = Rows(d.brakeUpRows);
+    j["timeLabels"] = Rows(d.timeLabels);
+    j["speedLabels"] = Rows(d.speedLabels);
+    j["brakeCaption"] = d.brakeCaption;
+    j["safetyEdgeAdvised"] = d.safetyEdgeAdvised;
+    return j;
+}
+
+Json CurveJson(const ChartCurve& c)
+{
+    Json j;
+    j["x1"] = c.x1;
+    j["y1"] = c.y1;
+    j["x2"] = c.x2;
+    j["y2"] = c.y2;
+    j["x3"] = c.x3;
+    j["y3"] = c.y3;
+    return j;
+}
+
+Json ChartJson(const ChartPoints& chart)
+{
+    Json j;
+    j["en953"] = CurveJson(chart.en953);
+    j["maximum"] = CurveJson(chart.maximum);
+    j["designated"] = CurveJson(chart.designated);
+    return j;
+}
+
+// The keys of one calculation, in order, all null: a model that does not accept the door.
+constexpr const char* kCalculationKeys[] = {
+    "inputs",
+    "status",
+    "statusText",
+    "valid",
+    "designatedFeasible",
+    "movedMass",
+    "effectiveTorque",
+    "acceleration",
+    "deceleration",
+    "en953Speed",
+    "energyLimit_J",
+    "forceLimit_N",
+    "closingForce_N",
+    "forceLimitExceeded",
+    "maximum",
+    "en953",
+    "designated",
+    "figures",
+    "warnings",
+    "display",
+    "chart",
+};
+
+// The limits are the request's and known in any case.
+void AddNullCalculation(Json& j, const DoorRequest& request)
+{
+    for (const char* key : kCalculationKeys)
+        j[key] = nullptr;
+    j["energyLimit_J"] = RequestedEnergyLimit(request);
+    j["forceLimit_N"] = RequestedForceLimit(request);
+}
+
+// The closing force and whether it exceeds the limit; both stay null when it is not finite.
+void AddClosingForce(Json& j, const DoorRequest& request, const DoorCalculation& calculation)
+{
+    const double force = ClosingForce(calculation.results, calculation.inputs);
+    if (!std::isfinite(force))
+        return;
+    j["closingForce_N"] = force;
+    j["forceLimitExceeded"] = ForceLimitExceeded(request, calculation);
+}
+
+void AddCalculation(Json& j, const DoorRequest& request, const DoorCalculation& calculation)
+{
+    const ProfileResults& r = calculation.results;
+    const UiTexts& texts = TextsFor(request.language);
+    // The calculation stops at its first failing guard; the accelerations and the EN953 speed
+    // exist only once the friction and positivity guards have passed.
+    const bool accelerationsComputed = r.valid || r.status == CalcStatus::CannotMove;
+
+    AddNullCalculation(j, request);
+    j["inputs"] = InputsJson(calculation.inputs);
+    j["status"] = StatusCode(r.status);
+    if (!r.valid)
+        j["statusText"] = texts.cannotMoveWarning;
+    j["valid"] = r.valid;
+    if (r.valid)
+        j["designatedFeasible"] = r.designatedFeasible;
+    j["movedMass"] = r.movedMass;
+    j["effectiveTorque"] = r.effectiveTorque;
+    if (accelerationsComputed)
+    {
+        j["acceleration"] = r.acceleration;
+        j["deceleration"] = r.deceleration;
+        j["en953Speed"] = r.en953Speed;
+    }
+    AddClosingForce(j, request, calculation);
+    if (r.valid)
+    {
+        j["maximum"] = ProfileJson(r.maximum);
+        j["en953"] = ProfileJson(r.en953);
+        j["designated"] = ProfileJson(r.designated);
+    }
+    j["figures"] = AllFiguresJson(calculation);
+    j["warnings"] = WarningsJson(request, calculation, texts);
+    if (calculation.display)
+        j["display"] = DisplayJson(*calculation.display);
+    if (calculation.chart)
+        j["chart"] = ChartJson(*calculation.chart);
+}
+
+// ---- The writer ------------------------------------------------------------------------------
+
+bool IsPlain(const Json& value)
+{
+    return !value.is_object() && !value.is_array();
+}
+
+void WriteValue(const Json& value, int depth, std::string& out);
+
+void WriteScalar(const Json& value, std::string& out)
+{
+    if (value.is_number_float())
+    {
+        const double x = value.get<double>();
+        if (!std::isfinite(x))
+        {
+            out += "null";
+            return;
+        }
+        // nlohmann's own writer rounds through Grisu2, which is not always the shortest form.
+        std::string text = RoundTripText(x);
+        if (text.find_first_of(".e") == std::string::npos)
+            text += ".0";
+        out += text;
+        return;
+    }
+    out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void Indent(int depth, std::string& out)
+{
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+}
+
+void WriteArray(const Json& array, int depth, std::string& out)
+{
+    if (array.empty())
+    {
+        out += "[]";
+        return;
+    }
+    bool allPlain = true;
+    for (const Json& item : array)
+        allPlain = allPlain && IsPlain(item);
+    out += '[';
+    bool first = true;
+    for (const Json& item : array)
+    {
+        if (!first)
+            out += allPlain ? ", " : ",";
+        first = false;
+        if (!allPlain)
+        {
+            out += '\n';
+            Indent(depth + 1, out);
+        }
+        WriteValue(item, depth + 1, out);
+    }
+    if (!allPlain)
+    {
+        out += '\n';
+        Indent(depth, out);
+    }
+    out += ']';
+}
+
+// A small object of plain values, such as one chart curve, reads best on one line.
+constexpr std::size_t kInlineObjectLimit = 72;
+
+bool WriteInlineObject(const Json& object, std::string& out)
+{
+    std::string line = "{";
+    for (const auto& [key, item] : object.items())
+    {
+        if (!IsPlain(item))
+            return false;
+        if (line.size() > 1)
+            line += ", ";
+        line += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+        line += ": ";
+        WriteScalar(item, line);
+    }
+    line += '}';
+    if (line.size() > kInlineObjectLimit)
+        return false;
+    out += line;
+    return true;
+}
+
+void WriteObject(const Json& object, int depth, std::string& out)
+{
+    if (object.empty())
+    {
+        out += "{}";
+        return;
+    }
+    if (WriteInlineObject(object, out))
+        return;
+    out += '{';
+    bool first = true;
+    for (const auto& [key, item] : object.items())
+    {
+        out += first ? "\n" : ",\n";
+        first = false;
+        Indent(depth + 1, out);
+        out += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+        out += ": ";
+        WriteValue(item, depth + 1, out);
+    }
+    out += '\n';
+    Indent(depth, out);
+    out += '}';
+}
+
+void WriteValue(const Json& value, int depth, std::string& out)
+{
+    if (value.is_object())
+        WriteObject(value, depth, out);
+    else if (value.is_array())
+        WriteArray(value, depth, out);
+    else
+        WriteScalar(value, out);
+}
+} // namespace
+
+nlohmann::ordered_json DoorJson(const DoorRequest& request, const DoorCalculation& calculation,
+                                const DriveModel& model)
+{
+    Json j;
+    j["schemaVersion"] = kJsonSchemaVersion;
+    j["modelId"] = model.id;
+    j["model"] = ModelCaption(model, request.language);
+    j["language"] = LanguageCode(request.language);
+    AddCalculation(j, request, calculation);
+    return j;
+}
+
+nlohmann::ordered_json SolutionJson(const MassSolution& solution)
+{
+    const DoorRequest& request = solution.request;
+    Json j;
+    j["schemaVersion"] = kJsonSchemaVersion;
+    j["modelId"] = request.model->id;
+    j["model"] = ModelCaption(*request.model, request.language);
+    j["language"] = LanguageCode(request.language);
+    Json found;
+    found["mass_kg"] = nullptr;
+    found["atLeast"] = solution.outcome == MassSolution::Outcome::AtLeast;
+    found["failure"] = nullptr;
+    if (solution.outcome == MassSolution::Outcome::None)
+        found["failure"] = SolutionFailure(solution.calculation);
+    else
+        found["mass_kg"] = solution.calculation.inputs.leafMass;
+    j["solution"] = found;
+    AddCalculation(j, request, solution.calculation);
+    return j;
+}
+
+nlohmann::ordered_json SweepJson(const DoorRequest& request, const std::vector<SweepRow>& rows)
+{
+    Json array = Json::array();
+    for (const SweepRow& row : rows)
+    {
+        const DoorCalculation& calculation = row.calculation;
+        const ProfileResults& r = calculation.results;
+        Json j;
+        j["schemaVersion"] = kJsonSchemaVersion;
+        Json sweep;
+        sweep["name"] = request.sweep->number->name;
+        sweep["value"] = ParseReal(FieldText(row.value));
+        j["sweep"] = sweep;
+        j["modelId"] = request.model->id;
+        j["language"] = LanguageCode(request.language);
+        j["status"] = StatusCode(r.status);
+        j["valid"] = r.valid;
+        j["designatedFeasible"] = nullptr;
+        if (r.valid)
+            j["designatedFeasible"] = r.designatedFeasible;
+        j["energyLimit_J"] = RequestedEnergyLimit(row.request);
+        j["forceLimit_N"] = RequestedForceLimit(row.request);
+        j["closingForce_N"] = nullptr;
+        j["forceLimitExceeded"] = nullptr;
+        AddClosingForce(j, row.request, calculation);
+        j["figures"] = AllFiguresJson(calculation);
+        j["warnings"] = WarningsJson(row.request, calculation, TextsFor(request.language));
+        array.push_back(std::move(j));
+    }
+    return array;
+}
+
+nlohmann::ordered_json SurveyJson(const DoorRequest& request, const std::vector<ModelFit>& fits)
+{
+    Json array = Json::array();
+    for (const ModelFit& fit : fits)
+    {
+        Json j;
+        j["schemaVersion"] = kJsonSchemaVersion;
+        j["modelId"] = fit.model->id;
+        j["model"] = ModelCaption(*fit.model, request.language);
+        j["accepted"] = fit.breaches.empty();
+        j["reason"] = nullptr;
+        j["reasonCodes"] = Json::array();
+        for (const RuleBreach& breach : fit.breaches)
+            j["reasonCodes"].push_back(RuleCode(breach.rule));
+        if (!fit.breaches.empty())
+            j["reason"] = RejectionReason(fit, request.language);
+        j["language"] = LanguageCode(request.language);
+        if (fit.calculation)
+            AddCalculation(j, request, *fit.calculation);
+        else
+            AddNullCalculation(j, request);
+        array.push_back(std::move(j));
+    }
+    return array;
+}
+
+std::string DumpJson(const nlohmann::ordered_json& document)
+{
+    std::string out;
+    WriteValue(document, 0, out);
+    out += '\n';
+    return out;
+}

@@ -1,0 +1,147 @@
+#include "Sweep.h"
+
+#include "NumberText.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+namespace
+{
+// Digits that a scaled value may have and still be exact in 64 bits.
+constexpr std::size_t kMostDigits = 18;
+
+// A decimal number as digits and the count of them behind the separator.
+struct Decimal
+{
+    std::string digits; // leading zeros of the integer part removed
+    std::size_t decimals = 0;
+};
+
+Decimal Split(const std::string& text)
+{
+    const char user = DecimalSeparator();
+    Decimal d;
+    bool fraction = false;
+    for (const char c : text)
+    {
+        if (c == '.' || c == user)
+        {
+            fraction = true;
+            continue;
+        }
+        d.digits += c;
+        if (fraction)
+            ++d.decimals;
+    }
+    return d;
+}
+
+// The value of d in units of 10^-scale; empty when that takes more than kMostDigits digits.
+std::optional<std::int64_t> Scaled(const Decimal& d, std::size_t scale)
+{
+    std::string digits = d.digits + std::string(scale - d.decimals, '0');
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.size() > kMostDigits)
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+struct ScaledRange
+{
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    std::int64_t step = 0;
+    std::size_t scale = 0;
+};
+
+std::optional<ScaledRange> ScaleRange(const SweepRange& range)
+{
+    const Decimal from = Split(range.from);
+    const Decimal to = Split(range.to);
+    const Decimal step = Split(range.step);
+    ScaledRange scaled;
+    scaled.scale = std::max({from.decimals, to.decimals, step.decimals});
+    const auto f = Scaled(from, scaled.scale);
+    const auto t = Scaled(to, scaled.scale);
+    const auto s = Scaled(step, scaled.scale);
+    if (!f || !t || !s)
+        return std::nullopt;
+    scaled.from = *f;
+    scaled.to = *t;
+    scaled.step = *s;
+    return scaled;
+}
+
+// Below 10^18 each, so the difference cannot overflow.
+std::int64_t Count(const ScaledRange& r)
+{
+    return std::llabs(r.to - r.from) / r.step + 1;
+}
+
+std::string Text(std::int64_t scaled, std::size_t scale)
+{
+    std::string digits = std::to_string(scaled);
+    if (scale == 0)
+        return digits;
+    if (digits.size() <= scale)
+        digits.insert(0, scale + 1 - digits.size(), '0');
+    std::string text =
+        digits.substr(0, digits.size() - scale) + "." + digits.substr(digits.size() - scale);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+} // namespace
+
+std::string SweepRangeProblem(const SweepRange& range)
+{
+    const std::optional<ScaledRange> scaled = ScaleRange(range);
+    if (!scaled)
+        return "too many digits for a sweep; give at most " + std::to_string(kMostDigits) +
+               " in all";
+    if (scaled->step == 0)
+        return "the step is zero";
+    const std::int64_t count = Count(*scaled);
+    if (count > kMostSweepRows)
+        return std::to_string(count) + " values; a sweep has at most " +
+               std::to_string(kMostSweepRows);
+    return {};
+}
+
+std::vector<std::string> SweepValues(const SweepRange& range)
+{
+    std::vector<std::string> values;
+    if (!SweepRangeProblem(range).empty())
+        return values;
+    const ScaledRange r = *ScaleRange(range);
+    const std::int64_t direction = r.to < r.from ? -1 : 1;
+    const std::int64_t count = Count(r);
+    for (std::int64_t i = 0; i < count; ++i)
+        values.push_back(Text(r.from + direction * i * r.step, r.scale));
+    return values;
+}
+
+std::vector<SweepRow> SweepRows(const DoorRequest& request)
+{
+    std::vector<SweepRow> rows;
+    if (!request.sweep)
+        return rows;
+    for (const std::string& value : SweepValues(*request.sweep))
+    {
+        SweepRow row;
+        row.value = value;
+        row.request = request;
+        row.request.sweep.reset();
+        row.request.*request.sweep->number->value = value;
+        row.calculation = CalculateRequestedDoor(row.request, *request.model);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}

@@ -1,0 +1,455 @@
+#include "TextReport.h"
+
+#include "ClosingForce.h"
+#include "NumberText.h"
+#include "UiTexts.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace
+{
+// The report's own words, for what the window never says (limits, closing force, the survey,
+// the heaviest door, the sweep). Everything the window does say comes from UiTexts.
+struct ReportWords
+{
+    const char* yes;
+    const char* no;
+    const char* modelHeading;
+    const char* acceptedHeading;
+    const char* movableHeading;
+    const char* maximumTimeHeading;  // travel time of profile (1)
+    const char* maximumSpeedHeading; // peak speed of profile (1)
+    const char* en953TimeHeading;    // travel time of profile (2)
+    const char* designatedMetHeading;
+    const char* safetyEdgeHeading;
+    const char* eachModelsOwn; // in place of the pinion and T max of the survey's door
+    const char* energyLimitCaption;
+    const char* forceLimitCaption;
+    const char* closingForceCaption;
+    const char* limitWord;    // "(limit 150 N)"
+    const char* heaviestMass; // followed by " 123.4 kg"
+    const char* atLeast;      // "at least", before the mass
+    const char* largestTheFieldTakes;
+    const char* noMass;           // followed by the reason
+    const char* cannotMoveReason; // even 0.1 kg cannot be moved
+    const char* tooShortReason;   // even with 0.1 kg the designated time is too short
+    const char* stepWord;         // "step", in a sweep's range
+    const char* cannotMoveRemark; // a sweep row that cannot be moved
+    const char* tooShortRemark;   // a sweep row whose designated time is too short
+    const char* forceAboveRemark; // a sweep row whose closing force exceeds the limit
+    const char* safetyEdgeRemark; // a sweep row with the safety-edge warning
+    const char* remarksHeading;
+};
+
+constexpr ReportWords kGerman{
+    "ja",
+    "nein",
+    "Modell",
+    "Zulässig",
+    "Bewegbar",
+    "Fahrzeit (1)",
+    "Max. Geschw. (1)",
+    "Fahrzeit (2)",
+    "Zeit (3) erreichbar",
+    "Schaltleiste",
+    "je nach Modell",
+    "Energiegrenze (2):",
+    "Kraftgrenze:",
+    "Schliesskraft:",
+    "Grenze",
+    "Schwerster erster Türflügel:",
+    "mindestens",
+    "so viel, wie das Massenfeld fasst",
+    "Kein erster Türflügel ab 0,1 kg:",
+    "schon mit 0,1 kg kann die Türe nicht bewegt werden.",
+    "schon mit 0,1 kg ist die vorgegebene Zeit zu kurz.",
+    "Schritt",
+    "nicht bewegbar",
+    "Zeit (3) zu kurz",
+    "Kraft über Grenze",
+    "Schaltleiste",
+    "Bemerkung",
+};
+
+constexpr ReportWords kEnglish{
+    "yes",
+    "no",
+    "Model",
+    "Accepted",
+    "Movable",
+    "Time (1)",
+    "Max. speed (1)",
+    "Time (2)",
+    "Time (3) met",
+    "Safety edge",
+    "each model's own",
+    "Energy limit (2):",
+    "Force limit:",
+    "Closing force:",
+    "limit",
+    "Heaviest first leaf:",
+    "at least",
+    "as much as the mass field takes",
+    "No first leaf of 0.1 kg or more:",
+    "even with 0.1 kg the door cannot be moved.",
+    "even with 0.1 kg the designated time is too short.",
+    "step",
+    "cannot be moved",
+    "time (3) too short",
+    "force above limit",
+    "safety edge",
+    "Remark",
+};
+
+const ReportWords& WordsFor(UiLanguage language)
+{
+    return language == UiLanguage::German ? kGerman : kEnglish;
+}
+
+// The number of characters of a UTF-8 text (bytes that do not continue a character).
+std::size_t DisplayWidth(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(),
+                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Left-aligned columns of UTF-8 texts. The last cell of a row is written unpadded and does
+// not widen its column, so a long remark can run past the columns; empty cells at the end of
+// a row are left out.
+class TextTable
+{
+public:
+    void AddRow(std::vector<std::string> cells) { rows.push_back(std::move(cells)); }
+
+    std::string Format(std::string_view indent, std::size_t gap) const
+    {
+        std::vector<std::size_t> widths;
+        for (const auto& row : rows)
+        {
+            for (std::size_t i = 0; i + 1 < row.size(); ++i)
+            {
+                if (widths.size() <= i)
+                    widths.resize(i + 1, 0);
+                widths[i] = std::max(widths[i], DisplayWidth(row[i]));
+            }
+        }
+        std::string out;
+        for (auto row : rows)
+        {
+            while (!row.empty() && row.back().empty())
+                row.pop_back();
+            out += indent;
+            for (std::size_t i = 0; i < row.size(); ++i)
+            {
+                out += row[i];
+                if (i + 1 < row.size())
+                    out.append(widths[i] - DisplayWidth(row[i]) + gap, ' ');
+            }
+            out += '\n';
+        }
+        return out;
+    }
+
+private:
+    std::vector<std::vector<std::string>> rows;
+};
+
+// The window shows its column captions on two lines; "\nFahrzeit" leaves the first empty.
+std::array<std::string, 2> CaptionLines(std::string_view caption)
+{
+    const std::size_t lineBreak = caption.find('\n');
+    if (lineBreak == std::string_view::npos)
+        return {"", std::string(caption)};
+    return {std::string(caption.substr(0, lineBreak)), std::string(caption.substr(lineBreak + 1))};
+}
+
+std::string Newtons(double force)
+{
+    return FormatInteger(RoundHalfUp(force)) + " N";
+}
+
+// How the door data shows the value of one number: as the field holds it, or for the swept
+// number its range.
+class ValueTexts
+{
+public:
+    ValueTexts(const DoorRequest& request, const SweepRange* swept)
+        : language(request.language), swept(swept)
+    {
+    }
+
+    std::string operator()(const char* name, const std::string& fieldText) const
+    {
+        const NumberValue* number = FindNumberValue(name);
+        if (swept == nullptr || swept->number != number)
+            return fieldText + " " + number->unit;
+        const std::string unit = std::string(" ") + number->unit;
+        return FieldText(swept->from) + " … " + FieldText(swept->to) + unit + ", " +
+               WordsFor(language).stepWord + " " + FieldText(swept->step) + unit;
+    }
+
+private:
+    UiLanguage language;
+    const SweepRange* swept;
+};
+
+std::string MassText(const DoorForm& form, const UiTexts& texts, const ValueTexts& shown)
+{
+    if (!form.secondLeafMassShown)
+        return shown("mass", form.leafMassText);
+    const bool telescopic = form.telescopicCheck > 0;
+    const char* first = telescopic ? texts.telescopicFirstLeaf : texts.sideFirstLeaf;
+    const char* second = telescopic ? texts.telescopicSecondLeaf : texts.sideSecondLeaf;
+    return std::string(first) + " " + shown("mass", form.leafMassText) + ", " + second + " " +
+           shown("mass2", form.secondLeafMassText);
+}
+
+// The door data as the window's fields hold them, under the window's captions, and the two
+// limits: a line with the door kind and leaves (after modelCaption when it is not null),
+// then one line per value. When pinionShown or torqueShown is false that line says the
+// value is each model's own; swept, when not null, shows its number as a range.
+std::string FormatDoorData(const DoorRequest& request, const DoorForm& form,
+                           const char* modelCaption, bool pinionShown, bool torqueShown,
+                           const SweepRange* swept)
+{
+    const UiLanguage language = request.language;
+    const UiTexts& texts = TextsFor(language);
+    const ReportWords& words = WordsFor(language);
+    const ValueTexts shown(request, swept);
+    const bool pinionSwept = swept != nullptr && std::string(swept->number->name) == "pinion";
+    const bool torqueSwept = swept != nullptr && std::string(swept->number->name) == "torque";
+
+    std::string out;
+    if (modelCaption != nullptr)
+        out += std::string(modelCaption) + ", ";
+    out += form.horizontalCheck > 0 ? texts.horizontalDoor : texts.verticalDoor;
+    out += ", ";
+    if (form.opposingLeavesCheck > 0)
+        out += texts.opposingLeaves;
+    else if (form.telescopicCheck > 0)
+        out += texts.telescopicDoor;
+    else
+        out += texts.singleLeaf;
+    out += '\n';
+
+    TextTable table;
+    table.AddRow({texts.leafMassCaption, MassText(form, texts, shown)});
+    table.AddRow({texts.travelCaption, shown("travel", form.travelText)});
+    table.AddRow(
+        {texts.rollingFrictionCaption, shown("rolling-friction", form.rollingFrictionText)});
+    table.AddRow({texts.staticFrictionCaption, shown("static-friction", form.staticFrictionText)});
+    table.AddRow({texts.pinionDiameterCaption, pinionShown || pinionSwept
+                                                   ? shown("pinion", form.pinionDiameterText)
+                                                   : words.eachModelsOwn});
+    table.AddRow({"T max:", torqueShown || torqueSwept ? shown("torque", form.maxTorqueText)
+                                                       : words.eachModelsOwn});
+    table.AddRow({texts.designatedTimeCaption, shown("time", form.designatedTimeText)});
+    table.AddRow({words.energyLimitCaption, shown("energy-limit", EnergyLimitText(request))});
+    table.AddRow({words.forceLimitCaption, shown("force-limit", ForceLimitText(request))});
+    out += table.Format("  ", 3);
+    return out;
+}
+
+std::string ResultTable(const ResultDisplay& display, bool vertical, const UiTexts& texts)
+{
+    struct Column
+    {
+        std::string_view caption;
+        const char* unit;
+        const std::array<std::string, 3>* rows;
+    };
+    std::vector<Column> columns = {
+        {texts.speedCaption, "mm/s", &display.speedRows},
+        {texts.timeCaption, "s", &display.timeRows},
+        {texts.energyCaption, "J", &display.energyRows},
+        {display.brakeCaption, "mm", &display.brakeRows},
+    };
+    if (vertical)
+        columns.push_back({texts.brakeUpCaption, "mm", &display.brakeUpRows});
+
+    TextTable table;
+    for (std::size_t line = 0; line < 2; ++line)
+    {
+        std::vector<std::string> cells = {""};
+        for (const Column& column : columns)
+            cells.push_back(CaptionLines(column.caption)[line]);
+        table.AddRow(cells);
+    }
+    std::vector<std::string> units = {""};
+    for (const Column& column : columns)
+        units.push_back(column.unit);
+    table.AddRow(units);
+
+    const char* legends[3] = {texts.maximumLegend, texts.en953Legend, texts.designatedLegend};
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        std::vector<std::string> cells = {legends[i]};
+        for (const Column& column : columns)
+            cells.push_back((*column.rows)[i]);
+        table.AddRow(cells);
+    }
+    return table.Format("  ", 3);
+}
+} // namespace
+
+std::string FormatDoorReport(const DoorRequest& request, const DoorCalculation& calculation,
+                             const DriveModel& model)
+{
+    const UiLanguage language = request.language;
+    const UiTexts& texts = TextsFor(language);
+    const ReportWords& words = WordsFor(language);
+    std::string out = std::string(texts.windowTitle) + "\n\n";
+    out += FormatDoorData(request, BuildDoorForm(request, model), ModelCaption(model, language),
+                          true, true, nullptr);
+
+    std::vector<std::string> warnings;
+    if (!calculation.display)
+    {
+        warnings.push_back(texts.cannotMoveWarning);
+    }
+    else
+    {
+        out += '\n';
+        out += ResultTable(*calculation.display, calculation.inputs.doorKind == DoorKind::Vertical,
+                           texts);
+        out += "\n  " + std::string(words.closingForceCaption) + " " +
+               Newtons(ClosingForce(calculation.results, calculation.inputs)) + " (" +
+               words.limitWord + " " + ForceLimitText(request) + " N)\n";
+        if (calculation.display->safetyEdgeAdvised)
+            warnings.push_back(texts.safetyEdgeWarning);
+        if (!calculation.results.designatedFeasible)
+            warnings.push_back(texts.designatedTooShort);
+        if (ForceLimitExceeded(request, calculation))
+            warnings.push_back(ForceLimitWarning(request));
+    }
+    for (const std::string& warning : warnings)
+    {
+        out += '\n';
+        out += warning;
+        out += '\n';
+    }
+    return out;
+}
+
+std::string FormatSolution(const MassSolution& solution)
+{
+    const DoorRequest& request = solution.request;
+    const ReportWords& words = WordsFor(request.language);
+    std::string headline;
+    const std::string mass = FieldText(solution.massText) + " kg";
+    switch (solution.outcome)
+    {
+    case MassSolution::Outcome::Found:
+        headline = std::string(words.heaviestMass) + " " + mass;
+        break;
+    case MassSolution::Outcome::AtLeast:
+        headline = std::string(words.heaviestMass) + " " + words.atLeast + " " + mass + ", " +
+                   words.largestTheFieldTakes;
+        break;
+    case MassSolution::Outcome::None:
+        headline =
+            std::string(words.noMass) + " " +
+            (solution.calculation.results.valid ? words.tooShortReason : words.cannotMoveReason);
+        break;
+    }
+    return headline + "\n\n" + FormatDoorReport(request, solution.calculation, *request.model);
+}
+
+std::string FormatSurveyTable(const DoorRequest& request, const std::vector<ModelFit>& fits)
+{
+    const UiLanguage language = request.language;
+    const ReportWords& words = WordsFor(language);
+    std::string out = std::string(TextsFor(language).windowTitle) + "\n\n";
+    if (!fits.empty())
+        out += FormatDoorData(request, BuildDoorForm(request, *fits.front().model), nullptr,
+                              request.pinion.has_value(), request.torque.has_value(), nullptr);
+    out += '\n';
+
+    TextTable table;
+    table.AddRow({words.modelHeading, words.acceptedHeading, words.movableHeading,
+                  words.maximumTimeHeading, words.maximumSpeedHeading, words.en953TimeHeading,
+                  words.designatedMetHeading, words.safetyEdgeHeading});
+    table.AddRow({"", "", "", "s", "mm/s", "s", "", ""});
+    for (const ModelFit& fit : fits)
+    {
+        const std::string caption = ModelCaption(*fit.model, language);
+        if (!fit.calculation)
+        {
+            table.AddRow({caption, words.no + std::string(": ") + RejectionReason(fit, language)});
+            continue;
+        }
+        const DoorCalculation& calculation = *fit.calculation;
+        if (!calculation.display)
+        {
+            table.AddRow({caption, words.yes, words.no, "-", "-", "-", "-", "-"});
+            continue;
+        }
+        const ResultDisplay& display = *calculation.display;
+        table.AddRow({caption, words.yes, words.yes, display.timeRows[0], display.speedRows[0],
+                      display.timeRows[1],
+                      calculation.results.designatedFeasible ? words.yes : words.no,
+                      display.safetyEdgeAdvised ? words.yes : words.no});
+    }
+    out += table.Format("  ", 3);
+    return out;
+}
+
+std::string FormatSweepTable(const DoorRequest& request, const std::vector<SweepRow>& rows)
+{
+    const UiLanguage language = request.language;
+    const ReportWords& words = WordsFor(language);
+    std::string out = std::string(TextsFor(language).windowTitle) + "\n\n";
+    if (!rows.empty())
+        out += FormatDoorData(request, BuildDoorForm(rows.front().request, *request.model),
+                              ModelCaption(*request.model, language), true, true,
+                              request.sweep ? &*request.sweep : nullptr);
+    out += '\n';
+
+    const NumberValue& number = *request.sweep->number;
+    TextTable table;
+    std::string forceHeading = words.closingForceCaption;
+    forceHeading.pop_back(); // the caption's colon
+    table.AddRow({number.name, "(1)", "", "", "(2)", "", "", "(3)", "", "", forceHeading,
+                  words.remarksHeading});
+    table.AddRow({number.unit, "mm/s", "s", "J", "mm/s", "s", "J", "mm/s", "s", "J", "N", ""});
+    for (const SweepRow& row : rows)
+    {
+        const DoorCalculation& calculation = row.calculation;
+        std::vector<std::string> cells = {FieldText(row.value)};
+        std::vector<std::string> remarks;
+        if (!calculation.display)
+        {
+            cells.resize(11, "-");
+            remarks.push_back(words.cannotMoveRemark);
+        }
+        else
+        {
+            const ResultDisplay& display = *calculation.display;
+            const bool feasible = calculation.results.designatedFeasible;
+            for (std::size_t i = 0; i < 3; ++i)
+            {
+                const bool shown = i < 2 || feasible;
+                cells.push_back(shown ? display.speedRows[i] : "-");
+                cells.push_back(shown ? display.timeRows[i] : "-");
+                cells.push_back(shown ? display.energyRows[i] : "-");
+            }
+            cells.push_back(
+                FormatInteger(RoundHalfUp(ClosingForce(calculation.results, calculation.inputs))));
+            if (!feasible)
+                remarks.push_back(words.tooShortRemark);
+            if (display.safetyEdgeAdvised)
+                remarks.push_back(words.safetyEdgeRemark);
+            if (ForceLimitExceeded(row.request, calculation))
+                remarks.push_back(words.forceAboveRemark);
+        }
+        std::string remark;
+        for (const std::string& r : remarks)
+            remark += (remark.empty() ? "" : ", ") + r;
+        cells.push_back(remark);
+        table.AddRow(cells);
+    }
+    out += table.Format("  ", 3);
+    return out;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The window's whole recalculation without the window: the fields and buttons read into
+// DoorInputs, the profiles, and for a successful calculation the shown texts and the chart.
+// The window and wegbild-calc both calculate through it, so neither can answer otherwise
+// than the other.
+
+#include "ChartPoints.h"
+#include "DoorForm.h"
+#include "DoorInputs.h"
+#include "ProfileResults.h"
+#include "ResultDisplay.h"
+#include "UiLanguage.h"
+
+#include <optional>
+
+struct DoorCalculation
+{
+    DoorInputs inputs;
+    ProfileResults results;
+    std::optional<ResultDisplay> display; // only when results.valid
+    std::optional<ChartPoints> chart;     // only when results.valid
+};
+
+// ReadDoorInputs, CalculateProfiles, then DescribeResults in the language and
+// ComputeChartPoints when the calculation succeeded. The EN953 profile is planned for
+// energyLimit (J); the window keeps the default, 10 J. Numbers are read under the process's
+// current locale (ParseReal), so callers set it as the window does before it shows results.
+// Any form and limit give a result; nothing throws.
+DoorCalculation CalculateDoor(const DoorForm& form, UiLanguage language,
+                              double energyLimit = kEnergyLimitWithSafetyEdge);

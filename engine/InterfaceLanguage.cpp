@@ -1,0 +1,8 @@
+#include "InterfaceLanguage.h"
+
+#include "UserLocale.h"
+
+UiLanguage InterfaceLanguageFor(const char* localeName)
+{
+    return IsGermanLocaleName(localeName) ? UiLanguage::German : UiLanguage::English;
+}

@@ -1,0 +1,104 @@
+// Output that cannot be written is an error with its own exit status and a message; a reader
+// that goes away (a closed pipe) ends the tool quietly.
+
+#include "RunTool.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace
+{
+constexpr int kWriteError = 3;
+
+struct OutputCase
+{
+    const char* name;
+    std::vector<std::string> args;
+};
+
+// Test names instead of bytes in the listing.
+void PrintTo(const OutputCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Every kind of output the tool writes to standard output.
+const OutputCase kOutputs[] = {
+    {"Table", {}},
+    {"Json", {"--json"}},
+    {"Csv", {"--csv"}},
+    {"Survey", {"--all-models"}},
+    {"SurveyCsv", {"--all-models", "--csv"}},
+    {"DoorThatCannotMove", {"--torque", "1"}},
+    {"Solution", {"--solve", "max-mass"}},
+    {"SolutionJson", {"--solve", "max-mass", "--json"}},
+    {"Sweep", {"--sweep", "mass=50:100:10"}},
+    {"SweepCsv", {"--sweep", "mass=50:100:10", "--csv"}},
+    {"Help", {"--help"}},
+    {"Version", {"--version"}},
+};
+
+class WriteErrorTest : public ::testing::TestWithParam<OutputCase>
+{
+};
+
+TEST_P(WriteErrorTest, AFullDiskIsAWriteError)
+{
+    ToolOutput full;
+    full.kind = ToolOutput::Kind::File;
+    full.path = "/dev/full";
+    const ToolRun run = RunTool(GetParam().args, {"LC_ALL=en_US.UTF-8"}, full);
+    EXPECT_EQ(run.status, kWriteError);
+    EXPECT_EQ(run.err, "wegbild-calc: write error: No space left on device\n");
+}
+
+TEST_P(WriteErrorTest, AClosedPipeEndsQuietly)
+{
+    for (const bool ignored : {false, true})
+    {
+        SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE as by default");
+        ToolOutput pipe;
+        pipe.kind = ToolOutput::Kind::ClosedPipe;
+        pipe.ignoreBrokenPipe = ignored;
+        const ToolRun run = RunTool(GetParam().args, {"LC_ALL=en_US.UTF-8"}, pipe);
+        EXPECT_EQ(run.err, "");
+        // Ended by the signal, as cat is, or, where the signal is ignored (and on Windows,
+        // which has none), by the write error.
+        if (ignored || WEGBILD_CALC_IS_WINDOWS)
+        {
+            EXPECT_EQ(run.status, kWriteError);
+        }
+        else
+        {
+            EXPECT_EQ(run.signal, SIGPIPE);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, WriteErrorTest, ::testing::ValuesIn(kOutputs),
+                         [](const ::testing::TestParamInfo<OutputCase>& info)
+                         { return std::string(info.param.name); });
+
+// The reason comes from the C library, in the locale's language where it has one.
+TEST(WriteErrorMessage, UnderAGermanLocaleToo)
+{
+    ToolOutput full;
+    full.kind = ToolOutput::Kind::File;
+    full.path = "/dev/full";
+    const ToolRun run = RunTool({"--json"}, {"LC_ALL=de_DE.UTF-8"}, full);
+    EXPECT_EQ(run.status, kWriteError);
+    EXPECT_EQ(run.err.rfind("wegbild-calc: write error: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.back(), '\n');
+}
+
+TEST(WriteErrorMessage, AUsageErrorWritesNothingAndStaysAUsageError)
+{
+    ToolOutput full;
+    full.kind = ToolOutput::Kind::File;
+    full.path = "/dev/full";
+    const ToolRun run = RunTool({"--mass", "x"}, {"LC_ALL=en_US.UTF-8"}, full);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--mass"), std::string::npos) << run.err;
+}
+} // namespace

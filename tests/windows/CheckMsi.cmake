@@ -1,0 +1,106 @@
+cmake_minimum_required(VERSION 3.25)
+# Installs the MSI with wine's msiexec into the test prefix as a user would, checks what it
+# put there (the programs under Program Files\Wegbild, the Start-menu entry of the window, the
+# uninstall entry), runs the installed wegbild-calc's version query, uninstalls it and checks
+# that nothing of it is left.
+# Run as: cmake -DWINE_RUN=<emulator, '|' for ';'> -DWINEPREFIX=<prefix> -DMSI=<file.msi>
+#               -DPRODUCT_CODE=<GUID> -DVERSION=<version> -DMAKER=<maker>
+#               -DPROGRAMS=<names, '|' for ';'> -DSTAGE=<folder of the shipped programs>
+#               -P CheckMsi.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/WineRun.cmake)
+string(REPLACE "|" ";" programs "${PROGRAMS}")
+
+set(product "{${PRODUCT_CODE}}")
+set(install_dir "${WINEPREFIX}/drive_c/Program Files/Wegbild")
+set(uninstall_key "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${product}")
+windows_path(msi_path "${MSI}")
+
+# Everything of Wegbild anywhere on drive C: (programs, shortcuts, the installer's copies).
+function(wegbild_files out)
+    file(GLOB_RECURSE found LIST_DIRECTORIES true "${WINEPREFIX}/drive_c/*")
+    list(FILTER found INCLUDE REGEX "[Ww]egbild[^/]*$")
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# msiexec says 1605 for a product it does not know; a process under wine passes on only the
+# low eight bits of its exit code, so that arrives as 69.
+set(unknown_product 69)
+
+# A run that stopped half-way may have left it installed.
+wine_run(ignored "0;${unknown_product}" msiexec /x ${product} /qn)
+wegbild_files(before)
+if(before)
+    message(FATAL_ERROR "The prefix holds Wegbild files before the installation:\n${before}")
+endif()
+
+wine_run(ignored "0" msiexec /i "${msi_path}" /qn)
+
+# The programs, exactly, as shipped.
+file(GLOB installed RELATIVE "${install_dir}" "${install_dir}/*")
+list(SORT installed)
+set(expected "")
+foreach(program IN LISTS programs)
+    list(APPEND expected "${program}.exe")
+endforeach()
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+    message(FATAL_ERROR "Program Files\\Wegbild holds '${installed}', not '${expected}'")
+endif()
+foreach(program IN LISTS programs)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${install_dir}/${program}.exe"
+                            "${STAGE}/${program}.exe" RESULT_VARIABLE different)
+    if(different)
+        message(FATAL_ERROR "The installed ${program}.exe is not the shipped one")
+    endif()
+endforeach()
+
+wine_run(version "0" "C:\\Program Files\\Wegbild\\wegbild-calc.exe" --version)
+if(NOT version STREQUAL "wegbild-calc ${VERSION}\n")
+    message(FATAL_ERROR "The installed wegbild-calc --version says '${version}'")
+endif()
+
+# The Start-menu entry belongs to the window: there is one exactly when the window is shipped
+# (wine puts a per-machine entry into the user's menu folder).
+file(GLOB_RECURSE shortcuts "${WINEPREFIX}/drive_c/*.lnk")
+list(FILTER shortcuts INCLUDE REGEX "/Start Menu/Programs/Wegbild\\.lnk$")
+if("wegbild" IN_LIST programs)
+    list(LENGTH shortcuts count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "Not one Start-menu entry Wegbild for the window: '${shortcuts}'")
+    endif()
+    # The link keeps its target's full path as plain text.
+    file(STRINGS "${shortcuts}" target REGEX "^C:\\\\Program Files\\\\Wegbild\\\\wegbild\\.exe$")
+    if(NOT target)
+        message(FATAL_ERROR "The Start-menu entry does not start Program Files\\Wegbild\\wegbild.exe")
+    endif()
+elseif(shortcuts)
+    message(FATAL_ERROR "A Start-menu entry without the window: ${shortcuts}")
+endif()
+
+# The uninstall entry, as the list of installed programs shows it.
+wine_run(entry "0" reg query "${uninstall_key}")
+foreach(value IN ITEMS "DisplayName;Wegbild" "DisplayVersion;${VERSION}" "Publisher;${MAKER}"
+                       "UninstallString;MsiExec.exe /X${product}")
+    list(GET value 0 name)
+    list(GET value 1 text)
+    string(REGEX MATCH "\n[ \t]*${name}[ \t]+REG_[A-Z_]+[ \t]+([^\n]*)" line "${entry}")
+    string(STRIP "${CMAKE_MATCH_1}" found)
+    if(NOT found STREQUAL text)
+        message(FATAL_ERROR "The uninstall entry's ${name} is '${found}', not '${text}':\n${entry}")
+    endif()
+endforeach()
+
+wine_run(ignored "0" msiexec /x ${product} /qn)
+
+if(EXISTS "${install_dir}")
+    message(FATAL_ERROR "Program Files\\Wegbild is still there after the uninstallation")
+endif()
+wegbild_files(left)
+if(left)
+    message(FATAL_ERROR "The uninstallation left Wegbild files behind:\n${left}")
+endif()
+wine_run(ignored "1" reg query "${uninstall_key}")
+# Windows Installer no longer knows the product.
+wine_run(ignored "${unknown_product}" msiexec /x ${product} /qn)
+list(JOIN programs ", " shipped)
+message(STATUS "The MSI installs ${shipped}, registers its uninstall entry and leaves nothing behind")

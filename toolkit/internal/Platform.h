@@ -1,0 +1,150 @@
+// Internal to the toolkit: the platform seam. The class layer (CWnd, CDialog, the controls, CDC
+// and the drawing objects) is written against these window primitives and the drawing
+// primitives of WinGdi.h; a back end (toolkit/qt/) implements both on a platform. Each function
+// is shaped after the platform window function of the same name, so that a back end on the
+// real window system can hand it to that function. Every function accepts an invalid handle
+// and then does nothing, returning FALSE, 0 or nullptr.
+//
+// The one call upward is tk::Dispatch (Dispatch.cpp): the back end delivers every message of a
+// window through it, as a window system calls a window's procedure.
+#pragma once
+
+#if defined(_WIN32) && defined(_WINUSER_)
+#error "the platform's window headers must not be included together with the toolkit"
+#endif
+
+#include "WinGdi.h"
+#include "WinMessages.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CDC;
+class CGdiObject;
+class CMenu;
+class CWinApp;
+class CWnd;
+struct DialogTemplate;
+
+namespace tk
+{
+enum class WndKind
+{
+    Dialog,
+    Button,
+    Edit,
+    Static,
+    ListBox,
+};
+
+// ---------------------------------------------------------------------------------------------
+// Implemented by the class layer (Dispatch.cpp).
+
+// Sends the message to the window's object (or its class's default processing); 0 for an
+// invalid window.
+LRESULT Dispatch(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The message now handled by this window, for CWnd::Default; false when there is none.
+bool CurrentMessage(HWND hWnd, UINT& message, WPARAM& wParam, LPARAM& lParam);
+// Sends WM_COMMAND with the control's ID and the code to its parent.
+void NotifyParent(HWND hWnd, UINT nCode);
+// The object for the window: the bound object, else the toolkit's object of its kind.
+CWnd* ObjectOf(HWND hWnd);
+// The window's text through WM_GETTEXTLENGTH and WM_GETTEXT.
+std::string WindowText(HWND hWnd);
+
+// ---------------------------------------------------------------------------------------------
+// Implemented by the back end.
+
+// Window records.
+bool IsLiveWindow(HWND hWnd);
+WndKind GetWindowKind(HWND hWnd); // WndKind::Static for an invalid window
+// The program's object bound to the window, and the toolkit's own object of an unbound window.
+CWnd* GetBoundObject(HWND hWnd);
+void SetBoundObject(HWND hWnd, CWnd* pWnd);
+CWnd* GetOwnObject(HWND hWnd);
+void SetOwnObject(HWND hWnd, std::unique_ptr<CWnd> pWnd);
+// Keeps destroyed window records allocated while it lives, for code that still touches a
+// record after sending it a message.
+struct HoldWindows
+{
+    HoldWindows();
+    ~HoldWindows();
+    HoldWindows(const HoldWindows&) = delete;
+    HoldWindows& operator=(const HoldWindows&) = delete;
+};
+// The class's default processing of the message.
+LRESULT DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Destroys the window and its children: WM_DESTROY, unbinding, timers, the platform's window.
+void DestroyWindow(HWND hWnd);
+
+// Window state.
+BOOL ShowWindow(HWND hWnd, int nCmdShow); // returns whether it was visible
+BOOL IsWindowVisible(HWND hWnd);
+// Returns whether the window was disabled; sends WM_ENABLE on a change.
+BOOL EnableWindow(HWND hWnd, BOOL bEnable);
+BOOL IsIconic(HWND hWnd);
+void SetFocus(HWND hWnd);
+HWND GetFocus();
+void MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint);
+RECT GetClientRect(HWND hWnd);
+RECT GetWindowRect(HWND hWnd); // in screen coordinates, with the frame
+DWORD GetStyle(HWND hWnd);
+DWORD GetExStyle(HWND hWnd);
+// Sets the style bits; FALSE when they do not change.
+BOOL SetStyle(HWND hWnd, DWORD dwStyle);
+BOOL SetExStyle(HWND hWnd, DWORD dwExStyle);
+void SetAccessibleName(HWND hWnd, LPCTSTR lpszName);
+HICON GetIcon(HWND hWnd, BOOL bBigIcon);
+
+// The window tree.
+HWND GetDlgItem(HWND hDlg, int nID);
+int GetDlgCtrlID(HWND hWnd);
+HWND GetParent(HWND hWnd); // a control's dialog; nullptr for a dialog
+HWND GetOwner(HWND hWnd);  // the dialog a dialog was opened over; nullptr for a control
+HWND GetDialog(HWND hWnd); // the dialog of a control, or the dialog itself
+
+// Painting (the erase flag of InvalidateRect covers the whole window).
+void InvalidateRect(HWND hWnd, BOOL bErase);
+void UpdateWindow(HWND hWnd);
+BOOL RedrawWindow(HWND hWnd, UINT flags);
+
+// Timers.
+UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT nElapse);
+BOOL KillTimer(HWND hWnd, UINT_PTR nIDEvent);
+
+// Menus of a dialog.
+CMenu* GetSystemMenu(HWND hWnd, BOOL bRevert); // reverted: nullptr
+CMenu* GetMenu(HWND hWnd);
+
+// Statics.
+HICON SetStaticIcon(HWND hWnd, HICON hIcon); // returns the previous icon
+HICON GetStaticIcon(HWND hWnd);
+
+// Dialogs. CreateDialogWindow builds the dialog from its template with its controls, binds
+// pDialog, sends WM_INITDIALOG and places it (shown unless it is modal and the template says
+// so); nullptr without an application or when the dialog was destroyed during WM_INITDIALOG.
+HWND CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, bool bModal,
+                        CWnd* pDialog);
+// Runs the modal dialog until it ends, then hands the activation back to its owner.
+void RunModalLoop(HWND hDlg);
+void EndDialog(HWND hDlg, int nResult);
+// The innermost dialog of a modal run in progress; nullptr outside one.
+HWND ActiveModalDialog();
+
+// Drawing objects: the class layer's wrapper of a handle, owned by the handle's object.
+bool IsLiveGdiObject(HGDIOBJ hObject);
+std::unique_ptr<CGdiObject>* WrapperOf(HGDIOBJ hObject); // nullptr for an invalid handle
+bool IsLiveDc(HDC hdc);
+bool IsMemoryDc(HDC hdc);
+std::unique_ptr<CDC>* WrapperOf(HDC hdc); // nullptr for an invalid context
+bool IsLiveIcon(HICON hIcon);
+// An icon of cx × cy pixels from ARGB values, row by row; SetIconPixels gives an icon a new
+// picture, which every holder of its handle then shows.
+HICON CreateIconFromPixels(int cx, int cy, const std::uint32_t* pArgb);
+void SetIconPixels(HICON hIcon, int cx, int cy, const std::uint32_t* pArgb);
+
+// The application: AfxWinMain's platform start and CWinApp::Run's message loop.
+int RunApplication(int argc, char** argv, CWinApp* pApp);
+void RunMessageLoop();
+} // namespace tk

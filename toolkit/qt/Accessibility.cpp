@@ -1,0 +1,278 @@
+// What assistive technology reads from the toolkit's controls. Qt describes most widgets
+// itself; the toolkit's own kinds of control are described here where Qt would describe them
+// wrongly: statics read by the text their window answers, plain radio buttons (which never set
+// their own mark, so Qt takes them for check boxes) as radio buttons, and edits made read-only
+// as not editable.
+#include "Widgets.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetricsF>
+
+namespace
+{
+QString StripMnemonic(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+// Statics read as static text under the text their window answers to a text query, so a
+// control that keeps its own text is read by that text.
+class StaticAccessible final : public QAccessibleWidget
+{
+public:
+    explicit StaticAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, IsIcon(widget) ? QAccessible::Graphic : QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        WndCore* core = tk::CoreOfWidget(widget());
+        if (t != QAccessible::Name || core == nullptr)
+            return QAccessibleWidget::text(t);
+        const QString text = QString::fromStdString(tk::WindowText(core));
+        return (core->style & SS_NOPREFIX) != 0 ? text : StripMnemonic(text);
+    }
+
+private:
+    static bool IsIcon(QWidget* widget)
+    {
+        WndCore* core = tk::CoreOfWidget(widget);
+        return core != nullptr && (core->style & SS_TYPEMASK) == SS_ICON;
+    }
+};
+
+// A radio button: its mark is its checked state. Its one action is the click a pointer would
+// make, which leaves the mark to the program as a click does.
+class RadioAccessible final : public QAccessibleWidget
+{
+public:
+    explicit RadioAccessible(tk::RadioButtonWidget* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton)
+    {
+        addControllingSignal(QStringLiteral("toggled(bool)"));
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return StripMnemonic(Button()->text());
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        state.pressed = Button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction() || actionName == toggleAction())
+        {
+            if (widget()->isEnabled())
+                Button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    tk::RadioButtonWidget* Button() const { return static_cast<tk::RadioButtonWidget*>(widget()); }
+};
+
+// An edit field: its text, caret and selection, and editable only while it is not read-only.
+// Changes made through it go the way typing goes, so the program sees and judges them alike.
+class EditAccessible final : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface
+{
+public:
+    explicit EditAccessible(tk::EditWidget* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface && !Edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return Edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t != QAccessible::Value)
+        {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        Replace(0, static_cast<int>(Edit()->text().size()), text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = Edit()->isReadOnly();
+        state.editable = !state.readOnly;
+        state.selectableText = true;
+        return state;
+    }
+
+    // QAccessibleTextInterface
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && Edit()->hasSelectedText())
+        {
+            *startOffset = Edit()->selectionStart();
+            *endOffset = Edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            Edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex != 0)
+            return;
+        const int length = characterCount();
+        startOffset = std::clamp(startOffset, 0, length);
+        endOffset = std::clamp(endOffset, 0, length);
+        Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return QString();
+        return Edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString text = Edit()->text();
+        if (offset < 0 || offset >= text.size())
+            return QRect();
+        QRect rc = Edit()->CharacterRect(offset);
+        rc.moveTopLeft(Edit()->mapToGlobal(rc.topLeft()));
+        return rc;
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        Edit()->setCursorPosition(endIndex);
+        Edit()->setCursorPosition(startIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int startOffset, int endOffset) override
+    {
+        Replace(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { Replace(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        Replace(startOffset, endOffset, text);
+    }
+
+private:
+    tk::EditWidget* Edit() const { return static_cast<tk::EditWidget*>(widget()); }
+
+    void Replace(int startOffset, int endOffset, const QString& text)
+    {
+        if (Edit()->isReadOnly() || !Edit()->isEnabled())
+            return;
+        setSelection(0, startOffset, endOffset);
+        if (text.isEmpty() && Edit()->hasSelectedText())
+            Edit()->del();
+        else
+            Edit()->insert(text);
+    }
+};
+
+QAccessibleInterface* AccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* widget = dynamic_cast<tk::StaticWidget*>(object))
+        return new StaticAccessible(widget);
+    if (auto* radio = dynamic_cast<tk::RadioButtonWidget*>(object))
+        return new RadioAccessible(radio);
+    if (auto* edit = dynamic_cast<tk::EditWidget*>(object))
+        return new EditAccessible(edit);
+    return nullptr;
+}
+} // namespace
+
+void tk::InstallAccessibility()
+{
+    static const bool installed = []
+    {
+        QAccessible::installFactory(&AccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void tk::NotifyNameChanged(WndCore* core)
+{
+    if (!core->widget || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(core->widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void tk::NotifyReadOnlyChanged(QWidget* widget)
+{
+    if (widget == nullptr || !QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.readOnly = true;
+    changed.editable = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}

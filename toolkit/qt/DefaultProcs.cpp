@@ -1,0 +1,187 @@
+// The default processing of each window class: what a message does when the window's object
+// does not handle it (or hands it on with Default).
+#include "Widgets.h"
+
+#include "CRect.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QWindow>
+
+#include <cstring>
+#include <optional>
+
+namespace
+{
+LRESULT CopyText(const std::string& text, WPARAM wParam, LPARAM lParam)
+{
+    auto* buffer = reinterpret_cast<char*>(lParam);
+    const std::size_t size = static_cast<std::size_t>(wParam);
+    if (buffer == nullptr || size == 0)
+        return 0;
+    const std::size_t n = std::min(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return static_cast<LRESULT>(n);
+}
+
+} // namespace
+
+std::string tk::TextOfParam(LPARAM lParam)
+{
+    const auto* text = reinterpret_cast<const char*>(lParam);
+    return text != nullptr ? std::string(text) : std::string();
+}
+
+namespace
+{
+
+std::string CurrentText(WndCore* core)
+{
+    if (core->kind == WndKind::Edit && core->widget)
+        return tk::ToUtf8(static_cast<tk::EditWidget*>(core->widget.data())->text());
+    return core->text;
+}
+
+void UpdateFrameIcon(WndCore* core)
+{
+    if (!core->frame)
+        return;
+    QIcon icon;
+    if (core->hIconBig != nullptr)
+        icon.addPixmap(QPixmap::fromImage(core->hIconBig->image));
+    if (core->hIconSmall != nullptr)
+        icon.addPixmap(QPixmap::fromImage(core->hIconSmall->image));
+    core->frame->setWindowIcon(icon);
+}
+LRESULT CommonProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_SETTEXT:
+        core->text = tk::TextOfParam(lParam);
+        if (core->frame)
+            core->frame->setWindowTitle(QString::fromStdString(core->text));
+        tk::NotifyNameChanged(core);
+        return TRUE;
+    case WM_GETTEXT:
+        return CopyText(CurrentText(core), wParam, lParam);
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(CurrentText(core).size());
+    case WM_SETREDRAW:
+        core->bRedraw = wParam != 0;
+        if (core->widget)
+            core->widget->setUpdatesEnabled(wParam != 0);
+        return 0;
+    case WM_PAINT:
+    {
+        PAINTSTRUCT ps;
+        BeginPaint(core, &ps);
+        EndPaint(core, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 0;
+    case WM_ICONERASEBKGND:
+    {
+        if (wParam == 0 || !core->widget)
+            return 0;
+        CRect rc(0, 0, core->widget->width(), core->widget->height());
+        FillRect(reinterpret_cast<HDC>(wParam), &rc, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    case WM_SETFONT:
+    {
+        core->hFont = reinterpret_cast<HFONT>(wParam);
+        if (GdiObject* font = tk::CheckObject(core->hFont, OBJ_FONT); font && core->widget)
+            core->widget->setFont(font->font);
+        if (lParam != 0)
+            tk::Invalidate(core, true);
+        return 0;
+    }
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(tk::CheckObject(core->hFont, OBJ_FONT));
+    case WM_SETICON:
+    {
+        HICON hIcon = reinterpret_cast<HICON>(lParam);
+        HICON& slot = wParam == ICON_BIG ? core->hIconBig : core->hIconSmall;
+        HICON previous = slot;
+        slot = tk::IsLiveIcon(hIcon) ? hIcon : nullptr;
+        UpdateFrameIcon(core);
+        return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_SETCURSOR:
+        if (core->widget)
+            core->widget->setCursor(Qt::ArrowCursor);
+        return TRUE;
+    case WM_SYSCOMMAND:
+    {
+        if (!core->frame)
+            return 0;
+        switch (wParam & 0xFFF0)
+        {
+        case SC_CLOSE:
+            tk::Dispatch(core, WM_CLOSE, 0, 0);
+            break;
+        case SC_MINIMIZE:
+            if ((core->style & WS_MINIMIZEBOX) != 0)
+                core->frame->showMinimized();
+            break;
+        case SC_RESTORE:
+            core->frame->showNormal();
+            break;
+        case SC_MOVE:
+            if (QWindow* window = core->frame->windowHandle())
+                window->startSystemMove();
+            break;
+        default:
+            break;
+        }
+        return 0;
+    }
+    case WM_CLOSE:
+        tk::DestroyWindow(core);
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    {
+        // Outside a dialog the request climbs to the dialog, which answers for its controls.
+        if (core->parent != nullptr)
+            return tk::Dispatch(core->parent, message, wParam, lParam);
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+LRESULT tk::DefaultProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsLiveWindow(core))
+        return 0;
+    HoldWindows hold;
+    std::optional<LRESULT> result;
+    switch (core->kind)
+    {
+    case WndKind::Static:
+        result = StaticProc(core, message, wParam, lParam);
+        break;
+    case WndKind::Button:
+        result = ButtonProc(core, message, wParam, lParam);
+        break;
+    case WndKind::Edit:
+        result = EditProc(core, message, wParam, lParam);
+        break;
+    case WndKind::ListBox:
+        result = ListBoxProc(core, message, wParam, lParam);
+        break;
+    case WndKind::Dialog:
+        result = DialogProc(core, message, wParam, lParam);
+        break;
+    }
+    if (result)
+        return *result;
+    return CommonProc(core, message, wParam, lParam);
+}

@@ -1,0 +1,438 @@
+// A dialog window on Qt: its frame with the menu bar and the system menu, its client area
+// with the controls of its template, its placement and its modal run.
+#include "CDialog.h"
+#include "CRect.h"
+#include "CWinApp.h"
+#include "Resources.h"
+#include "Widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace
+{
+void RebuildMenuBar(CMenu* pMenu, void* pContext)
+{
+    auto* core = static_cast<WndCore*>(pContext);
+    if (!tk::IsLiveWindow(core) || !core->menuBar)
+        return;
+    QMenuBar* bar = core->menuBar;
+    bar->clear();
+    for (const CMenu::Item& item : pMenu->Items())
+    {
+        if ((item.nFlags & MF_SEPARATOR) != 0)
+        {
+            bar->addSeparator();
+            continue;
+        }
+        QAction* action = bar->addAction(QString::fromStdString(item.strText));
+        action->setEnabled((item.nFlags & (MF_GRAYED | MF_DISABLED)) == 0);
+        const UINT nID = item.nID;
+        QObject::connect(action, &QAction::triggered, bar,
+                         [core, nID]
+                         {
+                             if (tk::IsLiveWindow(core))
+                                 tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+                         });
+    }
+}
+
+void PlaceDialog(WndCore* core, const DialogTemplate& t)
+{
+    QWidget* frame = core->frame;
+    frame->adjustSize();
+    QWidget* owner = core->owner != nullptr && tk::IsLiveWindow(core->owner)
+                         ? static_cast<QWidget*>(core->owner->frame.data())
+                         : nullptr;
+    const bool bOwnerShown = owner != nullptr && owner->isVisible() && !owner->isMinimized();
+    if ((t.x == 0 && t.y == 0) || (t.style & DS_CENTER) != 0)
+    {
+        QRect area;
+        if (bOwnerShown)
+            area = owner->frameGeometry();
+        else if (QScreen* screen =
+                     frame->screen() ? frame->screen() : QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+        // Centring the client geometry centres the frame too, whatever its margins.
+        const QSize size = frame->size();
+        frame->setGeometry(QRect(area.x() + (area.width() - size.width()) / 2,
+                                 area.y() + (area.height() - size.height()) / 2, size.width(),
+                                 size.height()));
+        return;
+    }
+    QPoint origin = bOwnerShown && core->owner->widget
+                        ? core->owner->widget->mapToGlobal(QPoint(0, 0))
+                        : QPoint(0, 0);
+    frame->move(origin + QPoint(DialogUnitsToPixelsX(t.x), DialogUnitsToPixelsY(t.y)));
+}
+} // namespace
+
+void tk::ResetSystemMenu(WndCore* dialog)
+{
+    CMenu* menu = dialog->pSysMenu.get();
+    if (menu == nullptr)
+        return;
+    menu->RemoveAll();
+    menu->AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
+    menu->AppendMenu(MF_STRING, SC_MOVE, "&Move");
+    menu->AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
+    menu->AppendMenu(MF_SEPARATOR);
+    menu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+}
+
+void tk::ShowSystemMenu(WndCore* dialog)
+{
+    if (!IsLiveWindow(dialog) || !dialog->pSysMenu || !dialog->frame)
+        return;
+    QDialog* frame = dialog->frame;
+    QMenu popup(frame);
+    const bool bMinimized = frame->isMinimized();
+    for (const CMenu::Item& item : dialog->pSysMenu->Items())
+    {
+        if ((item.nFlags & MF_SEPARATOR) != 0)
+        {
+            popup.addSeparator();
+            continue;
+        }
+        QString text = QString::fromStdString(item.strText);
+        text.replace(u'\t', u' ');
+        QAction* action = popup.addAction(text);
+        action->setData(static_cast<uint>(item.nID));
+        bool bEnabled = (item.nFlags & (MF_GRAYED | MF_DISABLED)) == 0;
+        if (item.nID == SC_RESTORE)
+            bEnabled = bEnabled && bMinimized;
+        else if (item.nID == SC_MINIMIZE)
+            bEnabled = bEnabled && !bMinimized && (dialog->style & WS_MINIMIZEBOX) != 0;
+        action->setEnabled(bEnabled);
+    }
+    QAction* chosen = popup.exec(frame->geometry().topLeft());
+    if (chosen != nullptr && IsLiveWindow(dialog))
+        Dispatch(dialog, WM_SYSCOMMAND, chosen->data().toUInt(), 0);
+}
+
+HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, bool bModal,
+                            CWnd* pDialog)
+{
+    if (qApp == nullptr)
+        return nullptr;
+    const DialogTemplate* t = &dialogTemplate;
+    WndCore* owner = hOwner;
+    WndCore* core = CreateWindowCore(WndKind::Dialog, nullptr);
+    core->owner = owner;
+    core->style = t->style & ~WS_VISIBLE;
+    core->exStyle = t->exStyle;
+    core->text = t->caption != nullptr ? t->caption : "";
+    core->bModal = bModal;
+    core->pWnd = pDialog;
+    pDialog->m_hWnd = core;
+
+    auto* frame = new tk::DialogFrameWidget(owner != nullptr ? owner->frame.data() : nullptr);
+    core->frame = frame;
+    SetWidgetCore(frame, core);
+    Qt::WindowFlags flags = (owner != nullptr ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint;
+    if ((t->style & WS_SYSMENU) != 0)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if ((t->style & WS_MINIMIZEBOX) != 0)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if ((t->style & WS_MAXIMIZEBOX) != 0)
+        flags |= Qt::WindowMaximizeButtonHint;
+    frame->setWindowFlags(flags);
+    frame->setWindowTitle(QString::fromStdString(core->text));
+    frame->setSizeGripEnabled(false);
+
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (const MenuTemplate* menu = t->menuId != 0 ? FindMenuResource(t->menuId) : nullptr)
+    {
+        core->menuBar = new QMenuBar(frame);
+        layout->setMenuBar(core->menuBar);
+        core->pMenuBar = std::make_unique<CMenu>();
+        for (const MenuItemTemplate& item : menu->items)
+            core->pMenuBar->AppendMenu(item.text != nullptr ? MF_STRING : MF_SEPARATOR, item.id,
+                                       item.text);
+        core->pMenuBar->m_pfnChanged = &RebuildMenuBar;
+        core->pMenuBar->m_pChangedContext = core;
+        RebuildMenuBar(core->pMenuBar.get(), core);
+    }
+    auto* client = new tk::ClientWidget(frame);
+    core->widget = client;
+    SetWidgetCore(client, core);
+    layout->addWidget(client);
+    const QSize clientSize(DialogUnitsToPixelsX(t->cx), DialogUnitsToPixelsY(t->cy));
+    if ((t->style & WS_THICKFRAME) != 0)
+        client->resize(clientSize);
+    else
+    {
+        client->setFixedSize(clientSize);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    LOGFONT lf{};
+    const bool bOwnFont = (t->style & DS_SETFONT) != 0 && t->fontFace != nullptr;
+    lf.lfHeight = -MulDiv(bOwnFont ? t->pointSize : 8, 96, 72);
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    std::strncpy(lf.lfFaceName, bOwnFont ? t->fontFace : "MS Sans Serif", LF_FACESIZE - 1);
+    core->hOwnedFont = CreateFontIndirect(&lf);
+    core->hFont = core->hOwnedFont;
+    if (GdiObject* font = CheckObject(core->hOwnedFont, OBJ_FONT))
+        client->setFont(font->font);
+
+    if ((t->style & WS_SYSMENU) != 0)
+    {
+        core->pSysMenu = std::make_unique<CMenu>();
+        ResetSystemMenu(core);
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), frame);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, frame, [core] { ShowSystemMenu(core); });
+    }
+
+    QWidget* previousTab = nullptr;
+    WndCore* firstTab = nullptr;
+    for (const DialogItemTemplate& item : t->items)
+    {
+        WndCore* child = CreateControl(core, item);
+        if ((child->style & WS_TABSTOP) == 0)
+            continue;
+        if (firstTab == nullptr)
+            firstTab = child;
+        if (previousTab != nullptr)
+            QWidget::setTabOrder(previousTab, child->widget);
+        previousTab = child->widget;
+    }
+    for (WndCore* child : core->children)
+    {
+        if (child->kind == WndKind::Button && (child->style & BS_TYPEMASK) == BS_GROUPBOX)
+            child->widget->lower();
+    }
+
+    HoldWindows hold;
+    const LRESULT focusDefault =
+        Dispatch(core, WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTab), 0);
+    if (!IsLiveWindow(core))
+        return nullptr;
+    if (focusDefault != 0)
+    {
+        for (WndCore* child : core->children)
+        {
+            if ((child->style & WS_TABSTOP) != 0 && child->widget && child->widget->isEnabled() &&
+                (child->style & WS_VISIBLE) != 0)
+            {
+                child->widget->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    PlaceDialog(core, *t);
+    if (!bModal && (t->style & WS_VISIBLE) != 0 && !core->bEnded)
+    {
+        core->style |= WS_VISIBLE;
+        frame->show();
+    }
+    return core;
+}
+
+void tk::RunModalLoop(HWND hDlg)
+{
+    WndCore* core = hDlg;
+    if (!IsLiveWindow(core))
+        return;
+    WndCore* owner = core->owner;
+    if (!core->bEnded && core->frame)
+    {
+        ModalStack().push_back(core);
+        core->style |= WS_VISIBLE;
+        core->frame->setModal(true);
+        core->frame->exec();
+        auto& stack = ModalStack();
+        stack.erase(std::remove(stack.begin(), stack.end(), core), stack.end());
+    }
+    // The owner takes the activation back, as it would from the window manager.
+    if (owner != nullptr && IsLiveWindow(owner) && owner->frame && owner->frame->isVisible())
+        owner->frame->activateWindow();
+}
+
+void tk::EndDialog(HWND hDlg, int nResult)
+{
+    if (!IsLiveWindow(hDlg))
+        return;
+    WndCore* core = hDlg;
+    core->bEnded = true;
+    core->nResult = nResult;
+    if (core->frame && core->frame->isVisible())
+        core->frame->QDialog::done(nResult);
+    core->style &= ~WS_VISIBLE;
+}
+
+HWND tk::ActiveModalDialog()
+{
+    return ModalStack().empty() ? nullptr : ModalStack().back();
+}
+
+void tk::ClientWidget::paintEvent(QPaintEvent*)
+{
+    if (WndCore* core = tk::CoreOfWidget(this))
+        tk::PaintDialog(core);
+}
+
+tk::DialogFrameWidget::DialogFrameWidget(QWidget* parent) : QDialog(parent) {}
+
+void tk::DialogFrameWidget::reject()
+{
+    if (WndCore* core = tk::CoreOfWidget(this))
+        tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
+void tk::DialogFrameWidget::accept()
+{
+    if (WndCore* core = tk::CoreOfWidget(this))
+        tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+bool tk::DialogFrameWidget::event(QEvent* event)
+{
+    WndCore* core = tk::CoreOfWidget(this);
+    if (core != nullptr &&
+        (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
+    {
+        const UINT state = event->type() == QEvent::WindowActivate ? WA_ACTIVE : WA_INACTIVE;
+        tk::Dispatch(core, WM_ACTIVATE, MAKEWPARAM(state, isMinimized() ? 1 : 0), 0);
+    }
+    return QDialog::event(event);
+}
+
+void tk::DialogFrameWidget::keyPressEvent(QKeyEvent* event)
+{
+    WndCore* core = tk::CoreOfWidget(this);
+    const bool bPlain =
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    if (core == nullptr || !bPlain)
+    {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    tk::HoldWindows hold;
+    switch (event->key())
+    {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    {
+        event->accept();
+        auto isPush = [](const WndCore* c)
+        {
+            const DWORD kind = c->style & BS_TYPEMASK;
+            return c->kind == WndKind::Button &&
+                   (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON);
+        };
+        WndCore* target = nullptr;
+        if (WndCore* focus = tk::CoreOfWidget(QApplication::focusWidget());
+            focus != nullptr && isPush(focus))
+            target = focus;
+        for (WndCore* child : core->children)
+        {
+            if (target == nullptr && child->kind == WndKind::Button &&
+                (child->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                target = child;
+        }
+        if (target == nullptr)
+        {
+            tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            return;
+        }
+        if (target->widget && target->widget->isVisible() && target->widget->isEnabled())
+            tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(static_cast<UINT>(target->id), BN_CLICKED),
+                         reinterpret_cast<LPARAM>(target));
+        return;
+    }
+    case Qt::Key_Escape:
+        event->accept();
+        tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void tk::DialogFrameWidget::closeEvent(QCloseEvent* event)
+{
+    WndCore* core = tk::CoreOfWidget(this);
+    if (core == nullptr)
+    {
+        event->accept();
+        return;
+    }
+    // The close box is a system command; the dialog decides whether it closes.
+    event->ignore();
+    tk::Dispatch(core, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void tk::DialogFrameWidget::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (WndCore* core = tk::CoreOfWidget(this))
+        tk::Dispatch(core, WM_SHOWWINDOW, TRUE, 0);
+}
+
+void tk::DialogFrameWidget::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (WndCore* core = tk::CoreOfWidget(this))
+        tk::Dispatch(core, WM_SHOWWINDOW, FALSE, 0);
+}
+
+void tk::DialogFrameWidget::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    // Minimised, the window paints its icon, restored its client area: either change makes
+    // the whole client area invalid, as the window manager would, since Qt may otherwise show
+    // the kept picture of the other state without painting.
+    WndCore* core = tk::CoreOfWidget(this);
+    const bool bWasMinimised = (change->oldState() & Qt::WindowMinimized) != 0;
+    if (core != nullptr && bWasMinimised != isMinimized())
+        tk::Invalidate(core, true);
+}
+
+std::optional<LRESULT> tk::DialogProc(WndCore* core, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message)
+    {
+    case WM_SETTEXT:
+        return std::nullopt; // the common part stores it; the title follows below
+    case WM_ERASEBKGND:
+    {
+        CRect rc;
+        if (core->widget)
+            rc.SetRect(0, 0, core->widget->width(), core->widget->height());
+        FillRect(reinterpret_cast<HDC>(wParam), &rc, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    case WM_CLOSE:
+        tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return 0;
+    case WM_INITDIALOG:
+        return TRUE;
+    case WM_CTLCOLORSTATIC:
+    {
+        HDC hdc = reinterpret_cast<HDC>(wParam);
+        ::SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
+        ::SetBkColor(hdc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    default:
+        return std::nullopt;
+    }
+}

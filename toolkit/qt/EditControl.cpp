@@ -1,0 +1,201 @@
+// Edits on Qt: the single-line edit widget with its length limit and caret, its default
+// processing and its creation.
+#include "Widgets.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPalette>
+
+#include <algorithm>
+#include <utility>
+
+tk::LimitValidator::LimitValidator(tk::EditWidget* edit) : QValidator(edit), m_pEdit(edit) {}
+
+QValidator::State tk::LimitValidator::validate(QString& input, int& pos) const
+{
+    const int limit = m_pEdit->m_nLimit;
+    const QString& before = m_pEdit->m_strLastText;
+    if (limit <= 0 || input.size() <= limit || input.size() <= before.size())
+        return Acceptable;
+    // The inserted part ends at the cursor; what follows the cursor is kept text. Where the
+    // inserted part begins cannot be told from the texts alone (it may repeat the text it
+    // replaced), but the result does not depend on it: the input up to the limit less the
+    // kept end, then the kept end.
+    const qsizetype cursor = std::clamp<qsizetype>(pos, 0, input.size());
+    const qsizetype suffix = input.size() - cursor;
+    const qsizetype keptBefore = std::max<qsizetype>(before.size() - suffix, 0);
+    qsizetype prefix = 0;
+    while (prefix < keptBefore && prefix < cursor && before[prefix] == input[prefix])
+        ++prefix;
+    const qsizetype inserted = cursor - prefix;
+    const qsizetype excess = input.size() - limit;
+    if (inserted <= excess)
+        return Invalid;
+    input.remove(input.size() - suffix - excess, excess);
+    pos = static_cast<int>(input.size() - suffix);
+    return Acceptable;
+}
+
+tk::EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent), m_validator(this)
+{
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text)
+            {
+                // Qt reports the new text before the caret that goes with it, so the caret
+                // remembered so far is the one the change started from.
+                QString before = std::exchange(m_strLastText, text);
+                WndCore* core = tk::CoreOfWidget(this);
+                if (core != nullptr && !core->bSettingText)
+                {
+                    const bool bOuter = !m_bUserChange;
+                    if (bOuter)
+                    {
+                        m_bUserChange = true;
+                        m_strBeforeChange = std::move(before);
+                        m_caretBeforeChange = m_caret;
+                    }
+                    tk::NotifyParent(core, EN_CHANGE);
+                    if (bOuter)
+                        m_bUserChange = false;
+                }
+                RememberCaret();
+            });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { RememberCaret(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { RememberCaret(); });
+}
+
+void tk::EditWidget::RememberCaret()
+{
+    m_caret.nCursor = cursorPosition();
+    m_caret.nAnchor = m_caret.nCursor;
+    if (hasSelectedText())
+        m_caret.nAnchor = m_caret.nCursor == selectionStart() ? selectionEnd() : selectionStart();
+}
+
+void tk::EditWidget::RestoreCaret(const Caret& caret)
+{
+    const int length = static_cast<int>(text().size());
+    const int cursor = std::clamp(caret.nCursor, 0, length);
+    const int anchor = std::clamp(caret.nAnchor, 0, length);
+    if (anchor == cursor)
+        setCursorPosition(cursor);
+    else
+        setSelection(anchor, cursor - anchor);
+    RememberCaret();
+}
+
+void tk::EditWidget::SetTextFromCode(const QString& text)
+{
+    WndCore* core = tk::CoreOfWidget(this);
+    if (core == nullptr)
+        return;
+    core->bSettingText = true;
+    // Without the validator, a text longer than the user's limit is kept whole.
+    setValidator(nullptr);
+    setText(text);
+    m_strLastText = text;
+    if (m_nLimit > 0)
+        setValidator(&m_validator);
+    // The program refusing the user's change: as if the keystroke had never been made.
+    if (m_bUserChange && text == m_strBeforeChange)
+        RestoreCaret(m_caretBeforeChange);
+    core->bSettingText = false;
+    tk::NotifyParent(core, EN_CHANGE);
+}
+
+QRect tk::EditWidget::CharacterRect(int offset) const
+{
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size())
+        return QRect();
+    // Measured from the caret, whose place Qt knows for every alignment and scroll position.
+    const QFontMetricsF fm(font());
+    const QRect caret = cursorRect();
+    const qreal caretX = caret.center().x();
+    const qreal left = caretX + fm.horizontalAdvance(shown.left(offset)) -
+                       fm.horizontalAdvance(shown.left(cursorPosition()));
+    const qreal width = fm.horizontalAdvance(shown.mid(offset, 1));
+    return QRectF(left, caret.top(), width, fm.height()).toAlignedRect();
+}
+
+void tk::EditWidget::SetLimit(int nChars)
+{
+    m_nLimit = std::max(nChars, 0);
+    setValidator(m_nLimit > 0 ? &m_validator : nullptr);
+}
+
+void tk::EditWidget::SetReadOnlyLook(bool bReadOnly)
+{
+    const bool bChanged = isReadOnly() != bReadOnly;
+    setReadOnly(bReadOnly);
+    if (bChanged)
+        tk::NotifyReadOnlyChanged(this);
+    QPalette palette = this->palette();
+    const QPalette app = QApplication::palette();
+    palette.setColor(QPalette::Base, app.color(bReadOnly ? QPalette::Window : QPalette::Base));
+    setPalette(palette);
+}
+
+std::optional<LRESULT> tk::EditProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* edit = static_cast<tk::EditWidget*>(core->widget.data());
+    if (edit == nullptr)
+        return std::nullopt;
+    switch (message)
+    {
+    case WM_SETTEXT:
+        edit->SetTextFromCode(QString::fromStdString(tk::TextOfParam(lParam)));
+        return TRUE;
+    case EM_SETREADONLY:
+        core->style = wParam != 0 ? (core->style | ES_READONLY) : (core->style & ~ES_READONLY);
+        edit->SetReadOnlyLook(wParam != 0);
+        return TRUE;
+    case EM_LIMITTEXT:
+        core->editLimit = static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFE));
+        edit->SetLimit(core->editLimit);
+        return 0;
+    case EM_GETLIMITTEXT:
+        return core->editLimit > 0 ? core->editLimit : 30000;
+    case EM_SETSEL:
+    {
+        const int length = static_cast<int>(edit->text().size());
+        const int start = std::clamp(static_cast<int>(static_cast<LONG_PTR>(wParam)), 0, length);
+        int end = static_cast<int>(lParam);
+        end = end < 0 ? length : std::clamp(end, 0, length);
+        edit->setSelection(start, end - start);
+        return 0;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+QWidget* tk::CreateEditWidget(WndCore* core, QWidget* client)
+{
+    auto* edit = new tk::EditWidget(client);
+    edit->setFrame((core->style & WS_BORDER) != 0 || (core->exStyle & WS_EX_CLIENTEDGE) != 0);
+    const DWORD align = core->style & (ES_CENTER | ES_RIGHT);
+    edit->setAlignment(Qt::AlignVCenter | (align == ES_RIGHT    ? Qt::AlignRight
+                                           : align == ES_CENTER ? Qt::AlignHCenter
+                                                                : Qt::AlignLeft));
+    edit->setAutoFillBackground(true);
+    return edit;
+}
+
+void tk::InitEditWidget(WndCore* core)
+{
+    auto* edit = static_cast<tk::EditWidget*>(core->widget.data());
+    if ((core->style & ES_READONLY) != 0)
+        edit->SetReadOnlyLook(true);
+}
+
+void tk::SetInitialEditText(WndCore* core)
+{
+    // The template's text is the edit's initial state, not a change.
+    auto* edit = static_cast<tk::EditWidget*>(core->widget.data());
+    const QString text = QString::fromStdString(core->text);
+    core->bSettingText = true;
+    edit->setText(text);
+    edit->m_strLastText = text;
+    core->bSettingText = false;
+}

@@ -1,0 +1,334 @@
+// Painting: invalidation, the paint of a widget inside its paint scope (BeginPaint and
+// EndPaint), a dialog's surface, shows and hides deferred during a paint, and the full redraw.
+// The paint state of the window records is written here only.
+#include "Diagnostics.h"
+#include "Widgets.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+
+int tk::g_nPaintDepth = 0;
+
+namespace
+{
+std::vector<WndCore*>& PendingVisibility()
+{
+    static std::vector<WndCore*> list;
+    return list;
+}
+
+void ApplyPendingVisibility()
+{
+    std::vector<WndCore*> list;
+    list.swap(PendingVisibility());
+    for (WndCore* core : list)
+    {
+        if (!tk::IsLiveWindow(core) || !core->bVisibilityPending)
+            continue;
+        core->bVisibilityPending = false;
+        const bool bShow = (core->style & WS_VISIBLE) != 0;
+        if (core->widget && core->widget->isVisibleTo(core->widget->parentWidget()) != bShow)
+            core->widget->setVisible(bShow);
+    }
+}
+} // namespace
+
+void tk::ShowChild(WndCore* core, bool bShow)
+{
+    core->style = bShow ? (core->style | WS_VISIBLE) : (core->style & ~WS_VISIBLE);
+    if (!core->widget)
+        return;
+    if (g_nPaintDepth > 0)
+    {
+        if (!core->bVisibilityPending)
+        {
+            core->bVisibilityPending = true;
+            PendingVisibility().push_back(core);
+        }
+        return;
+    }
+    if (core->widget->isVisibleTo(core->widget->parentWidget()) != bShow)
+        core->widget->setVisible(bShow);
+}
+
+bool tk::IsChildShown(WndCore* core)
+{
+    if (!core->widget)
+        return false;
+    if (!core->bVisibilityPending)
+        return core->widget->isVisible();
+    QWidget* parent = core->widget->parentWidget();
+    return (core->style & WS_VISIBLE) != 0 && (parent == nullptr || parent->isVisible());
+}
+
+namespace
+{
+long g_nAllPaintMessages = 0;
+}
+
+bool tk::PaintNowOrLater(WndCore* core)
+{
+    QWidget* widget = core->widget;
+    if (widget == nullptr || !widget->isVisible())
+        return false;
+    // The platform paints one window at a time: inside a paint, the paint is queued instead.
+    const bool bPartly = core->bPartlyInvalid;
+    if (g_nPaintDepth > 0 || !core->bRedraw || !widget->updatesEnabled())
+    {
+        if (bPartly)
+            widget->update(core->rgnInvalid);
+        else
+            widget->update();
+        return false;
+    }
+    if (bPartly)
+        widget->repaint(core->rgnInvalid);
+    else
+        widget->repaint();
+    return true;
+}
+
+void tk::Invalidate(WndCore* core, bool bErase)
+{
+    core->bInvalid = true;
+    core->bPartlyInvalid = false;
+    core->rgnInvalid = QRegion();
+    core->bNativePaintPending = false;
+    if (bErase)
+        core->bErasePending = true;
+    if (core->widget && core->bRedraw)
+        core->widget->update();
+}
+
+namespace
+{
+// The platform's controls repaint themselves on every change of their own.
+bool PaintsItself(const WndCore* core)
+{
+    return core->kind == WndKind::Button || core->kind == WndKind::Edit ||
+           core->kind == WndKind::ListBox;
+}
+} // namespace
+
+void tk::InvalidateTree(WndCore* core, bool bErase)
+{
+    QWidget* widget = core->widget;
+    if (widget == nullptr || core->children.empty())
+    {
+        Invalidate(core, bErase);
+        for (WndCore* child : core->children)
+            InvalidateTree(child, bErase);
+        return;
+    }
+    // The window's own surface and the children that others paint; not the children that
+    // paint themselves, unless another child lies over them.
+    QRegion region(widget->rect());
+    QRegion others;
+    for (WndCore* child : core->children)
+    {
+        QWidget* w = child->widget;
+        if (w == nullptr || w->parentWidget() != widget || w->isHidden())
+            continue;
+        if (PaintsItself(child))
+            region -= w->geometry();
+        else
+            others += w->geometry();
+        if (child->kind == WndKind::ListBox && child->bRowsChanged)
+        {
+            // A list lays out new rows late; laid out now, they are painted with the window.
+            child->bRowsChanged = false;
+            static_cast<tk::ListBoxWidget*>(w)->LayOutRows();
+        }
+    }
+    region += others;
+    const bool bWasInvalid = core->bInvalid;
+    const bool bWasPartly = core->bPartlyInvalid;
+    core->bInvalid = true;
+    core->bNativePaintPending = false;
+    if (bErase)
+        core->bErasePending = true;
+    if (!bWasInvalid || bWasPartly)
+    {
+        core->bPartlyInvalid = true;
+        core->rgnInvalid += region;
+    }
+    if (core->bRedraw)
+        widget->update(region);
+    for (WndCore* child : core->children)
+    {
+        if (child->kind == WndKind::Static || child->kind == WndKind::Dialog)
+            InvalidateTree(child, bErase);
+    }
+}
+
+void tk::PaintWidget(WndCore* core)
+{
+    if (!IsLiveWindow(core))
+        return;
+    HoldWindows hold;
+    core->bInPaint = true;
+    core->bPaintValidated = false;
+    // A paint that the program did not ask for (an exposure) always erases.
+    if (!core->bInvalid)
+        core->bErasePending = true;
+    core->rgnPaintClip = core->bPartlyInvalid ? core->rgnInvalid : QRegion();
+    core->bInvalid = false;
+    core->bPartlyInvalid = false;
+    core->rgnInvalid = QRegion();
+    ++g_nPaintDepth;
+    ++core->nPaintMessages;
+    ++g_nAllPaintMessages;
+    if (core->kind == WndKind::Static && core->bNativePaintPending)
+    {
+        core->bNativePaintPending = false;
+        PaintStaticNatively(core);
+    }
+    else
+    {
+        Dispatch(core, WM_PAINT, 0, 0);
+    }
+    --g_nPaintDepth;
+    core->bInPaint = false;
+    if (g_nPaintDepth == 0)
+        ApplyPendingVisibility();
+}
+
+void tk::PaintDialog(WndCore* core)
+{
+    HoldWindows hold;
+    if (!IsLiveWindow(core) || !core->widget)
+        return;
+    QWidget* widget = core->widget;
+    const qreal ratio = widget->devicePixelRatioF();
+    qreal targetRatio = ratio;
+    {
+        QPainter probe(widget);
+        targetRatio = probe.deviceTransform().m11();
+    }
+    if (std::abs(targetRatio - ratio) > 1e-6)
+    {
+        // The window rendered into a picture of another resolution: painted into it afresh,
+        // at that resolution, and its surface left as it is.
+        core->bPaintsDirectly = true;
+        core->bInvalid = false;
+        core->bPartlyInvalid = false;
+        core->rgnInvalid = QRegion();
+        PaintWidget(core);
+        if (IsLiveWindow(core))
+            core->bPaintsDirectly = false;
+        return;
+    }
+    const QSize size = (QSizeF(widget->size()) * ratio).toSize();
+    if (core->imgSurface.size() != size || core->imgSurface.devicePixelRatio() != ratio)
+    {
+        // A new surface holds nothing yet: the whole window is painted as on an exposure.
+        core->imgSurface = QImage(size, QImage::Format_RGB32);
+        core->imgSurface.setDevicePixelRatio(ratio);
+        core->imgSurface.fill(widget->palette().color(QPalette::Window));
+        core->bInvalid = false;
+        core->bPartlyInvalid = false;
+        core->rgnInvalid = QRegion();
+        PaintWidget(core);
+    }
+    else if (core->bInvalid)
+    {
+        PaintWidget(core);
+    }
+    if (!IsLiveWindow(core) || !core->widget)
+        return;
+    QPainter painter(core->widget);
+    painter.drawImage(QPoint(0, 0), core->imgSurface);
+}
+
+long GetPaintMessageCount(HWND hWnd)
+{
+    if (hWnd == nullptr)
+        return g_nAllPaintMessages;
+    return tk::IsLiveWindow(hWnd) ? hWnd->nPaintMessages : 0;
+}
+
+HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint)
+{
+    if (!tk::IsLiveWindow(hWnd) || lpPaint == nullptr)
+        return nullptr;
+    WndCore* core = hWnd;
+    QPainter* painter = nullptr;
+    bool bErase = false;
+    // Only the first context of a paint draws: afterwards the window counts as validated.
+    if (core->bInPaint && !core->bPaintValidated && !core->bPainterActive && core->widget)
+    {
+        if (core->kind == WndKind::Dialog && !core->imgSurface.isNull() && !core->bPaintsDirectly)
+        {
+            painter = new QPainter(&core->imgSurface);
+            if (!core->rgnPaintClip.isEmpty())
+                painter->setClipRegion(core->rgnPaintClip);
+        }
+        else
+        {
+            painter = new QPainter(core->widget);
+        }
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        core->bPainterActive = true;
+        core->bPaintValidated = true;
+        bErase = core->bErasePending;
+        core->bErasePending = false;
+    }
+    HDC hdc = tk::CreatePaintDc(core, painter);
+    lpPaint->hdc = hdc;
+    lpPaint->fErase = FALSE;
+    lpPaint->rcPaint = RECT{0, 0, 0, 0};
+    if (core->widget)
+        lpPaint->rcPaint = RECT{0, 0, core->widget->width(), core->widget->height()};
+    if (bErase)
+        lpPaint->fErase = tk::Dispatch(core, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
+    return hdc;
+}
+
+BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint)
+{
+    if (lpPaint == nullptr || !tk::IsLiveDc(lpPaint->hdc))
+        return FALSE;
+    HDC hdc = lpPaint->hdc;
+    if (hdc->painter != nullptr)
+    {
+        hdc->painter->end();
+        delete hdc->painter;
+        hdc->painter = nullptr;
+        if (tk::IsLiveWindow(hWnd))
+            hWnd->bPainterActive = false;
+    }
+    tk::ReleasePaintDc(hdc);
+    return TRUE;
+}
+
+void tk::InvalidateRect(HWND hWnd, BOOL bErase)
+{
+    if (WndCore* core = (IsLiveWindow(hWnd) ? hWnd : nullptr))
+        Invalidate(core, bErase != FALSE);
+}
+
+void tk::UpdateWindow(HWND hWnd)
+{
+    if (WndCore* core = (IsLiveWindow(hWnd) ? hWnd : nullptr); core != nullptr && core->bInvalid)
+        PaintNowOrLater(core);
+}
+
+BOOL tk::RedrawWindow(HWND hWnd, UINT flags)
+{
+    WndCore* core = (IsLiveWindow(hWnd) ? hWnd : nullptr);
+    if (core == nullptr)
+        return FALSE;
+    if ((flags & RDW_INVALIDATE) != 0)
+        InvalidateTree(core, (flags & RDW_ERASE) != 0 && (flags & RDW_NOERASE) == 0);
+    if ((flags & RDW_VALIDATE) != 0)
+    {
+        core->bInvalid = false;
+        core->bPartlyInvalid = false;
+        core->rgnInvalid = QRegion();
+    }
+    if ((flags & (RDW_UPDATENOW | RDW_ERASENOW)) != 0 && core->bInvalid)
+        PaintNowOrLater(core);
+    return TRUE;
+}

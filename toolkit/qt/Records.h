@@ -1,0 +1,254 @@
+// The Qt back end: the records behind the handles and the helpers its sources share.
+#pragma once
+
+#include "Platform.h"
+
+#include "CMenu.h"
+#include "CWnd.h"
+#include "DialogTemplate.h"
+#include "WinGdi.h"
+#include "WinUser.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CDC;
+class CGdiObject;
+class QDialog;
+class QMenuBar;
+class QPainter;
+class QTimer;
+class QWidget;
+
+// ---------------------------------------------------------------------------------------------
+// Drawing objects
+
+struct GdiObject
+{
+    UINT type = 0; // OBJ_PEN, OBJ_BRUSH, OBJ_FONT, OBJ_BITMAP
+    bool stock = false;
+    int nSelections = 0;     // contexts this object is selected into
+    COLORREF color = 0;      // pen and brush
+    int penStyle = PS_SOLID; // pen
+    int penWidth = 1;        // pen
+    LOGFONT lf{};            // font
+    QFont font;              // font
+    QImage image;            // bitmap: its pixels, with their device pixel ratio
+    int cx = 0;              // bitmap: logical width
+    int cy = 0;              // bitmap: logical height
+    std::unique_ptr<CGdiObject> pTempWrapper;
+    ~GdiObject();
+};
+
+struct DcCore
+{
+    bool memory = false;
+    WndCore* wnd = nullptr;      // paint context: its window
+    QPainter* painter = nullptr; // paint context: the painter, nullptr when it draws nothing
+    GdiObject* pen = nullptr;
+    GdiObject* brush = nullptr;
+    GdiObject* font = nullptr;
+    GdiObject* bitmap = nullptr;
+    int bkMode = OPAQUE;
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    POINT pos{0, 0};
+    // Device pixels per logical pixel: of the surface a paint context draws on, or of the
+    // context a memory context was made compatible with (1 when made for none).
+    double ratio = 1.0;
+    std::unique_ptr<CDC> pTempWrapper;
+    ~DcCore();
+};
+
+struct IconObject
+{
+    QImage image; // ARGB32
+    bool cursor = false;
+};
+
+namespace tk
+{
+GdiObject* CheckObject(HGDIOBJ h, UINT type); // nullptr unless a live object of that type
+HDC CreatePaintDc(WndCore* wnd, QPainter* painter);
+void ReleasePaintDc(HDC hdc);
+
+QColor ToQColor(COLORREF c);
+COLORREF FromQRgb(unsigned int rgb);
+QFont MakeQFont(const LOGFONT& lf);
+QString MapFaceName(const char* face);
+LOGFONT DefaultGuiLogFont();
+// The font a context draws text with (the selected font, else the default GUI font).
+QFont ContextFont(HDC hdc);
+// The colour of a brush handle (a system colour brush value too); false for no brush.
+bool ResolveBrush(HBRUSH hbr, COLORREF& color, bool& bNull);
+// Copies the image to the context's upper-left corner, replacing what is there; an image of
+// the context's device pixel ratio lands one pixel on one device pixel.
+void DrawImage(HDC hdc, const QImage& image);
+// The device pixel ratio that the context draws at (see GetDevicePixelRatio); 1 when invalid.
+double DeviceRatio(HDC hdc);
+// Text processing of DrawText: line feeds, prefix characters.
+QString FromUtf8(LPCTSTR s, int n = -1);
+std::string ToUtf8(const QString& s);
+} // namespace tk
+
+// ---------------------------------------------------------------------------------------------
+// Windows
+
+using tk::WndKind;
+
+struct WndCore
+{
+    tk::WndKind kind = tk::WndKind::Static;
+    int id = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    WndCore* parent = nullptr;
+    WndCore* owner = nullptr;       // dialog: the dialog it was opened over
+    std::vector<WndCore*> children; // template order
+
+    CWnd* pWnd = nullptr;          // the bound object
+    std::unique_ptr<CWnd> pOwnWnd; // the toolkit's object while no program object is bound
+
+    QPointer<QWidget> widget;   // control, or the dialog's client area
+    QPointer<QDialog> frame;    // dialog: the top-level widget
+    QPointer<QMenuBar> menuBar; // dialog: the menu bar, if any
+
+    CString text;               // window text of statics, buttons and dialogs
+    HFONT hFont = nullptr;      // WM_SETFONT (not owned)
+    HFONT hOwnedFont = nullptr; // dialog: its dialog font
+    HICON hIconBig = nullptr;
+    HICON hIconSmall = nullptr;
+    HICON hStaticIcon = nullptr; // SS_ICON statics
+
+    std::map<UINT_PTR, QTimer*> timers;
+
+    // Painting.
+    bool bRedraw = true;
+    bool bInvalid = false; // a paint was requested by the program
+    // The part of the widget that the requested paint covers, when it is not the whole.
+    bool bPartlyInvalid = false;
+    QRegion rgnInvalid;
+    bool bErasePending = true;
+    bool bNativePaintPending = false; // static: the next paint is the class's own
+    bool bInPaint = false;
+    bool bPaintValidated = false;
+    bool bPainterActive = false;
+    // Dialog: its own pixels as last painted, at the widget's device pixel ratio. The platform
+    // keeps a window's pixels: only an invalidated part is painted again by WM_PAINT, and a
+    // paint Qt asks for beyond that (beneath a child that moved or hid) is served from here.
+    QImage imgSurface;
+    QRegion rgnPaintClip;         // dialog: the part the running paint draws; empty for all of it
+    bool bPaintsDirectly = false; // dialog: the running paint draws into Qt's picture
+    // A show or hide asked for during a paint, applied when the paint ends (see ShowChild).
+    bool bVisibilityPending = false;
+    long nPaintMessages = 0; // paints so far
+
+    // Pointer tracking.
+    DWORD trackFlags = 0;
+    DWORD hoverTime = 400;
+    QTimer* hoverTimer = nullptr;
+    bool bPointerInside = false;
+
+    // Statics: the face as last painted and what it was drawn from.
+    std::string strFaceKey;
+    QImage imgFace;
+
+    // List boxes: rows were added or removed since the last full redraw of the dialog.
+    bool bRowsChanged = false;
+
+    // Edits.
+    int editLimit = 0; // 0 = the default
+    bool bSettingText = false;
+
+    // Dialogs.
+    std::unique_ptr<CMenu> pSysMenu;
+    std::unique_ptr<CMenu> pMenuBar;
+    bool bModal = false;
+    bool bEnded = false;
+    int nResult = -1;
+};
+
+namespace tk
+{
+WndCore* CreateWindowCore(WndKind kind, WndCore* parent);
+
+// Painting helpers.
+extern int g_nPaintDepth;
+// Paints the widget now when that is possible (shown, redraw on, no paint running); else
+// schedules the paint. Returns whether it painted.
+bool PaintNowOrLater(WndCore* core);
+void Invalidate(WndCore* core, bool bErase);
+// Invalidates the window with its children, which are painted with it, as its erasing covers
+// them. The children that the platform paints itself (buttons, edits, list boxes) keep their
+// pixels, which they keep current on every change of their own: only the rest of the window
+// is repainted, so their pixels come out as a repaint would draw them, at a fraction of the
+// cost. Every window that the toolkit or the program paints is painted again.
+void InvalidateTree(WndCore* core, bool bErase);
+// The paint of a widget: sends WM_PAINT (or the static's own paint) inside the paint scope.
+void PaintWidget(WndCore* core);
+// Shows or hides a control. During a paint the change waits for the paint's end and is then
+// made only if the final state differs from the shown one, so that showing and hiding a
+// control in one paint invalidates nothing.
+void ShowChild(WndCore* core, bool bShow);
+// Whether the control shows, a change waiting for the end of the paint included.
+bool IsChildShown(WndCore* core);
+// A dialog's paint: sends WM_PAINT when the window is invalid or its surface does not fit
+// the widget any more, then shows the surface.
+void PaintDialog(WndCore* core);
+void PaintStaticNatively(WndCore* core);
+
+// Dialogs.
+QWidget* TopLevelOf(WndCore* core);
+WndCore* DialogOf(WndCore* core);
+void ShowSystemMenu(WndCore* dialog);
+void ResetSystemMenu(WndCore* dialog);
+
+// Pointer tracking (statics).
+BOOL TrackMouse(WndCore* core, DWORD dwFlags, DWORD dwHoverTime);
+void OnPointerMove(WndCore* core);
+void OnPointerLeave(WndCore* core);
+
+// Controls and their widgets. CreateControl makes a control of a dialog from its template;
+// each kind's file makes its widget (telling the focus policy a click gives it) and holds
+// its default processing, which answers std::nullopt for what the common processing does.
+WndCore* CreateControl(WndCore* dialog, const DialogItemTemplate& item);
+QWidget* CreateStaticWidget(WndCore* core, QWidget* client, Qt::FocusPolicy& clickFocus);
+QWidget* CreateButtonWidget(WndCore* core, QWidget* client, Qt::FocusPolicy& clickFocus);
+QWidget* CreateEditWidget(WndCore* core, QWidget* client);
+// The edit's state from its style, and its text from its template (no change notification).
+void InitEditWidget(WndCore* core);
+void SetInitialEditText(WndCore* core);
+QWidget* CreateListBoxWidget(WndCore* core, QWidget* client);
+std::optional<LRESULT> StaticProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> ButtonProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> EditProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> ListBoxProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> DialogProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+// The text a WM_SETTEXT-like message carries in lParam (empty for nullptr).
+std::string TextOfParam(LPARAM lParam);
+// The window of a widget made by the toolkit (nullptr for others or after destruction).
+WndCore* CoreOfWidget(const QObject* widget);
+void SetWidgetCore(QObject* widget, WndCore* core);
+// The dialog modal runs in progress, innermost last.
+std::vector<WndCore*>& ModalStack();
+
+// Accessibility.
+void InstallAccessibility();
+void NotifyNameChanged(WndCore* core);
+// Tells assistive technology that the edit became read-only or editable.
+void NotifyReadOnlyChanged(QWidget* widget);
+
+// Font set-up of the application (substitutions of the dialog faces).
+void InstallFonts();
+
+// The standard arrow cursor.
+HCURSOR ArrowCursor();
+} // namespace tk

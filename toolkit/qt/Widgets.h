@@ -1,0 +1,162 @@
+// The Qt back end: the widgets that show toolkit windows. Each turns its Qt events into the
+// toolkit's messages; nothing else in the toolkit reads Qt events.
+#pragma once
+
+#include "Records.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValidator>
+#include <QWidget>
+
+namespace tk
+{
+// A static control; paints through the toolkit.
+class StaticWidget final : public QWidget
+{
+public:
+    explicit StaticWidget(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+};
+
+class PushButtonWidget final : public QPushButton
+{
+public:
+    explicit PushButtonWidget(QWidget* parent) : QPushButton(parent) {}
+};
+
+// Radio buttons and check boxes: the plain kinds never change their own mark.
+class RadioButtonWidget final : public QRadioButton
+{
+public:
+    explicit RadioButtonWidget(QWidget* parent) : QRadioButton(parent) {}
+
+protected:
+    void nextCheckState() override;
+};
+
+class CheckBoxWidget final : public QCheckBox
+{
+public:
+    explicit CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {}
+
+protected:
+    void nextCheckState() override;
+};
+
+// A frame with its caption set into the top line, drawn as an etched rectangle without any
+// fill, so the controls inside stand on the dialog's own face.
+class GroupBoxWidget final : public QGroupBox
+{
+public:
+    explicit GroupBoxWidget(QWidget* parent) : QGroupBox(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class EditWidget;
+
+// The user's length limit of an edit: an insertion is cut to the room left; a keystroke
+// without room is refused. Text set from code bypasses it.
+class LimitValidator final : public QValidator
+{
+public:
+    explicit LimitValidator(EditWidget* edit);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    EditWidget* m_pEdit;
+};
+
+class EditWidget final : public QLineEdit
+{
+public:
+    explicit EditWidget(QWidget* parent);
+    // Sets the text without the user's limit and raises EN_CHANGE, also when unchanged. Written
+    // while the user's change is being notified, the text that change replaced takes the change
+    // back whole: the caret and the selection are where they were before it.
+    void SetTextFromCode(const QString& text);
+    void SetLimit(int nChars); // 0 = no user limit beyond the default
+    void SetReadOnlyLook(bool bReadOnly);
+    // Where the character at offset (0 <= offset < length) is shown, in the edit's coordinates.
+    QRect CharacterRect(int offset) const;
+
+    QString m_strLastText; // the text before the change being validated
+    int m_nLimit = 0;
+
+private:
+    struct Caret
+    {
+        int nCursor = 0;
+        int nAnchor = 0; // the other end of the selection; the cursor when nothing is selected
+    };
+    void RememberCaret();
+    void RestoreCaret(const Caret& caret);
+
+    LimitValidator m_validator;
+    Caret m_caret; // as the user last saw it: before a change is notified, as the change found it
+    // While the user's change is notified: the text and caret it started from.
+    bool m_bUserChange = false;
+    QString m_strBeforeChange;
+    Caret m_caretBeforeChange;
+};
+
+class ListBoxWidget final : public QListWidget
+{
+public:
+    explicit ListBoxWidget(QWidget* parent);
+    int RowHeight() const;
+    // Lays out rows added or removed since the last layout, which the list otherwise does
+    // from the event loop, so that its next paint shows them.
+    void LayOutRows() { executeDelayedItemsLayout(); }
+
+protected:
+    // The row the keyboard is on is the list's current row only while the list has the focus,
+    // so that no row is reported focused once the focus has gone; it is back when it returns.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int m_nFocusRow = -1;
+};
+
+// A dialog's client area: the parent of its controls, where the dialog paints.
+class ClientWidget final : public QWidget
+{
+public:
+    explicit ClientWidget(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A dialog's top-level window.
+class DialogFrameWidget final : public QDialog
+{
+public:
+    explicit DialogFrameWidget(QWidget* parent);
+    void reject() override;
+    void accept() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+};
+} // namespace tk
