@@ -77,6 +77,13 @@ struct IconObject
 namespace tk
 {
 GdiObject* CheckObject(HGDIOBJ h, UINT type); // nullptr unless a live object of that type
+// The live drawing objects of a type (0: of every type), stock objects not counted.
+int LiveObjectCount(UINT nType);
+// The 1x1 bitmap that a memory context holds before one is selected into it.
+GdiObject* StockBitmap();
+// A bitmap object of the pixels, cx by cy logical pixels.
+GdiObject* NewBitmap(QImage image, int cx, int cy);
+LOGFONT MakeLogFont(LONG height, LONG weight, const char* face);
 HDC CreatePaintDc(WndCore* wnd, QPainter* painter);
 void ReleasePaintDc(HDC hdc);
 
