@@ -193,6 +193,13 @@ extern int g_nPaintDepth;
 // schedules the paint. Returns whether it painted.
 bool PaintNowOrLater(WndCore* core);
 void Invalidate(WndCore* core, bool bErase);
+// Makes the next paint of a static its own paint of its text or icon, not the object's, and
+// paints now or later (see PaintNowOrLater); a hidden static only drops a pending one.
+void RequestOwnPaint(WndCore* core);
+// WM_SETREDRAW: whether changes of the window are painted.
+void SetRedraw(WndCore* core, bool bRedraw);
+// A list box's rows were added or removed: the next full redraw of its dialog lays them out.
+void NoteRowsChanged(WndCore* core);
 // Invalidates the window with its children, which are painted with it, as its erasing covers
 // them. The children that the platform paints itself (buttons, edits, list boxes) keep their
 // pixels, which they keep current on every change of their own: only the rest of the window
@@ -210,6 +217,7 @@ bool IsChildShown(WndCore* core);
 // A dialog's paint: sends WM_PAINT when the window is invalid or its surface does not fit
 // the widget any more, then shows the surface.
 void PaintDialog(WndCore* core);
+// A static's own paint of its text or icon inside a paint scope (its WM_PAINT default).
 void PaintStaticNatively(WndCore* core);
 
 // Dialogs.
