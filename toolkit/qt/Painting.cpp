@@ -134,7 +134,7 @@ void tk::SetRedraw(WndCore* core, bool bRedraw)
 
 void tk::NoteRowsChanged(WndCore* core)
 {
-    core->bRowsChanged = true;
+    Part<ListBoxRecord>(core).bRowsChanged = true;
 }
 
 void tk::InvalidateTree(WndCore* core, bool bErase)
@@ -160,10 +160,10 @@ void tk::InvalidateTree(WndCore* core, bool bErase)
             region -= w->geometry();
         else
             others += w->geometry();
-        if (child->kind == WndKind::ListBox && child->bRowsChanged)
+        if (auto* list = PartIf<ListBoxRecord>(child); list != nullptr && list->bRowsChanged)
         {
             // A list lays out new rows late; laid out now, they are painted with the window.
-            child->bRowsChanged = false;
+            list->bRowsChanged = false;
             static_cast<tk::ListBoxWidget*>(w)->LayOutRows();
         }
     }
@@ -198,7 +198,8 @@ void tk::PaintWidget(WndCore* core)
     // A paint that the program did not ask for (an exposure) always erases.
     if (!core->bInvalid)
         core->bErasePending = true;
-    core->rgnPaintClip = core->bPartlyInvalid ? core->rgnInvalid : QRegion();
+    if (auto* dialog = PartIf<DialogRecord>(core))
+        dialog->rgnPaintClip = core->bPartlyInvalid ? core->rgnInvalid : QRegion();
     core->bInvalid = false;
     core->bPartlyInvalid = false;
     core->rgnInvalid = QRegion();
@@ -223,8 +224,9 @@ void tk::PaintWidget(WndCore* core)
 void tk::PaintDialog(WndCore* core)
 {
     HoldWindows hold;
-    if (!IsLiveWindow(core) || !core->widget)
+    if (!IsLiveWindow(core) || !core->widget || PartIf<DialogRecord>(core) == nullptr)
         return;
+    DialogRecord& dialog = Part<DialogRecord>(core);
     QWidget* widget = core->widget;
     const qreal ratio = widget->devicePixelRatioF();
     qreal targetRatio = ratio;
@@ -236,22 +238,22 @@ void tk::PaintDialog(WndCore* core)
     {
         // The window rendered into a picture of another resolution: painted into it afresh,
         // at that resolution, and its surface left as it is.
-        core->bPaintsDirectly = true;
+        dialog.bPaintsDirectly = true;
         core->bInvalid = false;
         core->bPartlyInvalid = false;
         core->rgnInvalid = QRegion();
         PaintWidget(core);
         if (IsLiveWindow(core))
-            core->bPaintsDirectly = false;
+            dialog.bPaintsDirectly = false;
         return;
     }
     const QSize size = (QSizeF(widget->size()) * ratio).toSize();
-    if (core->imgSurface.size() != size || core->imgSurface.devicePixelRatio() != ratio)
+    if (dialog.imgSurface.size() != size || dialog.imgSurface.devicePixelRatio() != ratio)
     {
         // A new surface holds nothing yet: the whole window is painted as on an exposure.
-        core->imgSurface = QImage(size, QImage::Format_RGB32);
-        core->imgSurface.setDevicePixelRatio(ratio);
-        core->imgSurface.fill(widget->palette().color(QPalette::Window));
+        dialog.imgSurface = QImage(size, QImage::Format_RGB32);
+        dialog.imgSurface.setDevicePixelRatio(ratio);
+        dialog.imgSurface.fill(widget->palette().color(QPalette::Window));
         core->bInvalid = false;
         core->bPartlyInvalid = false;
         core->rgnInvalid = QRegion();
@@ -264,7 +266,7 @@ void tk::PaintDialog(WndCore* core)
     if (!IsLiveWindow(core) || !core->widget)
         return;
     QPainter painter(core->widget);
-    painter.drawImage(QPoint(0, 0), core->imgSurface);
+    painter.drawImage(QPoint(0, 0), dialog.imgSurface);
 }
 
 namespace
@@ -279,7 +281,7 @@ void DrawStaticFace(WndCore* core, HDC hdc, const CRect& rc, HBRUSH hbr)
     const DWORD type = core->style & SS_TYPEMASK;
     if (type == SS_ICON)
     {
-        DrawIcon(hdc, 0, 0, core->hStaticIcon);
+        DrawIcon(hdc, 0, 0, tk::Part<tk::StaticRecord>(core).hIcon);
         return;
     }
     HGDIOBJ previous = ::SelectObject(hdc, core->hFont);
@@ -368,11 +370,12 @@ void tk::PaintStaticNatively(WndCore* core)
         EndPaint(core, &ps);
         return;
     }
+    StaticRecord& part = Part<StaticRecord>(core);
     std::string key = StaticFaceKey(core, hdc, rc, hbr);
-    if (key != core->strFaceKey || core->imgFace.isNull())
+    if (key != part.strFaceKey || part.imgFace.isNull())
     {
-        core->strFaceKey.clear();
-        core->imgFace = QImage();
+        part.strFaceKey.clear();
+        part.imgFace = QImage();
         HDC memDC = CreateCompatibleDC(hdc);
         HBITMAP bitmap = CreateCompatibleBitmap(hdc, rc.Width(), rc.Height());
         if (memDC != nullptr && bitmap != nullptr)
@@ -381,16 +384,16 @@ void tk::PaintStaticNatively(WndCore* core)
             ::SetTextColor(memDC, hdc->textColor);
             DrawStaticFace(core, memDC, rc, hbr);
             ::SelectObject(memDC, old);
-            core->imgFace = bitmap->image;
-            core->strFaceKey = std::move(key);
+            part.imgFace = bitmap->image;
+            part.strFaceKey = std::move(key);
         }
         DeleteDC(memDC);
         DeleteObject(bitmap);
     }
-    if (core->imgFace.isNull())
+    if (part.imgFace.isNull())
         DrawStaticFace(core, hdc, rc, hbr);
     else
-        tk::DrawImage(hdc, core->imgFace);
+        tk::DrawImage(hdc, part.imgFace);
     EndPaint(core, &ps);
 }
 
@@ -411,11 +414,12 @@ HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint)
     // Only the first context of a paint draws: afterwards the window counts as validated.
     if (core->bInPaint && !core->bPaintValidated && !core->bPainterActive && core->widget)
     {
-        if (core->kind == WndKind::Dialog && !core->imgSurface.isNull() && !core->bPaintsDirectly)
+        auto* dialog = tk::PartIf<tk::DialogRecord>(core);
+        if (dialog != nullptr && !dialog->imgSurface.isNull() && !dialog->bPaintsDirectly)
         {
-            painter = new QPainter(&core->imgSurface);
-            if (!core->rgnPaintClip.isEmpty())
-                painter->setClipRegion(core->rgnPaintClip);
+            painter = new QPainter(&dialog->imgSurface);
+            if (!dialog->rgnPaintClip.isEmpty())
+                painter->setClipRegion(dialog->rgnPaintClip);
         }
         else
         {

@@ -118,7 +118,7 @@ QWidget* tk::CreateStaticWidget(WndCore* core, QWidget* client, Qt::FocusPolicy&
 {
     auto* label = new tk::StaticWidget(client);
     if ((core->style & SS_TYPEMASK) == SS_ICON)
-        core->hStaticIcon = IconOfText(core->text);
+        tk::Part<tk::StaticRecord>(core).hIcon = IconOfText(core->text);
     label->setAttribute(Qt::WA_TransparentForMouseEvents, (core->style & SS_NOTIFY) == 0);
     clickFocus = Qt::NoFocus;
     return label;
@@ -128,13 +128,17 @@ HICON tk::SetStaticIcon(HWND hWnd, HICON hIcon)
 {
     if (!IsLiveWindow(hWnd))
         return nullptr;
-    HICON previous = hWnd->hStaticIcon;
-    hWnd->hStaticIcon = IsLiveIcon(hIcon) ? hIcon : nullptr;
+    auto* part = PartIf<StaticRecord>(hWnd);
+    if (part == nullptr)
+        return nullptr;
+    HICON previous = part->hIcon;
+    part->hIcon = IsLiveIcon(hIcon) ? hIcon : nullptr;
     Invalidate(hWnd, true);
     return previous;
 }
 
 HICON tk::GetStaticIcon(HWND hWnd)
 {
-    return IsLiveWindow(hWnd) ? hWnd->hStaticIcon : nullptr;
+    auto* part = IsLiveWindow(hWnd) ? PartIf<StaticRecord>(hWnd) : nullptr;
+    return part != nullptr ? part->hIcon : nullptr;
 }
