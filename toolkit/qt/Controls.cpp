@@ -55,7 +55,7 @@ WndCore* tk::CreateControl(WndCore* dialog, const DialogItemTemplate& item)
 
     RECT rc{item.x, item.y, item.x + item.cx, item.y + item.cy};
     MapDialogRect(&rc);
-    if (core->hStaticIcon != nullptr)
+    if (auto* part = PartIf<StaticRecord>(core); part != nullptr && part->hIcon != nullptr)
         widget->setGeometry(rc.left, rc.top, GetSystemMetrics(SM_CXICON),
                             GetSystemMetrics(SM_CYICON));
     else
@@ -64,7 +64,8 @@ WndCore* tk::CreateControl(WndCore* dialog, const DialogItemTemplate& item)
     if (kind == WndKind::Edit)
         InitEditWidget(core);
     widget->setEnabled((core->style & WS_DISABLED) == 0);
-    Dispatch(core, WM_SETFONT, reinterpret_cast<WPARAM>(dialog->hOwnedFont), FALSE);
+    Dispatch(core, WM_SETFONT, reinterpret_cast<WPARAM>(Part<DialogRecord>(dialog).hOwnedFont),
+             FALSE);
     if (kind == WndKind::Edit)
         SetInitialEditText(core);
     widget->setVisible((core->style & WS_VISIBLE) != 0);

@@ -71,9 +71,7 @@ LRESULT CommonProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(CurrentText(core).size());
     case WM_SETREDRAW:
-        core->bRedraw = wParam != 0;
-        if (core->widget)
-            core->widget->setUpdatesEnabled(wParam != 0);
+        tk::SetRedraw(core, wParam != 0);
         return 0;
     case WM_PAINT:
     {

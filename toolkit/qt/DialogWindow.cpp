@@ -23,9 +23,10 @@ namespace
 void RebuildMenuBar(CMenu* pMenu, void* pContext)
 {
     auto* core = static_cast<WndCore*>(pContext);
-    if (!tk::IsLiveWindow(core) || !core->menuBar)
+    auto* dialog = tk::IsLiveWindow(core) ? tk::PartIf<tk::DialogRecord>(core) : nullptr;
+    if (dialog == nullptr || !dialog->menuBar)
         return;
-    QMenuBar* bar = core->menuBar;
+    QMenuBar* bar = dialog->menuBar;
     bar->clear();
     for (const CMenu::Item& item : pMenu->Items())
     {
@@ -78,7 +79,8 @@ void PlaceDialog(WndCore* core, const DialogTemplate& t)
 
 void tk::ResetSystemMenu(WndCore* dialog)
 {
-    CMenu* menu = dialog->pSysMenu.get();
+    auto* part = PartIf<DialogRecord>(dialog);
+    CMenu* menu = part != nullptr ? part->pSysMenu.get() : nullptr;
     if (menu == nullptr)
         return;
     menu->RemoveAll();
@@ -91,12 +93,13 @@ void tk::ResetSystemMenu(WndCore* dialog)
 
 void tk::ShowSystemMenu(WndCore* dialog)
 {
-    if (!IsLiveWindow(dialog) || !dialog->pSysMenu || !dialog->frame)
+    auto* part = IsLiveWindow(dialog) ? PartIf<DialogRecord>(dialog) : nullptr;
+    if (part == nullptr || !part->pSysMenu || !dialog->frame)
         return;
     QDialog* frame = dialog->frame;
     QMenu popup(frame);
     const bool bMinimized = frame->isMinimized();
-    for (const CMenu::Item& item : dialog->pSysMenu->Items())
+    for (const CMenu::Item& item : part->pSysMenu->Items())
     {
         if ((item.nFlags & MF_SEPARATOR) != 0)
         {
@@ -127,11 +130,12 @@ HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, b
     const DialogTemplate* t = &dialogTemplate;
     WndCore* owner = hOwner;
     WndCore* core = CreateWindowCore(WndKind::Dialog, nullptr);
+    DialogRecord& dialog = Part<DialogRecord>(core);
     core->owner = owner;
     core->style = t->style & ~WS_VISIBLE;
     core->exStyle = t->exStyle;
     core->text = t->caption != nullptr ? t->caption : "";
-    core->bModal = bModal;
+    dialog.bModal = bModal;
     core->pWnd = pDialog;
     pDialog->m_hWnd = core;
 
@@ -155,15 +159,15 @@ HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, b
     layout->setSpacing(0);
     if (const MenuTemplate* menu = t->menuId != 0 ? FindMenuResource(t->menuId) : nullptr)
     {
-        core->menuBar = new QMenuBar(frame);
-        layout->setMenuBar(core->menuBar);
-        core->pMenuBar = std::make_unique<CMenu>();
+        dialog.menuBar = new QMenuBar(frame);
+        layout->setMenuBar(dialog.menuBar);
+        dialog.pMenuBar = std::make_unique<CMenu>();
         for (const MenuItemTemplate& item : menu->items)
-            core->pMenuBar->AppendMenu(item.text != nullptr ? MF_STRING : MF_SEPARATOR, item.id,
-                                       item.text);
-        core->pMenuBar->m_pfnChanged = &RebuildMenuBar;
-        core->pMenuBar->m_pChangedContext = core;
-        RebuildMenuBar(core->pMenuBar.get(), core);
+            dialog.pMenuBar->AppendMenu(item.text != nullptr ? MF_STRING : MF_SEPARATOR, item.id,
+                                        item.text);
+        dialog.pMenuBar->m_pfnChanged = &RebuildMenuBar;
+        dialog.pMenuBar->m_pChangedContext = core;
+        RebuildMenuBar(dialog.pMenuBar.get(), core);
     }
     auto* client = new tk::ClientWidget(frame);
     core->widget = client;
@@ -184,14 +188,14 @@ HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, b
     lf.lfWeight = FW_NORMAL;
     lf.lfCharSet = DEFAULT_CHARSET;
     std::strncpy(lf.lfFaceName, bOwnFont ? t->fontFace : "MS Sans Serif", LF_FACESIZE - 1);
-    core->hOwnedFont = CreateFontIndirect(&lf);
-    core->hFont = core->hOwnedFont;
-    if (GdiObject* font = CheckObject(core->hOwnedFont, OBJ_FONT))
+    dialog.hOwnedFont = CreateFontIndirect(&lf);
+    core->hFont = dialog.hOwnedFont;
+    if (GdiObject* font = CheckObject(dialog.hOwnedFont, OBJ_FONT))
         client->setFont(font->font);
 
     if ((t->style & WS_SYSMENU) != 0)
     {
-        core->pSysMenu = std::make_unique<CMenu>();
+        dialog.pSysMenu = std::make_unique<CMenu>();
         ResetSystemMenu(core);
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), frame);
         shortcut->setContext(Qt::WindowShortcut);
@@ -235,7 +239,7 @@ HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, b
         }
     }
     PlaceDialog(core, *t);
-    if (!bModal && (t->style & WS_VISIBLE) != 0 && !core->bEnded)
+    if (!bModal && (t->style & WS_VISIBLE) != 0 && !dialog.bEnded)
     {
         core->style |= WS_VISIBLE;
         frame->show();
@@ -249,7 +253,8 @@ void tk::RunModalLoop(HWND hDlg)
     if (!IsLiveWindow(core))
         return;
     WndCore* owner = core->owner;
-    if (!core->bEnded && core->frame)
+    auto* part = PartIf<DialogRecord>(core);
+    if (part != nullptr && !part->bEnded && core->frame)
     {
         ModalStack().push_back(core);
         core->style |= WS_VISIBLE;
@@ -268,8 +273,11 @@ void tk::EndDialog(HWND hDlg, int nResult)
     if (!IsLiveWindow(hDlg))
         return;
     WndCore* core = hDlg;
-    core->bEnded = true;
-    core->nResult = nResult;
+    if (auto* part = PartIf<DialogRecord>(core))
+    {
+        part->bEnded = true;
+        part->nResult = nResult;
+    }
     if (core->frame && core->frame->isVisible())
         core->frame->QDialog::done(nResult);
     core->style &= ~WS_VISIBLE;

@@ -45,7 +45,7 @@ tk::EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent), m_validator(thi
                 // remembered so far is the one the change started from.
                 QString before = std::exchange(m_strLastText, text);
                 WndCore* core = tk::CoreOfWidget(this);
-                if (core != nullptr && !core->bSettingText)
+                if (core != nullptr && !tk::Part<tk::EditRecord>(core).bSettingText)
                 {
                     const bool bOuter = !m_bUserChange;
                     if (bOuter)
@@ -89,7 +89,7 @@ void tk::EditWidget::SetTextFromCode(const QString& text)
     WndCore* core = tk::CoreOfWidget(this);
     if (core == nullptr)
         return;
-    core->bSettingText = true;
+    tk::Part<tk::EditRecord>(core).bSettingText = true;
     // Without the validator, a text longer than the user's limit is kept whole.
     setValidator(nullptr);
     setText(text);
@@ -99,7 +99,7 @@ void tk::EditWidget::SetTextFromCode(const QString& text)
     // The program refusing the user's change: as if the keystroke had never been made.
     if (m_bUserChange && text == m_strBeforeChange)
         RestoreCaret(m_caretBeforeChange);
-    core->bSettingText = false;
+    tk::Part<tk::EditRecord>(core).bSettingText = false;
     tk::NotifyParent(core, EN_CHANGE);
 }
 
@@ -151,11 +151,13 @@ std::optional<LRESULT> tk::EditProc(WndCore* core, UINT message, WPARAM wParam, 
         edit->SetReadOnlyLook(wParam != 0);
         return TRUE;
     case EM_LIMITTEXT:
-        core->editLimit = static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFE));
-        edit->SetLimit(core->editLimit);
+        tk::Part<tk::EditRecord>(core).nLimit =
+            static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFE));
+        edit->SetLimit(tk::Part<tk::EditRecord>(core).nLimit);
         return 0;
     case EM_GETLIMITTEXT:
-        return core->editLimit > 0 ? core->editLimit : 30000;
+        return tk::Part<tk::EditRecord>(core).nLimit > 0 ? tk::Part<tk::EditRecord>(core).nLimit
+                                                         : 30000;
     case EM_SETSEL:
     {
         const int length = static_cast<int>(edit->text().size());
@@ -194,8 +196,8 @@ void tk::SetInitialEditText(WndCore* core)
     // The template's text is the edit's initial state, not a change.
     auto* edit = static_cast<tk::EditWidget*>(core->widget.data());
     const QString text = QString::fromStdString(core->text);
-    core->bSettingText = true;
+    tk::Part<tk::EditRecord>(core).bSettingText = true;
     edit->setText(text);
     edit->m_strLastText = text;
-    core->bSettingText = false;
+    tk::Part<tk::EditRecord>(core).bSettingText = false;
 }

@@ -76,7 +76,7 @@ std::optional<LRESULT> tk::ListBoxProc(WndCore* core, UINT message, WPARAM wPara
     // out first.
     if (message == LB_ADDSTRING || message == LB_INSERTSTRING || message == LB_DELETESTRING ||
         message == LB_RESETCONTENT)
-        core->bRowsChanged = true;
+        tk::NoteRowsChanged(core);
     switch (message)
     {
     case LB_ADDSTRING:

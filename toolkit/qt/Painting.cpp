@@ -1,6 +1,8 @@
 // Painting: invalidation, the paint of a widget inside its paint scope (BeginPaint and
-// EndPaint), a dialog's surface, shows and hides deferred during a paint, and the full redraw.
-// The paint state of the window records is written here only.
+// EndPaint), a dialog's surface, a static's own paint of its text or icon (which keeps the
+// face of an opaque text static between paints), shows and hides deferred during a paint, and
+// the full redraw. The paint state of the window records is written here only.
+#include "CRect.h"
 #include "Diagnostics.h"
 #include "Widgets.h"
 
@@ -112,6 +114,29 @@ bool PaintsItself(const WndCore* core)
 }
 } // namespace
 
+void tk::RequestOwnPaint(WndCore* core)
+{
+    if (!core->widget || !core->widget->isVisible())
+    {
+        core->bNativePaintPending = false;
+        return;
+    }
+    core->bNativePaintPending = true;
+    PaintNowOrLater(core);
+}
+
+void tk::SetRedraw(WndCore* core, bool bRedraw)
+{
+    core->bRedraw = bRedraw;
+    if (core->widget)
+        core->widget->setUpdatesEnabled(bRedraw);
+}
+
+void tk::NoteRowsChanged(WndCore* core)
+{
+    Part<ListBoxRecord>(core).bRowsChanged = true;
+}
+
 void tk::InvalidateTree(WndCore* core, bool bErase)
 {
     QWidget* widget = core->widget;
@@ -135,10 +160,10 @@ void tk::InvalidateTree(WndCore* core, bool bErase)
             region -= w->geometry();
         else
             others += w->geometry();
-        if (child->kind == WndKind::ListBox && child->bRowsChanged)
+        if (auto* list = PartIf<ListBoxRecord>(child); list != nullptr && list->bRowsChanged)
         {
             // A list lays out new rows late; laid out now, they are painted with the window.
-            child->bRowsChanged = false;
+            list->bRowsChanged = false;
             static_cast<tk::ListBoxWidget*>(w)->LayOutRows();
         }
     }
@@ -173,7 +198,8 @@ void tk::PaintWidget(WndCore* core)
     // A paint that the program did not ask for (an exposure) always erases.
     if (!core->bInvalid)
         core->bErasePending = true;
-    core->rgnPaintClip = core->bPartlyInvalid ? core->rgnInvalid : QRegion();
+    if (auto* dialog = PartIf<DialogRecord>(core))
+        dialog->rgnPaintClip = core->bPartlyInvalid ? core->rgnInvalid : QRegion();
     core->bInvalid = false;
     core->bPartlyInvalid = false;
     core->rgnInvalid = QRegion();
@@ -198,8 +224,9 @@ void tk::PaintWidget(WndCore* core)
 void tk::PaintDialog(WndCore* core)
 {
     HoldWindows hold;
-    if (!IsLiveWindow(core) || !core->widget)
+    if (!IsLiveWindow(core) || !core->widget || PartIf<DialogRecord>(core) == nullptr)
         return;
+    DialogRecord& dialog = Part<DialogRecord>(core);
     QWidget* widget = core->widget;
     const qreal ratio = widget->devicePixelRatioF();
     qreal targetRatio = ratio;
@@ -211,22 +238,22 @@ void tk::PaintDialog(WndCore* core)
     {
         // The window rendered into a picture of another resolution: painted into it afresh,
         // at that resolution, and its surface left as it is.
-        core->bPaintsDirectly = true;
+        dialog.bPaintsDirectly = true;
         core->bInvalid = false;
         core->bPartlyInvalid = false;
         core->rgnInvalid = QRegion();
         PaintWidget(core);
         if (IsLiveWindow(core))
-            core->bPaintsDirectly = false;
+            dialog.bPaintsDirectly = false;
         return;
     }
     const QSize size = (QSizeF(widget->size()) * ratio).toSize();
-    if (core->imgSurface.size() != size || core->imgSurface.devicePixelRatio() != ratio)
+    if (dialog.imgSurface.size() != size || dialog.imgSurface.devicePixelRatio() != ratio)
     {
         // A new surface holds nothing yet: the whole window is painted as on an exposure.
-        core->imgSurface = QImage(size, QImage::Format_RGB32);
-        core->imgSurface.setDevicePixelRatio(ratio);
-        core->imgSurface.fill(widget->palette().color(QPalette::Window));
+        dialog.imgSurface = QImage(size, QImage::Format_RGB32);
+        dialog.imgSurface.setDevicePixelRatio(ratio);
+        dialog.imgSurface.fill(widget->palette().color(QPalette::Window));
         core->bInvalid = false;
         core->bPartlyInvalid = false;
         core->rgnInvalid = QRegion();
@@ -239,7 +266,135 @@ void tk::PaintDialog(WndCore* core)
     if (!IsLiveWindow(core) || !core->widget)
         return;
     QPainter painter(core->widget);
-    painter.drawImage(QPoint(0, 0), core->imgSurface);
+    painter.drawImage(QPoint(0, 0), dialog.imgSurface);
+}
+
+namespace
+{
+void DrawStaticFace(WndCore* core, HDC hdc, const CRect& rc, HBRUSH hbr)
+{
+    if ((core->exStyle & WS_EX_TRANSPARENT) == 0)
+    {
+        if (FillRect(hdc, &rc, hbr) == 0)
+            FillRect(hdc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+    }
+    const DWORD type = core->style & SS_TYPEMASK;
+    if (type == SS_ICON)
+    {
+        DrawIcon(hdc, 0, 0, tk::Part<tk::StaticRecord>(core).hIcon);
+        return;
+    }
+    HGDIOBJ previous = ::SelectObject(hdc, core->hFont);
+    if (previous == nullptr)
+        previous = ::SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
+    ::SetBkMode(hdc, TRANSPARENT);
+    if ((core->style & WS_DISABLED) != 0)
+        ::SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
+    UINT format = DT_LEFT | DT_WORDBREAK;
+    if (type == SS_CENTER)
+        format = DT_CENTER | DT_WORDBREAK;
+    else if (type == SS_RIGHT)
+        format = DT_RIGHT | DT_WORDBREAK;
+    else if (type == SS_LEFTNOWORDWRAP)
+        format = DT_LEFT;
+    if ((core->style & SS_CENTERIMAGE) != 0)
+        format = (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_VCENTER;
+    if ((core->style & SS_NOPREFIX) != 0)
+        format |= DT_NOPREFIX;
+    RECT rcText = rc;
+    ::DrawText(hdc, core->text.c_str(), -1, &rcText, format);
+    ::SelectObject(hdc, previous);
+}
+
+// Everything an opaque text static's face is drawn from, after its parent chose the colours.
+std::string StaticFaceKey(WndCore* core, HDC hdc, const CRect& rc, HBRUSH hbr)
+{
+    const GdiObject* font = tk::CheckObject(core->hFont, OBJ_FONT);
+    if (font == nullptr)
+        font = tk::CheckObject(GetStockObject(DEFAULT_GUI_FONT), OBJ_FONT);
+    COLORREF brush = 0;
+    bool bNull = false;
+    const bool bValid = tk::ResolveBrush(hbr, brush, bNull);
+    const long values[] = {
+        rc.Width(),
+        rc.Height(),
+        static_cast<long>(core->style),
+        static_cast<long>(hdc->textColor),
+        bValid ? 1L : 0L,
+        bNull ? 1L : 0L,
+        static_cast<long>(brush),
+        static_cast<long>(GetSysColor(COLOR_BTNFACE)),
+        static_cast<long>(GetSysColor(COLOR_GRAYTEXT)),
+    };
+    std::string key(reinterpret_cast<const char*>(values), sizeof values);
+    // The face holds device pixels: a context of another ratio needs a face of its own.
+    const double ratio = tk::DeviceRatio(hdc);
+    key.append(reinterpret_cast<const char*>(&ratio), sizeof ratio);
+    if (font != nullptr)
+    {
+        key.append(reinterpret_cast<const char*>(&font->lf), sizeof font->lf);
+        key += tk::ToUtf8(font->font.key());
+    }
+    key += '\0';
+    key += core->text;
+    return key;
+}
+} // namespace
+
+void tk::PaintStaticNatively(WndCore* core)
+{
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(core, &ps);
+    if (hdc == nullptr)
+        return;
+    CRect rc = ps.rcPaint;
+    ::SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
+    HBRUSH hbr = nullptr;
+    if (core->parent != nullptr)
+        hbr = reinterpret_cast<HBRUSH>(Dispatch(core->parent, WM_CTLCOLORSTATIC,
+                                                reinterpret_cast<WPARAM>(hdc),
+                                                reinterpret_cast<LPARAM>(core)));
+    if (!IsLiveWindow(core))
+    {
+        EndPaint(core, &ps);
+        return;
+    }
+    // A static is repainted with every full redraw of its dialog and rarely changes: an opaque
+    // text static keeps its face and copies it while nothing it is drawn from has changed.
+    const bool bKeepsFace = (core->exStyle & WS_EX_TRANSPARENT) == 0 &&
+                            (core->style & SS_TYPEMASK) != SS_ICON && hdc->painter != nullptr &&
+                            rc.Width() > 0 && rc.Height() > 0;
+    if (!bKeepsFace)
+    {
+        DrawStaticFace(core, hdc, rc, hbr);
+        EndPaint(core, &ps);
+        return;
+    }
+    StaticRecord& part = Part<StaticRecord>(core);
+    std::string key = StaticFaceKey(core, hdc, rc, hbr);
+    if (key != part.strFaceKey || part.imgFace.isNull())
+    {
+        part.strFaceKey.clear();
+        part.imgFace = QImage();
+        HDC memDC = CreateCompatibleDC(hdc);
+        HBITMAP bitmap = CreateCompatibleBitmap(hdc, rc.Width(), rc.Height());
+        if (memDC != nullptr && bitmap != nullptr)
+        {
+            HGDIOBJ old = ::SelectObject(memDC, bitmap);
+            ::SetTextColor(memDC, hdc->textColor);
+            DrawStaticFace(core, memDC, rc, hbr);
+            ::SelectObject(memDC, old);
+            part.imgFace = bitmap->image;
+            part.strFaceKey = std::move(key);
+        }
+        DeleteDC(memDC);
+        DeleteObject(bitmap);
+    }
+    if (part.imgFace.isNull())
+        DrawStaticFace(core, hdc, rc, hbr);
+    else
+        tk::DrawImage(hdc, part.imgFace);
+    EndPaint(core, &ps);
 }
 
 long GetPaintMessageCount(HWND hWnd)
@@ -259,11 +414,12 @@ HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint)
     // Only the first context of a paint draws: afterwards the window counts as validated.
     if (core->bInPaint && !core->bPaintValidated && !core->bPainterActive && core->widget)
     {
-        if (core->kind == WndKind::Dialog && !core->imgSurface.isNull() && !core->bPaintsDirectly)
+        auto* dialog = tk::PartIf<tk::DialogRecord>(core);
+        if (dialog != nullptr && !dialog->imgSurface.isNull() && !dialog->bPaintsDirectly)
         {
-            painter = new QPainter(&core->imgSurface);
-            if (!core->rgnPaintClip.isEmpty())
-                painter->setClipRegion(core->rgnPaintClip);
+            painter = new QPainter(&dialog->imgSurface);
+            if (!dialog->rgnPaintClip.isEmpty())
+                painter->setClipRegion(dialog->rgnPaintClip);
         }
         else
         {

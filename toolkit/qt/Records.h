@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 class CDC;
@@ -77,6 +78,13 @@ struct IconObject
 namespace tk
 {
 GdiObject* CheckObject(HGDIOBJ h, UINT type); // nullptr unless a live object of that type
+// The live drawing objects of a type (0: of every type), stock objects not counted.
+int LiveObjectCount(UINT nType);
+// The 1x1 bitmap that a memory context holds before one is selected into it.
+GdiObject* StockBitmap();
+// A bitmap object of the pixels, cx by cy logical pixels.
+GdiObject* NewBitmap(QImage image, int cx, int cy);
+LOGFONT MakeLogFont(LONG height, LONG weight, const char* face);
 HDC CreatePaintDc(WndCore* wnd, QPainter* painter);
 void ReleasePaintDc(HDC hdc);
 
@@ -104,6 +112,63 @@ std::string ToUtf8(const QString& s);
 
 using tk::WndKind;
 
+// What a window of one kind has beyond what every window has.
+namespace tk
+{
+struct StaticRecord
+{
+    HICON hIcon = nullptr; // SS_ICON statics
+    // The face as last painted and what it was drawn from.
+    std::string strFaceKey;
+    QImage imgFace;
+};
+
+struct ButtonRecord
+{
+};
+
+struct EditRecord
+{
+    int nLimit = 0; // 0 = the default
+    bool bSettingText = false;
+};
+
+struct ListBoxRecord
+{
+    // Rows were added or removed since the last full redraw of the dialog.
+    bool bRowsChanged = false;
+};
+
+struct DialogRecord
+{
+    QPointer<QMenuBar> menuBar; // the menu bar, if any
+    HFONT hOwnedFont = nullptr; // the dialog font
+    // Its own pixels as last painted, at the widget's device pixel ratio. The platform keeps a
+    // window's pixels: only an invalidated part is painted again by WM_PAINT, and a paint Qt
+    // asks for beyond that (beneath a child that moved or hid) is served from here.
+    QImage imgSurface;
+    QRegion rgnPaintClip;         // the part the running paint draws; empty for all of it
+    bool bPaintsDirectly = false; // the running paint draws into Qt's picture
+    std::unique_ptr<CMenu> pSysMenu;
+    std::unique_ptr<CMenu> pMenuBar;
+    bool bModal = false;
+    bool bEnded = false;
+    int nResult = -1;
+};
+
+// In the order of WndKind.
+using KindRecord =
+    std::variant<DialogRecord, ButtonRecord, EditRecord, StaticRecord, ListBoxRecord>;
+// The record of each kind stands at the kind's place.
+template <WndKind K, class R>
+constexpr bool kRecordAt =
+    std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(K), KindRecord>, R>;
+static_assert(kRecordAt<WndKind::Dialog, DialogRecord> &&
+              kRecordAt<WndKind::Button, ButtonRecord> && kRecordAt<WndKind::Edit, EditRecord> &&
+              kRecordAt<WndKind::Static, StaticRecord> &&
+              kRecordAt<WndKind::ListBox, ListBoxRecord> && std::variant_size_v<KindRecord> == 5);
+} // namespace tk
+
 struct WndCore
 {
     tk::WndKind kind = tk::WndKind::Static;
@@ -113,20 +178,18 @@ struct WndCore
     WndCore* parent = nullptr;
     WndCore* owner = nullptr;       // dialog: the dialog it was opened over
     std::vector<WndCore*> children; // template order
+    tk::KindRecord part;            // what the window's kind adds
 
     CWnd* pWnd = nullptr;          // the bound object
     std::unique_ptr<CWnd> pOwnWnd; // the toolkit's object while no program object is bound
 
-    QPointer<QWidget> widget;   // control, or the dialog's client area
-    QPointer<QDialog> frame;    // dialog: the top-level widget
-    QPointer<QMenuBar> menuBar; // dialog: the menu bar, if any
+    QPointer<QWidget> widget; // control, or the dialog's client area
+    QPointer<QDialog> frame;  // dialog: the top-level widget
 
-    CString text;               // window text of statics, buttons and dialogs
-    HFONT hFont = nullptr;      // WM_SETFONT (not owned)
-    HFONT hOwnedFont = nullptr; // dialog: its dialog font
+    CString text;          // window text of statics, buttons and dialogs
+    HFONT hFont = nullptr; // WM_SETFONT (not owned)
     HICON hIconBig = nullptr;
     HICON hIconSmall = nullptr;
-    HICON hStaticIcon = nullptr; // SS_ICON statics
 
     std::map<UINT_PTR, QTimer*> timers;
 
@@ -141,12 +204,6 @@ struct WndCore
     bool bInPaint = false;
     bool bPaintValidated = false;
     bool bPainterActive = false;
-    // Dialog: its own pixels as last painted, at the widget's device pixel ratio. The platform
-    // keeps a window's pixels: only an invalidated part is painted again by WM_PAINT, and a
-    // paint Qt asks for beyond that (beneath a child that moved or hid) is served from here.
-    QImage imgSurface;
-    QRegion rgnPaintClip;         // dialog: the part the running paint draws; empty for all of it
-    bool bPaintsDirectly = false; // dialog: the running paint draws into Qt's picture
     // A show or hide asked for during a paint, applied when the paint ends (see ShowChild).
     bool bVisibilityPending = false;
     long nPaintMessages = 0; // paints so far
@@ -156,29 +213,15 @@ struct WndCore
     DWORD hoverTime = 400;
     QTimer* hoverTimer = nullptr;
     bool bPointerInside = false;
-
-    // Statics: the face as last painted and what it was drawn from.
-    std::string strFaceKey;
-    QImage imgFace;
-
-    // List boxes: rows were added or removed since the last full redraw of the dialog.
-    bool bRowsChanged = false;
-
-    // Edits.
-    int editLimit = 0; // 0 = the default
-    bool bSettingText = false;
-
-    // Dialogs.
-    std::unique_ptr<CMenu> pSysMenu;
-    std::unique_ptr<CMenu> pMenuBar;
-    bool bModal = false;
-    bool bEnded = false;
-    int nResult = -1;
 };
 
 namespace tk
 {
 WndCore* CreateWindowCore(WndKind kind, WndCore* parent);
+// The record of the window's kind: Part for a window known to be of that kind, PartIf for any
+// window (nullptr when it is of another kind).
+template <class R> R& Part(WndCore* core);
+template <class R> R* PartIf(WndCore* core);
 
 // Painting helpers.
 extern int g_nPaintDepth;
@@ -186,6 +229,13 @@ extern int g_nPaintDepth;
 // schedules the paint. Returns whether it painted.
 bool PaintNowOrLater(WndCore* core);
 void Invalidate(WndCore* core, bool bErase);
+// Makes the next paint of a static its own paint of its text or icon, not the object's, and
+// paints now or later (see PaintNowOrLater); a hidden static only drops a pending one.
+void RequestOwnPaint(WndCore* core);
+// WM_SETREDRAW: whether changes of the window are painted.
+void SetRedraw(WndCore* core, bool bRedraw);
+// A list box's rows were added or removed: the next full redraw of its dialog lays them out.
+void NoteRowsChanged(WndCore* core);
 // Invalidates the window with its children, which are painted with it, as its erasing covers
 // them. The children that the platform paints itself (buttons, edits, list boxes) keep their
 // pixels, which they keep current on every change of their own: only the rest of the window
@@ -203,6 +253,7 @@ bool IsChildShown(WndCore* core);
 // A dialog's paint: sends WM_PAINT when the window is invalid or its surface does not fit
 // the widget any more, then shows the surface.
 void PaintDialog(WndCore* core);
+// A static's own paint of its text or icon inside a paint scope (its WM_PAINT default).
 void PaintStaticNatively(WndCore* core);
 
 // Dialogs.
@@ -252,3 +303,13 @@ void InstallFonts();
 // The standard arrow cursor.
 HCURSOR ArrowCursor();
 } // namespace tk
+
+template <class R> R& tk::Part(WndCore* core)
+{
+    return std::get<R>(core->part);
+}
+
+template <class R> R* tk::PartIf(WndCore* core)
+{
+    return std::get_if<R>(&core->part);
+}

@@ -222,18 +222,20 @@ HWND tk::GetDialog(HWND hWnd)
 CMenu* tk::GetSystemMenu(HWND hWnd, BOOL bRevert)
 {
     WndCore* core = Live(hWnd);
-    if (core == nullptr || !core->pSysMenu)
+    DialogRecord* dialog = core != nullptr ? PartIf<DialogRecord>(core) : nullptr;
+    if (dialog == nullptr || !dialog->pSysMenu)
         return nullptr;
     if (bRevert)
     {
         ResetSystemMenu(core);
         return nullptr;
     }
-    return core->pSysMenu.get();
+    return dialog->pSysMenu.get();
 }
 
 CMenu* tk::GetMenu(HWND hWnd)
 {
     WndCore* core = Live(hWnd);
-    return core != nullptr ? core->pMenuBar.get() : nullptr;
+    DialogRecord* dialog = core != nullptr ? PartIf<DialogRecord>(core) : nullptr;
+    return dialog != nullptr ? dialog->pMenuBar.get() : nullptr;
 }

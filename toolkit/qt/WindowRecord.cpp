@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <unordered_set>
+#include <utility>
 
 namespace
 {
@@ -64,10 +65,10 @@ void DestroyTree(WndCore* core)
         core->widget->setProperty("tkCore", QVariant());
     if (core->frame)
         core->frame->setProperty("tkCore", QVariant());
-    if (core->hOwnedFont != nullptr)
+    if (auto* dialog = tk::PartIf<tk::DialogRecord>(core); dialog && dialog->hOwnedFont)
     {
-        ::DeleteObject(core->hOwnedFont);
-        core->hOwnedFont = nullptr;
+        ::DeleteObject(dialog->hOwnedFont);
+        dialog->hOwnedFont = nullptr;
     }
     Windows().erase(core);
     Graveyard().push_back(core);
@@ -139,10 +140,22 @@ void tk::SetOwnObject(HWND hWnd, std::unique_ptr<CWnd> pWnd)
         hWnd->pOwnWnd = std::move(pWnd);
 }
 
+namespace
+{
+// Makes the record of the kind: the alternative at the kind's place in KindRecord.
+template <std::size_t... I>
+void EmplaceRecord(tk::KindRecord& part, std::size_t nKind, std::index_sequence<I...>)
+{
+    ((nKind == I ? static_cast<void>(part.emplace<I>()) : static_cast<void>(0)), ...);
+}
+} // namespace
+
 WndCore* tk::CreateWindowCore(WndKind kind, WndCore* parent)
 {
     auto* core = new WndCore;
     core->kind = kind;
+    EmplaceRecord(core->part, static_cast<std::size_t>(kind),
+                  std::make_index_sequence<std::variant_size_v<KindRecord>>{});
     core->parent = parent;
     if (parent != nullptr)
         parent->children.push_back(core);

@@ -1,0 +1,112 @@
+// Lines, fills, edges and icons drawn into a context.
+#include "DeviceContexts.h"
+
+BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lpPrevious)
+{
+    DcCore* dc = tk::CheckDc(hdc);
+    if (dc == nullptr)
+        return FALSE;
+    if (lpPrevious != nullptr)
+        *lpPrevious = dc->pos;
+    dc->pos = POINT{x, y};
+    return TRUE;
+}
+
+BOOL LineTo(HDC hdc, int x, int y)
+{
+    DcCore* dc = tk::CheckDc(hdc);
+    if (dc == nullptr)
+        return FALSE;
+    const POINT from = dc->pos;
+    dc->pos = POINT{x, y};
+    GdiObject* pen = dc->pen;
+    if (pen == nullptr || pen->penStyle == PS_NULL || (from.x == x && from.y == y))
+        return TRUE;
+    tk::WithPainter(dc,
+                    [&](QPainter& painter)
+                    {
+                        painter.setRenderHint(QPainter::Antialiasing, false);
+                        QPen qpen(tk::ToQColor(pen->color));
+                        qpen.setWidth(pen->penWidth);
+                        qpen.setStyle(pen->penStyle == PS_DASH  ? Qt::DashLine
+                                      : pen->penStyle == PS_DOT ? Qt::DotLine
+                                                                : Qt::SolidLine);
+                        // A one-pixel line leaves out its end point; wider pens have round ends and
+                        // joins.
+                        qpen.setCapStyle(pen->penWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
+                        qpen.setJoinStyle(Qt::RoundJoin);
+                        painter.setPen(qpen);
+                        painter.drawLine(QPoint(from.x, from.y), QPoint(x, y));
+                    });
+    return TRUE;
+}
+
+int FillRect(HDC hdc, LPCRECT lprc, HBRUSH hbr)
+{
+    DcCore* dc = tk::CheckDc(hdc);
+    if (dc == nullptr || lprc == nullptr)
+        return 0;
+    COLORREF color = 0;
+    bool bNull = false;
+    if (!tk::ResolveBrush(hbr, color, bNull))
+        return 0;
+    if (bNull || IsRectEmpty(lprc))
+        return 1;
+    tk::WithPainter(dc,
+                    [&](QPainter& painter)
+                    {
+                        painter.fillRect(QRect(lprc->left, lprc->top, lprc->right - lprc->left,
+                                               lprc->bottom - lprc->top),
+                                         tk::ToQColor(color));
+                    });
+    return 1;
+}
+
+BOOL DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags)
+{
+    DcCore* dc = tk::CheckDc(hdc);
+    if (dc == nullptr || qrc == nullptr)
+        return FALSE;
+    QRect rect(qrc->left, qrc->top, qrc->right - qrc->left, qrc->bottom - qrc->top);
+    tk::WithPainter(
+        dc,
+        [&](QPainter& painter)
+        {
+            auto border = [&](int topLeft, int bottomRight)
+            {
+                const QColor tl = tk::ToQColor(GetSysColor(topLeft));
+                const QColor br = tk::ToQColor(GetSysColor(bottomRight));
+                if (rect.isEmpty())
+                    return;
+                if ((grfFlags & BF_LEFT) != 0)
+                    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), tl);
+                if ((grfFlags & BF_TOP) != 0)
+                    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), tl);
+                if ((grfFlags & BF_RIGHT) != 0)
+                    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), br);
+                if ((grfFlags & BF_BOTTOM) != 0)
+                    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), br);
+                rect.adjust((grfFlags & BF_LEFT) ? 1 : 0, (grfFlags & BF_TOP) ? 1 : 0,
+                            (grfFlags & BF_RIGHT) ? -1 : 0, (grfFlags & BF_BOTTOM) ? -1 : 0);
+            };
+            if ((edge & BDR_RAISEDOUTER) != 0)
+                border(COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+            else if ((edge & BDR_SUNKENOUTER) != 0)
+                border(COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+            if ((edge & BDR_RAISEDINNER) != 0)
+                border(COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+            else if ((edge & BDR_SUNKENINNER) != 0)
+                border(COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+        });
+    return TRUE;
+}
+
+BOOL DrawIcon(HDC hdc, int x, int y, HICON hIcon)
+{
+    DcCore* dc = tk::CheckDc(hdc);
+    if (dc == nullptr || !tk::IsLiveIcon(hIcon))
+        return FALSE;
+    const QRect target(x, y, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    tk::WithPainter(dc, [&](QPainter& painter) { painter.drawImage(target, hIcon->image); });
+    return TRUE;
+}

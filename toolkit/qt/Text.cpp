@@ -1,0 +1,182 @@
+// Text: DrawText with its line breaking and prefix characters, TextOut, text measurement and
+// the conversion of texts between UTF-8 and Qt.
+#include "DeviceContexts.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+QString StripPrefix(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == u'&')
+        {
+            if (i + 1 < text.size())
+                out += text[++i];
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+QStringList WrapLine(const QString& line, int width, const QFontMetrics& fm)
+{
+    QStringList result;
+    QString current;
+    for (const QString& word : line.split(u' '))
+    {
+        const QString candidate = current.isEmpty() ? word : current + u' ' + word;
+        if (!current.isEmpty() && fm.horizontalAdvance(candidate) > width)
+        {
+            result << current;
+            current = word;
+        }
+        else
+        {
+            current = candidate;
+        }
+    }
+    result << current;
+    return result;
+}
+} // namespace
+
+QString tk::FromUtf8(LPCTSTR s, int n)
+{
+    if (s == nullptr)
+        return QString();
+    return QString::fromUtf8(s, n < 0 ? static_cast<qsizetype>(std::strlen(s)) : n);
+}
+
+std::string tk::ToUtf8(const QString& s)
+{
+    const QByteArray bytes = s.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QFont tk::ContextFont(HDC hdc)
+{
+    if (IsLiveDc(hdc) && hdc->font != nullptr)
+        return hdc->font->font;
+    return MakeQFont(DefaultGuiLogFont());
+}
+
+BOOL GetTextExtentPoint32(HDC hdc, LPCTSTR lpString, int c, SIZE* psizl)
+{
+    if (tk::CheckDc(hdc) == nullptr || psizl == nullptr || (lpString == nullptr && c != 0))
+        return FALSE;
+    const QFontMetrics fm(tk::ContextFont(hdc));
+    QString text = tk::FromUtf8(lpString, c);
+    text.remove(u'\r').remove(u'\n');
+    psizl->cx = fm.horizontalAdvance(text);
+    psizl->cy = fm.height();
+    return TRUE;
+}
+
+int DrawText(HDC hdc, LPCTSTR lpchText, int cchText, LPRECT lprc, UINT format)
+{
+    DcCore* dc = tk::CheckDc(hdc);
+    if (dc == nullptr || lprc == nullptr)
+        return 0;
+    const QFont font = tk::ContextFont(hdc);
+    const QFontMetrics fm(font);
+    QString text = tk::FromUtf8(lpchText, cchText);
+    if ((format & DT_NOPREFIX) == 0)
+        text = StripPrefix(text);
+
+    QStringList lines;
+    if ((format & DT_SINGLELINE) != 0)
+    {
+        text.remove(u'\r').remove(u'\n');
+        lines << text;
+    }
+    else
+    {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        for (const QString& line : text.split(u'\n'))
+        {
+            if ((format & DT_WORDBREAK) != 0)
+                lines << WrapLine(line, lprc->right - lprc->left, fm);
+            else
+                lines << line;
+        }
+    }
+
+    const int lineHeight = fm.height();
+    const int totalHeight = lineHeight * static_cast<int>(lines.size());
+    if ((format & DT_CALCRECT) != 0)
+    {
+        int width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, fm.horizontalAdvance(line));
+        lprc->right = lprc->left + width;
+        lprc->bottom = lprc->top + totalHeight;
+        return totalHeight;
+    }
+
+    int y = lprc->top;
+    const bool bSingle = (format & DT_SINGLELINE) != 0;
+    if (bSingle && (format & DT_VCENTER) != 0)
+        y = (lprc->top + lprc->bottom - lineHeight) / 2;
+    else if (bSingle && (format & DT_BOTTOM) != 0)
+        y = lprc->bottom - lineHeight;
+    const int firstLineTop = y;
+
+    tk::WithPainter(dc,
+                    [&](QPainter& painter)
+                    {
+                        if ((format & DT_NOCLIP) == 0)
+                            painter.setClipRect(QRect(lprc->left, lprc->top,
+                                                      lprc->right - lprc->left,
+                                                      lprc->bottom - lprc->top),
+                                                Qt::IntersectClip);
+                        painter.setFont(font);
+                        painter.setPen(tk::ToQColor(dc->textColor));
+                        int lineTop = firstLineTop;
+                        for (const QString& line : lines)
+                        {
+                            const int width = fm.horizontalAdvance(line);
+                            int x = lprc->left;
+                            if ((format & DT_RIGHT) != 0)
+                                x = lprc->right - width;
+                            else if ((format & DT_CENTER) != 0)
+                                x = (lprc->left + lprc->right - width) / 2;
+                            if (dc->bkMode == OPAQUE)
+                                painter.fillRect(QRect(x, lineTop, width, lineHeight),
+                                                 tk::ToQColor(dc->bkColor));
+                            painter.drawText(QPoint(x, lineTop + fm.ascent()), line);
+                            lineTop += lineHeight;
+                        }
+                    });
+    if (bSingle && (format & (DT_VCENTER | DT_BOTTOM)) != 0)
+        return firstLineTop - lprc->top + lineHeight;
+    return totalHeight;
+}
+
+BOOL TextOut(HDC hdc, int x, int y, LPCTSTR lpString, int c)
+{
+    DcCore* dc = tk::CheckDc(hdc);
+    if (dc == nullptr || (lpString == nullptr && c != 0))
+        return FALSE;
+    const QFont font = tk::ContextFont(hdc);
+    const QFontMetrics fm(font);
+    const QString text = tk::FromUtf8(lpString, c);
+    tk::WithPainter(dc,
+                    [&](QPainter& painter)
+                    {
+                        painter.setFont(font);
+                        if (dc->bkMode == OPAQUE)
+                            painter.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()),
+                                             tk::ToQColor(dc->bkColor));
+                        painter.setPen(tk::ToQColor(dc->textColor));
+                        painter.drawText(QPoint(x, y + fm.ascent()), text);
+                    });
+    return TRUE;
+}
