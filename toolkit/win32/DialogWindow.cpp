@@ -1,0 +1,265 @@
+// Dialogs: our dialog template as the platform's in-memory DLGTEMPLATE with its own BUTTON,
+// EDIT, STATIC and LISTBOX controls, made by CreateDialogIndirectParam or run modally by
+// DialogBoxIndirectParam; the records of the dialog and its controls are set up in its
+// WM_INITDIALOG, before the program's object sees it; the menu bar and the system menu.
+#include "Records.h"
+
+#include "Resources.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+constexpr DWORD kDs3dLook = 0x0004;
+
+// The predefined control classes of the platform, by ordinal.
+std::uint16_t ClassOrdinal(ControlClass kind)
+{
+    switch (kind)
+    {
+    case ControlClass::Button:
+        return 0x0080;
+    case ControlClass::Edit:
+        return 0x0081;
+    case ControlClass::Static:
+        return 0x0082;
+    case ControlClass::ListBox:
+        return 0x0083;
+    }
+    return 0x0082;
+}
+
+tk::WndKind KindOf(ControlClass kind)
+{
+    switch (kind)
+    {
+    case ControlClass::Button:
+        return tk::WndKind::Button;
+    case ControlClass::Edit:
+        return tk::WndKind::Edit;
+    case ControlClass::Static:
+        return tk::WndKind::Static;
+    case ControlClass::ListBox:
+        return tk::WndKind::ListBox;
+    }
+    return tk::WndKind::Static;
+}
+
+bool IsIconStatic(const DialogItemTemplate& item)
+{
+    return item.kind == ControlClass::Static && (item.style & SS_TYPEMASK) == SS_ICON;
+}
+
+std::vector<std::uint16_t> BuildTemplate(const DialogTemplate& t)
+{
+    std::vector<std::uint16_t> words;
+    auto dword = [&](DWORD d)
+    {
+        words.push_back(static_cast<std::uint16_t>(d & 0xFFFF));
+        words.push_back(static_cast<std::uint16_t>(d >> 16));
+    };
+    auto text = [&](LPCTSTR s)
+    {
+        for (wchar_t c : w32::Wide(s))
+            words.push_back(static_cast<std::uint16_t>(c));
+        words.push_back(0);
+    };
+    auto align = [&]
+    {
+        if (words.size() % 2 != 0)
+            words.push_back(0);
+    };
+    DWORD style = t.style | DS_SETFONT | kDs3dLook;
+    // Without a position the dialog is centred, by the dialog manager.
+    if (t.x == 0 && t.y == 0)
+        style |= DS_CENTER;
+    dword(style);
+    dword(t.exStyle);
+    words.push_back(static_cast<std::uint16_t>(t.items.size()));
+    for (short v : {t.x, t.y, t.cx, t.cy})
+        words.push_back(static_cast<std::uint16_t>(v));
+    words.push_back(0); // no menu: the menu bar is set after creation
+    words.push_back(0); // the dialog class
+    text(t.caption);
+    const bool bOwnFont = (t.style & DS_SETFONT) != 0 && t.fontFace != nullptr;
+    words.push_back(static_cast<std::uint16_t>(bOwnFont ? t.pointSize : 8));
+    text(bOwnFont ? t.fontFace : "MS Sans Serif");
+    for (const DialogItemTemplate& item : t.items)
+    {
+        align();
+        dword(item.style | WS_CHILD);
+        dword(item.exStyle);
+        for (short v : {item.x, item.y, item.cx, item.cy})
+            words.push_back(static_cast<std::uint16_t>(v));
+        words.push_back(static_cast<std::uint16_t>(item.id));
+        words.push_back(0xFFFF);
+        words.push_back(ClassOrdinal(item.kind));
+        // An icon static names a resource of ours; its icon is set once it exists.
+        text(IsIconStatic(item) ? "" : item.text);
+        words.push_back(0); // no creation data
+    }
+    return words;
+}
+
+void SyncSystemMenu(CMenu* pMenu, void* pContext)
+{
+    auto* core = static_cast<WndCore*>(pContext);
+    if (tk::IsLiveWindow(core) && core->hwnd != nullptr)
+        w32::SetSystemMenuExtras(core->hwnd, tk::MenuItemsOf(*pMenu, 5));
+}
+
+void SyncMenuBar(CMenu* pMenu, void* pContext)
+{
+    auto* core = static_cast<WndCore*>(pContext);
+    if (tk::IsLiveWindow(core) && core->hwnd != nullptr)
+        w32::SetMenuBar(core->hwnd, tk::MenuItemsOf(*pMenu, 0));
+}
+
+// The platform's own entries, as the toolkit's menu names them.
+void ResetSystemMenu(CMenu& menu)
+{
+    menu.RemoveAll();
+    menu.AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
+    menu.AppendMenu(MF_STRING, SC_MOVE, "&Move");
+    menu.AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+}
+} // namespace
+
+std::vector<WndCore*>& tk::ModalStack()
+{
+    static std::vector<WndCore*> stack;
+    return stack;
+}
+
+std::vector<w32::MenuItem> tk::MenuItemsOf(const CMenu& menu, std::size_t first)
+{
+    std::vector<w32::MenuItem> items;
+    const auto& all = menu.Items();
+    for (std::size_t i = first; i < all.size(); ++i)
+        items.push_back({all[i].nFlags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED | MF_CHECKED),
+                         all[i].nID, w32::Wide(all[i].strText.c_str())});
+    return items;
+}
+
+w32::Lp w32::InitDialog(void* record, Native hDlg, Native hFocus)
+{
+    auto* core = static_cast<WndCore*>(record);
+    if (!tk::IsLiveWindow(core) || core->pTemplate == nullptr)
+        return FALSE;
+    tk::HoldWindows hold;
+    core->hwnd = hDlg;
+    Subclass(hDlg, core);
+    const DialogTemplate& t = *core->pTemplate;
+    core->hFont =
+        tk::WrapNativeObject(reinterpret_cast<Native>(SendW(hDlg, WM_GETFONT, 0, 0)), OBJ_FONT);
+
+    const std::vector<Native> natives = Children(hDlg);
+    std::size_t i = 0;
+    for (const DialogItemTemplate& item : t.items)
+    {
+        if (i >= natives.size())
+            break;
+        WndCore* child = tk::CreateWindowCore(KindOf(item.kind), core);
+        child->id = item.id;
+        child->hwnd = natives[i++];
+        child->hFont = core->hFont;
+        Subclass(child->hwnd, child);
+        if (IsIconStatic(item) && item.text != nullptr && item.text[0] == '#')
+            tk::SetStaticIcon(child, LoadIconResource(static_cast<UINT>(std::atoi(item.text + 1))));
+    }
+
+    if ((t.style & WS_SYSMENU) != 0)
+    {
+        core->pSysMenu = std::make_unique<CMenu>();
+        ResetSystemMenu(*core->pSysMenu);
+        core->pSysMenu->m_pfnChanged = &SyncSystemMenu;
+        core->pSysMenu->m_pChangedContext = core;
+    }
+    if (const MenuTemplate* menu = t.menuId != 0 ? FindMenuResource(t.menuId) : nullptr)
+    {
+        core->pMenuBar = std::make_unique<CMenu>();
+        for (const MenuItemTemplate& item : menu->items)
+            core->pMenuBar->AppendMenu(item.text != nullptr ? MF_STRING : MF_SEPARATOR, item.id,
+                                       item.text);
+        core->pMenuBar->m_pfnChanged = &SyncMenuBar;
+        core->pMenuBar->m_pChangedContext = core;
+        // The menu bar lies outside the client area, which keeps its size.
+        const Rect client = GetClientRect(hDlg);
+        SyncMenuBar(core->pMenuBar.get(), core);
+        SizeForClient(hDlg, client.right, client.bottom);
+    }
+    return tk::Dispatch(core, WM_INITDIALOG, reinterpret_cast<WPARAM>(tk::RecordOfNative(hFocus)),
+                        0);
+}
+
+HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, bool bModal,
+                            CWnd* pDialog)
+{
+    WndCore* core = CreateWindowCore(WndKind::Dialog, nullptr);
+    core->owner = IsLiveWindow(hOwner) ? hOwner : nullptr;
+    core->pTemplate = &dialogTemplate;
+    core->nativeTemplate = BuildTemplate(dialogTemplate);
+    core->bModal = bModal;
+    core->pWnd = pDialog;
+    pDialog->m_hWnd = core;
+    if (bModal)
+        return core; // DialogBoxIndirectParam makes it when it runs
+    HoldWindows hold;
+    w32::Native h = w32::CreateDialogFrom(core->nativeTemplate, NativeOf(core->owner), core);
+    if (!IsLiveWindow(core))
+        return nullptr;
+    if (h == nullptr)
+    {
+        DiscardWindow(core);
+        return nullptr;
+    }
+    return core;
+}
+
+void tk::RunModalLoop(HWND hDlg)
+{
+    if (!IsLiveWindow(hDlg) || hDlg->hwnd != nullptr || hDlg->bEnded)
+        return;
+    ModalStack().push_back(hDlg);
+    w32::RunDialogFrom(hDlg->nativeTemplate, NativeOf(hDlg->owner), hDlg);
+    auto& stack = ModalStack();
+    stack.erase(std::remove(stack.begin(), stack.end(), hDlg), stack.end());
+    // A dialog that could not be made leaves its record behind.
+    if (IsLiveWindow(hDlg) && hDlg->hwnd == nullptr)
+        DiscardWindow(hDlg);
+}
+
+void tk::EndDialog(HWND hDlg, int nResult)
+{
+    if (!IsLiveWindow(hDlg))
+        return;
+    hDlg->bEnded = true;
+    hDlg->nResult = nResult;
+    if (hDlg->hwnd != nullptr)
+        w32::EndDialog(hDlg->hwnd, nResult);
+}
+
+HWND tk::ActiveModalDialog()
+{
+    return ModalStack().empty() ? nullptr : ModalStack().back();
+}
+
+CMenu* tk::GetSystemMenu(HWND hWnd, BOOL bRevert)
+{
+    if (!IsLiveWindow(hWnd) || !hWnd->pSysMenu)
+        return nullptr;
+    if (bRevert)
+    {
+        ResetSystemMenu(*hWnd->pSysMenu);
+        return nullptr;
+    }
+    return hWnd->pSysMenu.get();
+}
+
+CMenu* tk::GetMenu(HWND hWnd)
+{
+    return IsLiveWindow(hWnd) ? hWnd->pMenuBar.get() : nullptr;
+}

@@ -1,0 +1,310 @@
+// The platform's window functions behind Native.h: subclassing, dialogs from templates, the
+// message loop, window state, timers, pointer tracking, cursors, classes and menus.
+#ifndef UNICODE
+#define UNICODE
+#endif
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include "Native.h"
+
+namespace
+{
+constexpr const wchar_t* kRecordProp = L"Wegbild.Record";
+constexpr const wchar_t* kProcProp = L"Wegbild.Proc";
+
+HWND H(w32::Native h)
+{
+    return static_cast<HWND>(h);
+}
+
+LRESULT CALLBACK SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    void* record = GetPropW(hWnd, kRecordProp);
+    auto original = reinterpret_cast<WNDPROC>(GetPropW(hWnd, kProcProp));
+    if (message == WM_NCDESTROY)
+    {
+        RemovePropW(hWnd, kRecordProp);
+        RemovePropW(hWnd, kProcProp);
+        if (original != nullptr)
+            SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        const LRESULT result =
+            original != nullptr ? CallWindowProcW(original, hWnd, message, wParam, lParam) : 0;
+        if (record != nullptr)
+            w32::Detached(record);
+        return result;
+    }
+    if (record == nullptr)
+        return original != nullptr ? CallWindowProcW(original, hWnd, message, wParam, lParam)
+                                   : DefWindowProcW(hWnd, message, wParam, lParam);
+    return w32::Deliver(record, hWnd, message, wParam, lParam);
+}
+
+// Every other message goes to the dialog manager's own processing (FALSE); WM_INITDIALOG
+// sets up the records before the program sees the dialog.
+INT_PTR CALLBACK DialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG)
+        return w32::InitDialog(reinterpret_cast<void*>(lParam), hDlg,
+                               reinterpret_cast<HWND>(wParam));
+    return FALSE;
+}
+
+HMENU BuildMenu(HMENU menu, const std::vector<w32::MenuItem>& items)
+{
+    for (const w32::MenuItem& item : items)
+        AppendMenuW(menu, item.nFlags, item.nID, item.text.c_str());
+    return menu;
+}
+} // namespace
+
+std::wstring w32::Wide(const char* text, int length)
+{
+    if (text == nullptr || length == 0)
+        return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, text, length, nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
+    if (n > 0)
+        MultiByteToWideChar(CP_UTF8, 0, text, length, result.data(), n);
+    if (length < 0 && !result.empty())
+        result.pop_back(); // the terminating zero
+    return result;
+}
+
+std::string w32::Utf8(const wchar_t* text, int length)
+{
+    if (text == nullptr || length == 0)
+        return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+    if (n > 0)
+        WideCharToMultiByte(CP_UTF8, 0, text, length, result.data(), n, nullptr, nullptr);
+    if (length < 0 && !result.empty())
+        result.pop_back();
+    return result;
+}
+
+w32::Native w32::Instance()
+{
+    return GetModuleHandleW(nullptr);
+}
+
+void w32::Subclass(Native hWnd, void* record)
+{
+    if (GetPropW(H(hWnd), kProcProp) != nullptr)
+        return;
+    SetPropW(H(hWnd), kRecordProp, record);
+    const LONG_PTR previous =
+        SetWindowLongPtrW(H(hWnd), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc));
+    SetPropW(H(hWnd), kProcProp, reinterpret_cast<HANDLE>(previous));
+}
+
+w32::Lp w32::CallOriginal(Native hWnd, unsigned message, Wp wParam, Lp lParam)
+{
+    auto original = reinterpret_cast<WNDPROC>(GetPropW(H(hWnd), kProcProp));
+    if (original == nullptr)
+        return SendMessageW(H(hWnd), message, wParam, lParam);
+    return CallWindowProcW(original, H(hWnd), message, wParam, lParam);
+}
+
+void* w32::RecordOf(Native hWnd)
+{
+    return hWnd != nullptr && IsWindow(H(hWnd)) ? GetPropW(H(hWnd), kRecordProp) : nullptr;
+}
+
+w32::Lp w32::SendW(Native hWnd, unsigned message, Wp wParam, Lp lParam)
+{
+    return SendMessageW(H(hWnd), message, wParam, lParam);
+}
+
+w32::Native w32::CreateDialogFrom(const std::vector<std::uint16_t>& dialogTemplate, Native hOwner,
+                                  void* record)
+{
+    return CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+                                      reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()),
+                                      H(hOwner), &DialogProc, reinterpret_cast<LPARAM>(record));
+}
+
+w32::Lp w32::RunDialogFrom(const std::vector<std::uint16_t>& dialogTemplate, Native hOwner,
+                           void* record)
+{
+    return DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
+                                   reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()),
+                                   H(hOwner), &DialogProc, reinterpret_cast<LPARAM>(record));
+}
+
+bool w32::EndDialog(Native hDlg, Lp nResult)
+{
+    return ::EndDialog(H(hDlg), nResult) != FALSE;
+}
+
+std::vector<w32::Native> w32::Children(Native hWnd)
+{
+    // A dialog's controls stand in the z-order in the order they were made.
+    std::vector<Native> children;
+    for (HWND child = GetWindow(H(hWnd), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
+}
+
+bool w32::DestroyWindow(Native hWnd)
+{
+    return ::DestroyWindow(H(hWnd)) != FALSE;
+}
+
+void w32::RunMessageLoop()
+{
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+    {
+        HWND root = msg.hwnd != nullptr ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+        if (root != nullptr && IsDialogMessageW(root, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void w32::InitControls()
+{
+    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&icc);
+}
+
+bool w32::ShowWindow(Native hWnd, int nCmdShow)
+{
+    return ::ShowWindow(H(hWnd), nCmdShow) != FALSE;
+}
+bool w32::IsWindowVisible(Native hWnd)
+{
+    return ::IsWindowVisible(H(hWnd)) != FALSE;
+}
+bool w32::EnableWindow(Native hWnd, bool bEnable)
+{
+    return ::EnableWindow(H(hWnd), bEnable ? TRUE : FALSE) != FALSE;
+}
+bool w32::IsIconic(Native hWnd)
+{
+    return ::IsIconic(H(hWnd)) != FALSE;
+}
+void w32::SetFocus(Native hWnd)
+{
+    ::SetFocus(H(hWnd));
+}
+w32::Native w32::GetFocus()
+{
+    return ::GetFocus();
+}
+void w32::MoveWindow(Native hWnd, int x, int y, int cx, int cy, bool bRepaint)
+{
+    ::MoveWindow(H(hWnd), x, y, cx, cy, bRepaint ? TRUE : FALSE);
+}
+w32::Rect w32::GetClientRect(Native hWnd)
+{
+    RECT rc{0, 0, 0, 0};
+    ::GetClientRect(H(hWnd), &rc);
+    return {rc.left, rc.top, rc.right, rc.bottom};
+}
+w32::Rect w32::GetWindowRect(Native hWnd)
+{
+    RECT rc{0, 0, 0, 0};
+    ::GetWindowRect(H(hWnd), &rc);
+    return {rc.left, rc.top, rc.right, rc.bottom};
+}
+std::uint32_t w32::GetStyle(Native hWnd, bool bExtended)
+{
+    return static_cast<std::uint32_t>(GetWindowLongW(H(hWnd), bExtended ? GWL_EXSTYLE : GWL_STYLE));
+}
+void w32::SetStyle(Native hWnd, bool bExtended, std::uint32_t dwStyle)
+{
+    SetWindowLongW(H(hWnd), bExtended ? GWL_EXSTYLE : GWL_STYLE, static_cast<LONG>(dwStyle));
+}
+void w32::InvalidateRect(Native hWnd, bool bErase)
+{
+    ::InvalidateRect(H(hWnd), nullptr, bErase ? TRUE : FALSE);
+}
+void w32::UpdateWindow(Native hWnd)
+{
+    ::UpdateWindow(H(hWnd));
+}
+bool w32::RedrawWindow(Native hWnd, unsigned flags)
+{
+    return ::RedrawWindow(H(hWnd), nullptr, nullptr, flags) != FALSE;
+}
+std::uintptr_t w32::SetTimer(Native hWnd, std::uintptr_t nID, unsigned nElapse)
+{
+    return ::SetTimer(H(hWnd), nID, nElapse, nullptr);
+}
+bool w32::KillTimer(Native hWnd, std::uintptr_t nID)
+{
+    return ::KillTimer(H(hWnd), nID) != FALSE;
+}
+bool w32::TrackMouseEvent(Native hWnd, std::uint32_t dwFlags, std::uint32_t dwHoverTime)
+{
+    TRACKMOUSEEVENT tme{sizeof(tme), dwFlags, H(hWnd), dwHoverTime};
+    return ::TrackMouseEvent(&tme) != FALSE;
+}
+short w32::GetKeyState(int nVirtKey)
+{
+    return ::GetKeyState(nVirtKey);
+}
+w32::Native w32::LoadArrowCursor()
+{
+    return LoadCursorW(nullptr, IDC_ARROW);
+}
+w32::Native w32::SetCursor(Native hCursor)
+{
+    return ::SetCursor(static_cast<HCURSOR>(hCursor));
+}
+std::intptr_t w32::ShellOpen(Native hWnd, const std::wstring& target)
+{
+    return reinterpret_cast<std::intptr_t>(
+        ShellExecuteW(H(hWnd), L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+}
+
+bool w32::RegisterWindowClass(const std::wstring& name, unsigned style, Native hCursor,
+                              Lp background)
+{
+    WNDCLASSW wc{};
+    wc.style = style;
+    wc.lpfnWndProc = &DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = static_cast<HCURSOR>(hCursor);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(background);
+    wc.lpszClassName = name.c_str();
+    return RegisterClassW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+bool w32::UnregisterWindowClass(const std::wstring& name)
+{
+    return UnregisterClassW(name.c_str(), GetModuleHandleW(nullptr)) != FALSE;
+}
+
+void w32::SizeForClient(Native hWnd, int cx, int cy)
+{
+    RECT rc{0, 0, cx, cy};
+    AdjustWindowRectEx(&rc, static_cast<DWORD>(GetWindowLongW(H(hWnd), GWL_STYLE)),
+                       GetMenu(H(hWnd)) != nullptr ? TRUE : FALSE,
+                       static_cast<DWORD>(GetWindowLongW(H(hWnd), GWL_EXSTYLE)));
+    SetWindowPos(H(hWnd), nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void w32::SetMenuBar(Native hWnd, const std::vector<MenuItem>& items)
+{
+    HMENU previous = ::GetMenu(H(hWnd));
+    ::SetMenu(H(hWnd), BuildMenu(CreateMenu(), items));
+    if (previous != nullptr)
+        DestroyMenu(previous);
+    DrawMenuBar(H(hWnd));
+}
+
+void w32::SetSystemMenuExtras(Native hWnd, const std::vector<MenuItem>& items)
+{
+    ::GetSystemMenu(H(hWnd), TRUE); // back to the standard entries
+    if (!items.empty())
+        BuildMenu(::GetSystemMenu(H(hWnd), FALSE), items);
+}

@@ -1,0 +1,145 @@
+// The Win32 back end's boundary between the toolkit's records and the platform's API.
+//
+// The toolkit's handles (HWND, HDC, HGDIOBJ, ...) and structures (RECT, LOGFONT, ...) share
+// their names with the platform's, so no source can see both. The files that implement the
+// seam see the toolkit's; Native*.cpp see only <windows.h> and this header, which speaks in
+// plain types: a platform handle is a void*, a text that crosses is UTF-16.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace w32
+{
+using Native = void*; // an HWND, HDC, HGDIOBJ, HICON or HMENU of the platform
+using Wp = std::uintptr_t;
+using Lp = std::intptr_t;
+
+struct Rect
+{
+    int left, top, right, bottom;
+};
+
+std::wstring Wide(const char* text, int length = -1); // UTF-8 to UTF-16; nullptr gives ""
+std::string Utf8(const wchar_t* text, int length = -1);
+
+// ---------------------------------------------------------------------------------------------
+// Calls up into the back end's records (WindowRecord.cpp, DialogWindow.cpp).
+
+// A message of a subclassed window; the record is the one given to Subclass.
+Lp Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp lParam);
+// The window's last message (WM_NCDESTROY): the platform's window is gone.
+void Detached(void* record);
+// WM_INITDIALOG of a dialog made by CreateDialogFrom or RunDialogFrom.
+Lp InitDialog(void* record, Native hDlg, Native hFocus);
+
+// ---------------------------------------------------------------------------------------------
+// Windows (Native.cpp).
+
+Native Instance();
+// Routes the window's messages through Deliver until it is destroyed; CallOriginal is the
+// processing it had before.
+void Subclass(Native hWnd, void* record);
+Lp CallOriginal(Native hWnd, unsigned message, Wp wParam, Lp lParam);
+void* RecordOf(Native hWnd); // the record given to Subclass, nullptr for another window
+Lp SendW(Native hWnd, unsigned message, Wp wParam, Lp lParam);
+
+// Dialogs from an in-memory dialog template (the platform's DLGTEMPLATE layout).
+Native CreateDialogFrom(const std::vector<std::uint16_t>& dialogTemplate, Native hOwner,
+                        void* record);
+Lp RunDialogFrom(const std::vector<std::uint16_t>& dialogTemplate, Native hOwner, void* record);
+bool EndDialog(Native hDlg, Lp nResult);
+std::vector<Native> Children(Native hWnd); // in creation order
+bool DestroyWindow(Native hWnd);
+void RunMessageLoop();
+void InitControls();
+
+bool ShowWindow(Native hWnd, int nCmdShow);
+bool IsWindowVisible(Native hWnd);
+bool EnableWindow(Native hWnd, bool bEnable); // returns whether it was disabled
+bool IsIconic(Native hWnd);
+void SetFocus(Native hWnd);
+Native GetFocus();
+void MoveWindow(Native hWnd, int x, int y, int cx, int cy, bool bRepaint);
+Rect GetClientRect(Native hWnd);
+Rect GetWindowRect(Native hWnd);
+std::uint32_t GetStyle(Native hWnd, bool bExtended);
+void SetStyle(Native hWnd, bool bExtended, std::uint32_t dwStyle);
+void InvalidateRect(Native hWnd, bool bErase);
+void UpdateWindow(Native hWnd);
+bool RedrawWindow(Native hWnd, unsigned flags);
+std::uintptr_t SetTimer(Native hWnd, std::uintptr_t nID, unsigned nElapse);
+bool KillTimer(Native hWnd, std::uintptr_t nID);
+bool TrackMouseEvent(Native hWnd, std::uint32_t dwFlags, std::uint32_t dwHoverTime);
+short GetKeyState(int nVirtKey);
+Native LoadArrowCursor();
+Native SetCursor(Native hCursor);
+std::intptr_t ShellOpen(Native hWnd, const std::wstring& target);
+bool RegisterWindowClass(const std::wstring& name, unsigned style, Native hCursor, Lp background);
+bool UnregisterWindowClass(const std::wstring& name);
+// The window's size for a client area of cx x cy pixels, with or without a menu bar.
+void SizeForClient(Native hWnd, int cx, int cy);
+
+// Menus: a menu bar of command items, the system menu beyond its standard entries.
+struct MenuItem
+{
+    unsigned nFlags; // the platform's MF_ flags
+    unsigned nID;
+    std::wstring text;
+};
+void SetMenuBar(Native hWnd, const std::vector<MenuItem>& items);
+void SetSystemMenuExtras(Native hWnd, const std::vector<MenuItem>& items);
+
+// ---------------------------------------------------------------------------------------------
+// Drawing (NativeGdi.cpp). The toolkit's LOGFONT, LOGPEN, LOGBRUSH and BITMAP have the
+// platform's layout but for the face name, so these copy fields one by one.
+
+struct FontSpec
+{
+    long height, width, escapement, orientation, weight;
+    unsigned char italic, underline, strikeOut, charSet, outPrecision, clipPrecision, quality,
+        pitchAndFamily;
+    std::wstring face;
+};
+Native CreatePen(int nStyle, int nWidth, std::uint32_t color);
+Native CreateSolidBrush(std::uint32_t color);
+Native NewFont(const FontSpec& spec);
+Native CreateBitmap32(int cx, int cy); // a 32-bit top-down section, black
+Native CreateCompatibleDC(Native hdc);
+bool DeleteObject(Native hObject);
+bool DeleteDC(Native hdc);
+Native GetStockObject(int nIndex);
+Native GetSysColorBrush(int nIndex);
+Native GetCurrentObject(Native hdc, unsigned nType);
+Native SelectObject(Native hdc, Native hObject);
+// The object's description in the platform's layout (a LOGFONTW for a font).
+int DescribeObject(Native hObject, int cb, void* pv);
+bool GetFont(Native hFont, FontSpec& spec);
+int SetBkMode(Native hdc, int nMode);
+int GetBkMode(Native hdc);
+std::uint32_t SetTextColor(Native hdc, std::uint32_t color);
+std::uint32_t GetTextColor(Native hdc);
+std::uint32_t SetBkColor(Native hdc, std::uint32_t color);
+bool MoveToEx(Native hdc, int x, int y, int* px, int* py);
+bool LineTo(Native hdc, int x, int y);
+int FillRect(Native hdc, const Rect& rc, Native hBrush);
+bool GetTextExtent(Native hdc, const std::wstring& text, int& cx, int& cy);
+int DrawTextWide(Native hdc, const std::wstring& text, Rect& rc, unsigned format);
+bool TextOutWide(Native hdc, int x, int y, const std::wstring& text);
+bool BitBlt(Native hdcDest, int x, int y, int cx, int cy, Native hdcSrc, int x1, int y1,
+            std::uint32_t rop);
+bool PlgBlt(Native hdcDest, const int* pPoints, Native hdcSrc, int xSrc, int ySrc, int cx, int cy);
+std::uint32_t GetPixel(Native hdc, int x, int y);
+std::uint32_t SetPixel(Native hdc, int x, int y, std::uint32_t color);
+bool DrawEdge(Native hdc, Rect& rc, unsigned edge, unsigned flags);
+bool DrawIcon(Native hdc, int x, int y, Native hIcon);
+// BeginPaint: the context and the painted rectangle; the token goes back to EndPaint.
+Native BeginPaint(Native hWnd, Rect& rcPaint, bool& bErase, void*& token);
+void EndPaint(Native hWnd, void* token);
+std::uint32_t GetSysColor(int nIndex);
+int GetSystemMetrics(int nIndex);
+std::uint32_t GetVersion();
+Native CreateIcon(int cx, int cy, const std::uint32_t* pArgb);
+void DestroyIcon(Native hIcon);
+} // namespace w32

@@ -1,0 +1,283 @@
+// The window operations, each the platform's function of the same name on the record's
+// window; the window tree, timers, static icons and icons.
+#include "Records.h"
+
+#include <unordered_set>
+
+namespace
+{
+constexpr UINT kStmSetIcon = 0x0170;
+
+WndCore* Live(HWND hWnd)
+{
+    return tk::IsLiveWindow(hWnd) && hWnd->hwnd != nullptr ? hWnd : nullptr;
+}
+
+RECT ToRect(const w32::Rect& rc)
+{
+    return RECT{rc.left, rc.top, rc.right, rc.bottom};
+}
+
+std::unordered_set<IconObject*>& Icons()
+{
+    static std::unordered_set<IconObject*> set;
+    return set;
+}
+} // namespace
+
+BOOL tk::ShowWindow(HWND hWnd, int nCmdShow)
+{
+    WndCore* core = Live(hWnd);
+    return core != nullptr && w32::ShowWindow(core->hwnd, nCmdShow) ? TRUE : FALSE;
+}
+
+BOOL tk::IsWindowVisible(HWND hWnd)
+{
+    WndCore* core = Live(hWnd);
+    return core != nullptr && w32::IsWindowVisible(core->hwnd) ? TRUE : FALSE;
+}
+
+BOOL tk::EnableWindow(HWND hWnd, BOOL bEnable)
+{
+    WndCore* core = Live(hWnd);
+    return core != nullptr && w32::EnableWindow(core->hwnd, bEnable != FALSE) ? TRUE : FALSE;
+}
+
+BOOL tk::IsIconic(HWND hWnd)
+{
+    WndCore* core = Live(hWnd);
+    return core != nullptr && w32::IsIconic(core->hwnd) ? TRUE : FALSE;
+}
+
+void tk::SetFocus(HWND hWnd)
+{
+    if (WndCore* core = Live(hWnd))
+        w32::SetFocus(core->hwnd);
+}
+
+HWND tk::GetFocus()
+{
+    return RecordOfNative(w32::GetFocus());
+}
+
+void tk::MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint)
+{
+    if (WndCore* core = Live(hWnd))
+        w32::MoveWindow(core->hwnd, x, y, nWidth, nHeight, bRepaint != FALSE);
+}
+
+RECT tk::GetClientRect(HWND hWnd)
+{
+    WndCore* core = Live(hWnd);
+    return core != nullptr ? ToRect(w32::GetClientRect(core->hwnd)) : RECT{0, 0, 0, 0};
+}
+
+RECT tk::GetWindowRect(HWND hWnd)
+{
+    WndCore* core = Live(hWnd);
+    return core != nullptr ? ToRect(w32::GetWindowRect(core->hwnd)) : RECT{0, 0, 0, 0};
+}
+
+DWORD tk::GetStyle(HWND hWnd)
+{
+    WndCore* core = Live(hWnd);
+    return core != nullptr ? w32::GetStyle(core->hwnd, false) : 0;
+}
+
+DWORD tk::GetExStyle(HWND hWnd)
+{
+    WndCore* core = Live(hWnd);
+    return core != nullptr ? w32::GetStyle(core->hwnd, true) : 0;
+}
+
+BOOL tk::SetStyle(HWND hWnd, DWORD dwStyle)
+{
+    WndCore* core = Live(hWnd);
+    if (core == nullptr || w32::GetStyle(core->hwnd, false) == dwStyle)
+        return FALSE;
+    w32::SetStyle(core->hwnd, false, dwStyle);
+    return TRUE;
+}
+
+BOOL tk::SetExStyle(HWND hWnd, DWORD dwExStyle)
+{
+    WndCore* core = Live(hWnd);
+    if (core == nullptr || w32::GetStyle(core->hwnd, true) == dwExStyle)
+        return FALSE;
+    w32::SetStyle(core->hwnd, true, dwExStyle);
+    return TRUE;
+}
+
+void tk::SetAccessibleName(HWND hWnd, LPCTSTR lpszName)
+{
+    // Kept for the record; the platform's accessibility reads the controls' own texts.
+    if (IsLiveWindow(hWnd))
+        hWnd->accessibleName = lpszName != nullptr ? lpszName : "";
+}
+
+HICON tk::GetIcon(HWND hWnd, BOOL bBigIcon)
+{
+    if (!IsLiveWindow(hWnd))
+        return nullptr;
+    return bBigIcon ? hWnd->hIconBig : hWnd->hIconSmall;
+}
+
+HWND tk::GetDlgItem(HWND hDlg, int nID)
+{
+    if (!IsLiveWindow(hDlg))
+        return nullptr;
+    for (WndCore* child : hDlg->children)
+        if (child->id == nID)
+            return child;
+    return nullptr;
+}
+
+int tk::GetDlgCtrlID(HWND hWnd)
+{
+    return IsLiveWindow(hWnd) ? hWnd->id : 0;
+}
+
+HWND tk::GetParent(HWND hWnd)
+{
+    return IsLiveWindow(hWnd) ? hWnd->parent : nullptr;
+}
+
+HWND tk::GetOwner(HWND hWnd)
+{
+    return IsLiveWindow(hWnd) && IsLiveWindow(hWnd->owner) ? hWnd->owner : nullptr;
+}
+
+HWND tk::GetDialog(HWND hWnd)
+{
+    WndCore* core = IsLiveWindow(hWnd) ? hWnd : nullptr;
+    while (core != nullptr && core->kind != WndKind::Dialog)
+        core = core->parent;
+    return core;
+}
+
+void tk::InvalidateRect(HWND hWnd, BOOL bErase)
+{
+    if (WndCore* core = Live(hWnd))
+        w32::InvalidateRect(core->hwnd, bErase != FALSE);
+}
+
+void tk::UpdateWindow(HWND hWnd)
+{
+    if (WndCore* core = Live(hWnd))
+        w32::UpdateWindow(core->hwnd);
+}
+
+BOOL tk::RedrawWindow(HWND hWnd, UINT flags)
+{
+    WndCore* core = Live(hWnd);
+    return core != nullptr && w32::RedrawWindow(core->hwnd, flags) ? TRUE : FALSE;
+}
+
+UINT_PTR tk::SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT nElapse)
+{
+    WndCore* core = Live(hWnd);
+    if (core == nullptr)
+        return 0;
+    const UINT_PTR id = w32::SetTimer(core->hwnd, nIDEvent, nElapse);
+    if (id != 0)
+        core->timers[id] = nElapse;
+    return id;
+}
+
+BOOL tk::KillTimer(HWND hWnd, UINT_PTR nIDEvent)
+{
+    WndCore* core = Live(hWnd);
+    if (core == nullptr)
+        return FALSE;
+    core->timers.erase(nIDEvent);
+    return w32::KillTimer(core->hwnd, nIDEvent) ? TRUE : FALSE;
+}
+
+UINT GetTimerPeriod(HWND hWnd, UINT_PTR nIDEvent)
+{
+    if (!tk::IsLiveWindow(hWnd))
+        return 0;
+    auto it = hWnd->timers.find(nIDEvent);
+    return it != hWnd->timers.end() ? it->second : 0;
+}
+
+HICON tk::SetStaticIcon(HWND hWnd, HICON hIcon)
+{
+    WndCore* core = Live(hWnd);
+    if (core == nullptr)
+        return nullptr;
+    HICON previous = core->hStaticIcon;
+    core->hStaticIcon = IsLiveIcon(hIcon) ? hIcon : nullptr;
+    w32::SendW(core->hwnd, kStmSetIcon, reinterpret_cast<w32::Wp>(NativeOfIcon(core->hStaticIcon)),
+               0);
+    return previous;
+}
+
+HICON tk::GetStaticIcon(HWND hWnd)
+{
+    return IsLiveWindow(hWnd) ? hWnd->hStaticIcon : nullptr;
+}
+
+bool tk::IsLiveIcon(HICON hIcon)
+{
+    return hIcon != nullptr && Icons().count(hIcon) != 0;
+}
+
+HICON tk::CreateIconFromPixels(int cx, int cy, const std::uint32_t* pArgb)
+{
+    if (cx < 1 || cy < 1 || pArgb == nullptr)
+        return nullptr;
+    w32::Native native = w32::CreateIcon(cx, cy, pArgb);
+    if (native == nullptr)
+        return nullptr;
+    auto* icon = new IconObject{native};
+    Icons().insert(icon);
+    return icon;
+}
+
+void tk::SetIconPixels(HICON hIcon, int cx, int cy, const std::uint32_t* pArgb)
+{
+    if (!IsLiveIcon(hIcon) || cx < 1 || cy < 1 || pArgb == nullptr)
+        return;
+    w32::Native native = w32::CreateIcon(cx, cy, pArgb);
+    if (native == nullptr)
+        return;
+    w32::Native previous = hIcon->handle;
+    hIcon->handle = native;
+    // Every window of a running dialog that shows the icon is given the new picture.
+    std::vector<WndCore*> windows;
+    for (HWND dialog : ModalStack())
+        windows.push_back(dialog);
+    for (std::size_t i = 0; i < windows.size(); ++i)
+    {
+        WndCore* core = windows[i];
+        for (WndCore* child : core->children)
+            windows.push_back(child);
+        if (core->hwnd == nullptr)
+            continue;
+        if (core->hIconBig == hIcon)
+            w32::SendW(core->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<w32::Lp>(native));
+        if (core->hIconSmall == hIcon)
+            w32::SendW(core->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<w32::Lp>(native));
+        if (core->hStaticIcon == hIcon)
+            w32::SendW(core->hwnd, kStmSetIcon, reinterpret_cast<w32::Wp>(native), 0);
+    }
+    w32::DestroyIcon(previous);
+}
+
+HICON tk::WrapNativeIcon(w32::Native hIcon)
+{
+    if (hIcon == nullptr)
+        return nullptr;
+    for (IconObject* icon : Icons())
+        if (icon->handle == hIcon)
+            return icon;
+    auto* icon = new IconObject{hIcon};
+    Icons().insert(icon);
+    return icon;
+}
+
+w32::Native tk::NativeOfIcon(HICON hIcon)
+{
+    return IsLiveIcon(hIcon) ? hIcon->handle : nullptr;
+}

@@ -1,0 +1,347 @@
+// The window records: their registry and binding, the messages of the platform's windows
+// delivered to the toolkit (handles in their parameters taken to records), the default
+// processing that hands a message back to the platform's own class (records taken back to
+// handles, UTF-8 texts to UTF-16), and destruction.
+#include "Records.h"
+
+#include "WinUser.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+namespace
+{
+std::unordered_set<WndCore*>& Windows()
+{
+    static std::unordered_set<WndCore*> set;
+    return set;
+}
+
+// Destroyed windows whose records a message being handled may still touch.
+std::vector<WndCore*>& Graveyard()
+{
+    static std::vector<WndCore*> list;
+    return list;
+}
+int g_nHoldDepth = 0;
+
+void FreeGraveyard()
+{
+    if (g_nHoldDepth > 0)
+        return;
+    std::vector<WndCore*> list;
+    list.swap(Graveyard());
+    for (WndCore* core : list)
+        delete core;
+}
+
+void Forget(WndCore* core)
+{
+    if (!tk::IsLiveWindow(core))
+        return;
+    for (WndCore* child : std::vector<WndCore*>(core->children))
+        Forget(child);
+    if (core->parent != nullptr)
+    {
+        auto& siblings = core->parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), core), siblings.end());
+    }
+    if (core->pWnd != nullptr)
+        core->pWnd->m_hWnd = nullptr;
+    core->pWnd = nullptr;
+    if (core->pOwnWnd)
+        core->pOwnWnd->m_hWnd = nullptr;
+    core->hwnd = nullptr;
+    Windows().erase(core);
+    Graveyard().push_back(core);
+}
+
+LRESULT CopyText(const std::string& text, WPARAM wParam, LPARAM lParam)
+{
+    auto* buffer = reinterpret_cast<char*>(lParam);
+    const auto size = static_cast<std::size_t>(wParam);
+    if (buffer == nullptr || size == 0)
+        return 0;
+    const std::size_t n = std::min(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return static_cast<LRESULT>(n);
+}
+
+std::string NativeText(w32::Native hWnd)
+{
+    const auto length = w32::CallOriginal(hWnd, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring buffer(static_cast<std::size_t>(std::max<w32::Lp>(length, 0)) + 1, L'\0');
+    const auto copied = w32::CallOriginal(hWnd, WM_GETTEXT, buffer.size(),
+                                          reinterpret_cast<w32::Lp>(buffer.data()));
+    return w32::Utf8(buffer.data(), static_cast<int>(std::max<w32::Lp>(copied, 0)));
+}
+
+std::string NativeRow(w32::Native hWnd, WPARAM nIndex, bool& bValid)
+{
+    const auto length = w32::CallOriginal(hWnd, LB_GETTEXTLEN, nIndex, 0);
+    bValid = length >= 0;
+    if (!bValid)
+        return {};
+    std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
+    const auto copied =
+        w32::CallOriginal(hWnd, LB_GETTEXT, nIndex, reinterpret_cast<w32::Lp>(buffer.data()));
+    return w32::Utf8(buffer.data(), static_cast<int>(std::max<w32::Lp>(copied, 0)));
+}
+
+template <typename T> w32::Native N(T handle)
+{
+    return reinterpret_cast<w32::Native>(handle);
+}
+} // namespace
+
+long g_nAllPaints = 0;
+
+tk::HoldWindows::HoldWindows()
+{
+    ++g_nHoldDepth;
+}
+
+tk::HoldWindows::~HoldWindows()
+{
+    --g_nHoldDepth;
+    FreeGraveyard();
+}
+
+bool tk::IsLiveWindow(HWND hWnd)
+{
+    return hWnd != nullptr && Windows().count(hWnd) != 0;
+}
+
+tk::WndKind tk::GetWindowKind(HWND hWnd)
+{
+    return IsLiveWindow(hWnd) ? hWnd->kind : WndKind::Static;
+}
+
+CWnd* tk::GetBoundObject(HWND hWnd)
+{
+    return IsLiveWindow(hWnd) ? hWnd->pWnd : nullptr;
+}
+
+void tk::SetBoundObject(HWND hWnd, CWnd* pWnd)
+{
+    if (IsLiveWindow(hWnd))
+        hWnd->pWnd = pWnd;
+}
+
+CWnd* tk::GetOwnObject(HWND hWnd)
+{
+    return IsLiveWindow(hWnd) ? hWnd->pOwnWnd.get() : nullptr;
+}
+
+void tk::SetOwnObject(HWND hWnd, std::unique_ptr<CWnd> pWnd)
+{
+    if (IsLiveWindow(hWnd))
+        hWnd->pOwnWnd = std::move(pWnd);
+}
+
+WndCore* tk::CreateWindowCore(WndKind kind, WndCore* parent)
+{
+    auto* core = new WndCore;
+    core->kind = kind;
+    core->parent = parent;
+    if (parent != nullptr)
+        parent->children.push_back(core);
+    Windows().insert(core);
+    return core;
+}
+
+WndCore* tk::RecordOfNative(w32::Native hWnd)
+{
+    auto* core = static_cast<WndCore*>(w32::RecordOf(hWnd));
+    return IsLiveWindow(core) ? core : nullptr;
+}
+
+void tk::DestroyWindow(HWND hWnd)
+{
+    if (!IsLiveWindow(hWnd))
+        return;
+    HoldWindows hold;
+    // The platform sends WM_DESTROY to the window and its children; their last message
+    // (WM_NCDESTROY) lets the records go. A dialog that never ran has no platform window.
+    if (hWnd->hwnd != nullptr)
+        w32::DestroyWindow(hWnd->hwnd);
+    Forget(hWnd);
+}
+
+void w32::Detached(void* record)
+{
+    Forget(static_cast<WndCore*>(record));
+    FreeGraveyard();
+}
+
+void tk::DiscardWindow(WndCore* core)
+{
+    Forget(core);
+    FreeGraveyard();
+}
+
+w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp lParam)
+{
+    auto* core = static_cast<WndCore*>(record);
+    if (!tk::IsLiveWindow(core))
+        return CallOriginal(hWnd, message, wParam, lParam);
+    switch (message)
+    {
+    case WM_PAINT:
+        ++core->nPaints;
+        ++g_nAllPaints;
+        return tk::Dispatch(core, message, 0, 0);
+    case WM_COMMAND:
+        return tk::Dispatch(core, message, wParam,
+                            reinterpret_cast<LPARAM>(tk::RecordOfNative(N(lParam))));
+    case WM_CTLCOLORSTATIC:
+    {
+        DcCore* dc = tk::BorrowDc(N(wParam));
+        const LRESULT brush = tk::Dispatch(core, message, reinterpret_cast<WPARAM>(dc),
+                                           reinterpret_cast<LPARAM>(tk::RecordOfNative(N(lParam))));
+        tk::ReturnDc(dc);
+        return reinterpret_cast<Lp>(tk::NativeOfObject(reinterpret_cast<HGDIOBJ>(brush)));
+    }
+    case WM_ERASEBKGND:
+    case WM_ICONERASEBKGND:
+    {
+        DcCore* dc = tk::BorrowDc(N(wParam));
+        const LRESULT result = tk::Dispatch(core, message, reinterpret_cast<WPARAM>(dc), 0);
+        tk::ReturnDc(dc);
+        return result;
+    }
+    case WM_ACTIVATE:
+        return tk::Dispatch(core, message, wParam,
+                            reinterpret_cast<LPARAM>(tk::RecordOfNative(N(lParam))));
+    case WM_SETCURSOR:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        return tk::Dispatch(core, message, reinterpret_cast<WPARAM>(tk::RecordOfNative(N(wParam))),
+                            lParam);
+    case WM_SETFONT:
+        return tk::Dispatch(core, message,
+                            reinterpret_cast<WPARAM>(tk::WrapNativeObject(N(wParam), OBJ_FONT)),
+                            lParam);
+    case WM_QUERYDRAGICON:
+        return reinterpret_cast<Lp>(
+            tk::NativeOfIcon(reinterpret_cast<HICON>(tk::Dispatch(core, message, 0, 0))));
+    case WM_DESTROY:
+    case WM_MOVE:
+    case WM_SIZE:
+    case WM_ENABLE:
+    case WM_CLOSE:
+    case WM_SHOWWINDOW:
+    case WM_CANCELMODE:
+    case WM_SYSCOMMAND:
+    case WM_TIMER:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MOUSEHOVER:
+    case WM_MOUSELEAVE:
+        return tk::Dispatch(core, message, wParam, lParam);
+    default:
+        return CallOriginal(hWnd, message, wParam, lParam);
+    }
+}
+
+LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsLiveWindow(hWnd))
+        return 0;
+    WndCore* core = hWnd;
+    if (message == WM_INITDIALOG)
+        return TRUE; // the platform's WM_INITDIALOG has been answered by the dialog's object
+    if (message == WM_GETFONT)
+        return reinterpret_cast<LRESULT>(core->hFont);
+    const w32::Native h = core->hwnd;
+    if (h == nullptr)
+        return 0;
+    HoldWindows hold;
+    switch (message)
+    {
+    case WM_SETTEXT:
+    {
+        const std::wstring text = w32::Wide(reinterpret_cast<LPCTSTR>(lParam));
+        return w32::CallOriginal(h, message, 0, reinterpret_cast<w32::Lp>(text.c_str()));
+    }
+    case WM_GETTEXT:
+        return CopyText(NativeText(h), wParam, lParam);
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(NativeText(h).size());
+    case WM_COMMAND:
+        return w32::CallOriginal(
+            h, message, wParam,
+            reinterpret_cast<w32::Lp>(NativeOf(reinterpret_cast<HWND>(lParam))));
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<LRESULT>(WrapNativeObject(
+            N(w32::CallOriginal(
+                h, message, reinterpret_cast<w32::Wp>(NativeOfDc(reinterpret_cast<HDC>(wParam))),
+                reinterpret_cast<w32::Lp>(NativeOf(reinterpret_cast<HWND>(lParam))))),
+            OBJ_BRUSH));
+    case WM_ERASEBKGND:
+    case WM_ICONERASEBKGND:
+        return w32::CallOriginal(
+            h, message, reinterpret_cast<w32::Wp>(NativeOfDc(reinterpret_cast<HDC>(wParam))), 0);
+    case WM_SETFONT:
+        core->hFont = reinterpret_cast<HFONT>(wParam);
+        return w32::CallOriginal(
+            h, message,
+            reinterpret_cast<w32::Wp>(NativeOfObject(reinterpret_cast<HGDIOBJ>(wParam))), lParam);
+    case WM_SETICON:
+    {
+        HICON hIcon =
+            IsLiveIcon(reinterpret_cast<HICON>(lParam)) ? reinterpret_cast<HICON>(lParam) : nullptr;
+        HICON& slot = wParam == ICON_BIG ? core->hIconBig : core->hIconSmall;
+        HICON previous = slot;
+        slot = hIcon;
+        w32::CallOriginal(h, message, wParam, reinterpret_cast<w32::Lp>(NativeOfIcon(hIcon)));
+        return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_QUERYDRAGICON:
+        return reinterpret_cast<LRESULT>(WrapNativeIcon(N(w32::CallOriginal(h, message, 0, 0))));
+    case WM_ACTIVATE:
+        return w32::CallOriginal(
+            h, message, wParam,
+            reinterpret_cast<w32::Lp>(NativeOf(reinterpret_cast<HWND>(lParam))));
+    case WM_SETCURSOR:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        return w32::CallOriginal(
+            h, message, reinterpret_cast<w32::Wp>(NativeOf(reinterpret_cast<HWND>(wParam))),
+            lParam);
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    {
+        const std::wstring text = w32::Wide(reinterpret_cast<LPCTSTR>(lParam));
+        return w32::CallOriginal(h, message, wParam, reinterpret_cast<w32::Lp>(text.c_str()));
+    }
+    case LB_GETTEXT:
+    {
+        bool bValid = false;
+        const std::string row = NativeRow(h, wParam, bValid);
+        if (!bValid)
+            return LB_ERR;
+        if (auto* buffer = reinterpret_cast<char*>(lParam))
+            std::memcpy(buffer, row.c_str(), row.size() + 1);
+        return static_cast<LRESULT>(row.size());
+    }
+    case LB_GETTEXTLEN:
+    {
+        bool bValid = false;
+        const std::string row = NativeRow(h, wParam, bValid);
+        return bValid ? static_cast<LRESULT>(row.size()) : LB_ERR;
+    }
+    default:
+        return w32::CallOriginal(h, message, wParam, lParam);
+    }
+}
+
+long GetPaintMessageCount(HWND hWnd)
+{
+    if (hWnd == nullptr)
+        return g_nAllPaints;
+    return tk::IsLiveWindow(hWnd) ? hWnd->nPaints : 0;
+}
