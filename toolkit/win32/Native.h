@@ -139,6 +139,7 @@ Native BeginPaint(Native hWnd, Rect& rcPaint, bool& bErase, void*& token);
 void EndPaint(Native hWnd, void* token);
 std::uint32_t GetSysColor(int nIndex);
 int GetSystemMetrics(int nIndex);
+// The platform's version; under wine with the high bit set, as a platform without PlgBlt.
 std::uint32_t GetVersion();
 Native CreateIcon(int cx, int cy, const std::uint32_t* pArgb);
 void DestroyIcon(Native hIcon);

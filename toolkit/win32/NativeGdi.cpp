@@ -232,7 +232,14 @@ int w32::GetSystemMetrics(int nIndex)
 }
 std::uint32_t w32::GetVersion()
 {
-    return ::GetVersion();
+    // The version tells the labels whether the platform turns bitmaps with PlgBlt. Wine's
+    // PlgBlt turns a memory bitmap by a quarter into a smear, so under wine the version says
+    // what a platform without parallelogram transfer says (the high bit), and the labels turn
+    // their text by pixel access, which wine does exactly.
+    static const bool bWine =
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    const DWORD version = ::GetVersion();
+    return bWine ? (version | 0x80000000u) : version;
 }
 w32::Native w32::CreateIcon(int cx, int cy, const std::uint32_t* pArgb)
 {
