@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #ifndef WEGBILD_EXE
@@ -168,5 +169,35 @@ TEST_F(WindowsWindow, TheChartDrawsTheThreeProfiles)
     EXPECT_GT(red, 200);
     EXPECT_GT(green, 200);
     EXPECT_GT(blue, 200);
+}
+// The time labels stand turned by 90 degrees: their ink runs down the label, taller than wide,
+// and fills most of its 30 pixels ("1.04" upright would be some 20 pixels wide and 8 tall).
+TEST_F(WindowsWindow, TheTimeLabelsStandTurned)
+{
+    for (const int id : {IDC_TIME_LABEL_MAXIMUM, IDC_TIME_LABEL_EN953})
+    {
+        SCOPED_TRACE(id);
+        const WindowPixels label = m_window->Grab(id);
+        ASSERT_GT(label.cx, 0);
+        int left = label.cx, right = -1, top = label.cy, bottom = -1;
+        for (int y = 0; y < label.cy; ++y)
+        {
+            for (int x = 0; x < label.cx; ++x)
+            {
+                const std::uint32_t p = label.At(x, y);
+                const int r = static_cast<int>((p >> 16) & 0xFF);
+                const int g = static_cast<int>((p >> 8) & 0xFF);
+                const int b = static_cast<int>(p & 0xFF);
+                // Ink of the label's colour, red or dark green, not the face.
+                if (!(r > 150 && g < 100 && b < 100) && !(r < 60 && g > 60 && g < 140 && b < 100))
+                    continue;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+        ASSERT_GE(right, left) << "no ink";
+        EXPECT_GE(bottom - top + 1, 15);
+        EXPECT_GT(bottom - top, 2 * (right - left));
+    }
 }
 } // namespace
