@@ -288,10 +288,10 @@ HWND tk::ActiveModalDialog()
     return ModalStack().empty() ? nullptr : ModalStack().back();
 }
 
-void tk::ClientWidget::paintEvent(QPaintEvent*)
+void tk::ClientWidget::paintEvent(QPaintEvent* event)
 {
     if (WndCore* core = tk::CoreOfWidget(this))
-        tk::PaintDialog(core);
+        tk::PaintDialog(core, event->region());
 }
 
 tk::DialogFrameWidget::DialogFrameWidget(QWidget* parent) : QDialog(parent) {}

@@ -221,7 +221,7 @@ void tk::PaintWidget(WndCore* core)
         ApplyPendingVisibility();
 }
 
-void tk::PaintDialog(WndCore* core)
+void tk::PaintDialog(WndCore* core, const QRegion& exposed)
 {
     HoldWindows hold;
     if (!IsLiveWindow(core) || !core->widget || PartIf<DialogRecord>(core) == nullptr)
@@ -265,8 +265,21 @@ void tk::PaintDialog(WndCore* core)
     }
     if (!IsLiveWindow(core) || !core->widget)
         return;
+    // Only what the window system asked for is copied, each rectangle at the surface's own
+    // pixels: a copy of the whole surface per paint is most of a small paint's time.
     QPainter painter(core->widget);
-    painter.drawImage(QPoint(0, 0), dialog.imgSurface);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRect whole = widget->rect();
+    for (const QRect& piece : exposed.isEmpty() ? QRegion(whole) : exposed)
+    {
+        const QRect target = piece & whole;
+        if (target.isEmpty())
+            continue;
+        const QRect source(QPoint(qRound(target.x() * ratio), qRound(target.y() * ratio)),
+                           QPoint(qRound((target.right() + 1) * ratio) - 1,
+                                  qRound((target.bottom() + 1) * ratio) - 1));
+        painter.drawImage(QRectF(target), dialog.imgSurface, QRectF(source));
+    }
 }
 
 namespace

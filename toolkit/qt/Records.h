@@ -251,8 +251,9 @@ void ShowChild(WndCore* core, bool bShow);
 // Whether the control shows, a change waiting for the end of the paint included.
 bool IsChildShown(WndCore* core);
 // A dialog's paint: sends WM_PAINT when the window is invalid or its surface does not fit
-// the widget any more, then shows the surface.
-void PaintDialog(WndCore* core);
+// the widget any more, then shows the part of the surface inside `exposed` (all of it when
+// `exposed` is empty).
+void PaintDialog(WndCore* core, const QRegion& exposed);
 // A static's own paint of its text or icon inside a paint scope (its WM_PAINT default).
 void PaintStaticNatively(WndCore* core);
 
