@@ -31,6 +31,10 @@ public:
     virtual std::string Text(int id) = 0;
     virtual bool IsChecked(int id) = 0;
     virtual std::vector<std::string> Rows(int id) = 0;
+    // The states a handler sets on a control: enabled, read-only (an edit), shown.
+    virtual bool IsEnabled(int id) = 0;
+    virtual bool IsReadOnly(int id) = 0;
+    virtual bool IsShown(int id) = 0;
 
     // Input, as a user gives it: a click of a button, keystrokes into a control (replacing
     // its text when bReplace, else at its end), a key (Enter, Escape) pressed in a control.
@@ -42,6 +46,8 @@ public:
         Escape,
     };
     virtual void Press(int id, Key key) = 0;
+    // Chooses the menu bar's item with that command.
+    virtual void MenuCommand(unsigned nCommand) = 0;
     // Chooses the system menu's item with that command.
     virtual void SystemCommand(unsigned nCommand) = 0;
     // The caption of a second window of the program (a dialog over the main one), "" if none;

@@ -200,4 +200,261 @@ TEST_F(WindowsWindow, TheTimeLabelsStandTurned)
         EXPECT_GT(bottom - top, 2 * (right - left));
     }
 }
+// A drive model writes the pinion diameter and T max and decides what the user may change:
+// a PKS makes both read-only and fixes the door to horizontal; an RG frees both again.
+struct ModelCase
+{
+    const char* name;
+    std::vector<int> clicks;
+    const char* pinion;
+    const char* maxTorque;
+    bool bReadOnly;
+    bool bDoorKindsEnabled;
+};
+
+class WindowsWindowModels : public WindowsWindow, public ::testing::WithParamInterface<ModelCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, WindowsWindowModels,
+    ::testing::Values(
+        ModelCase{"Pks2", {IDC_PKS2}, "56", "10", true, false},
+        ModelCase{"Rg3", {IDC_RG3}, "73", "20", false, true},
+        ModelCase{"Rg3AfterPks2", {IDC_PKS2, IDC_RG3}, "73", "20", false, true},
+        ModelCase{"Pks2WhileVertical", {IDC_RG3, IDC_VERTICAL, IDC_PKS2}, "56", "10", true, false}),
+    [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+TEST_P(WindowsWindowModels, WriteTheirFieldsAndFreeOrFixThem)
+{
+    const ModelCase& c = GetParam();
+    for (const int id : c.clicks)
+        m_window->Click(id);
+    EXPECT_TRUE(m_window->IsChecked(c.clicks.back()));
+    EXPECT_FALSE(m_window->IsChecked(IDC_VLM1));
+    EXPECT_EQ(m_window->Text(IDC_PINION_DIAMETER), c.pinion);
+    EXPECT_EQ(m_window->Text(IDC_MAX_TORQUE), c.maxTorque);
+    EXPECT_EQ(m_window->IsReadOnly(IDC_PINION_DIAMETER), c.bReadOnly);
+    EXPECT_EQ(m_window->IsReadOnly(IDC_MAX_TORQUE), c.bReadOnly);
+    EXPECT_EQ(m_window->IsEnabled(IDC_HORIZONTAL), c.bDoorKindsEnabled);
+    EXPECT_EQ(m_window->IsEnabled(IDC_VERTICAL), c.bDoorKindsEnabled);
+    // A PKS sets the door back to horizontal; an RG keeps it as it was.
+    const bool bVertical = std::count(c.clicks.begin(), c.clicks.end(), IDC_VERTICAL) > 0;
+    EXPECT_EQ(m_window->IsChecked(IDC_HORIZONTAL), c.bReadOnly || !bVertical);
+    EXPECT_EQ(m_window->IsChecked(IDC_VERTICAL), !c.bReadOnly && bVertical);
+}
+
+// The door kind and the leaf arrangement: which leaf button is set, whether the leaf buttons
+// may be used, whether the second mass shows and what the captions above the masses read.
+struct LeafCase
+{
+    const char* name;
+    std::vector<int> clicks;
+    int set; // the leaf button that is set
+    bool bLeafButtonsEnabled;
+    bool bSecondMassShown;
+    const char* firstGerman;
+    const char* secondGerman;
+    const char* firstEnglish;
+    const char* secondEnglish;
+};
+
+class WindowsWindowLeaves : public WindowsWindow, public ::testing::WithParamInterface<LeafCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Arrangements, WindowsWindowLeaves,
+                         ::testing::Values(LeafCase{"OpposingLeaves",
+                                                    {IDC_OPPOSING_LEAVES},
+                                                    IDC_OPPOSING_LEAVES,
+                                                    true,
+                                                    true,
+                                                    "rechts",
+                                                    "links",
+                                                    "right",
+                                                    "left"},
+                                           LeafCase{"TelescopicDoor",
+                                                    {IDC_TELESCOPIC},
+                                                    IDC_TELESCOPIC,
+                                                    true,
+                                                    true,
+                                                    "direkt",
+                                                    "untersetzt",
+                                                    "direct",
+                                                    "indirect"},
+                                           LeafCase{"OpposingAfterTelescopic",
+                                                    {IDC_TELESCOPIC, IDC_OPPOSING_LEAVES},
+                                                    IDC_OPPOSING_LEAVES,
+                                                    true,
+                                                    true,
+                                                    "rechts",
+                                                    "links",
+                                                    "right",
+                                                    "left"},
+                                           LeafCase{"BackToOneLeaf",
+                                                    {IDC_OPPOSING_LEAVES, IDC_SINGLE_LEAF},
+                                                    IDC_SINGLE_LEAF,
+                                                    true,
+                                                    false,
+                                                    nullptr,
+                                                    nullptr,
+                                                    nullptr,
+                                                    nullptr},
+                                           LeafCase{"VerticalDoorForcesOneLeaf",
+                                                    {IDC_RG3, IDC_OPPOSING_LEAVES, IDC_VERTICAL},
+                                                    IDC_SINGLE_LEAF,
+                                                    false,
+                                                    false,
+                                                    nullptr,
+                                                    nullptr,
+                                                    nullptr,
+                                                    nullptr},
+                                           LeafCase{"HorizontalAgainFreesTheLeaves",
+                                                    {IDC_RG3, IDC_VERTICAL, IDC_HORIZONTAL},
+                                                    IDC_SINGLE_LEAF,
+                                                    true,
+                                                    false,
+                                                    nullptr,
+                                                    nullptr,
+                                                    nullptr,
+                                                    nullptr}),
+                         [](const ::testing::TestParamInfo<LeafCase>& info)
+                         { return std::string(info.param.name); });
+
+TEST_P(WindowsWindowLeaves, SetTheButtonsAndTheSecondMass)
+{
+    const LeafCase& c = GetParam();
+    for (const int id : c.clicks)
+        m_window->Click(id);
+    for (const int id : {IDC_SINGLE_LEAF, IDC_OPPOSING_LEAVES, IDC_TELESCOPIC})
+    {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(m_window->IsChecked(id), id == c.set);
+        EXPECT_EQ(m_window->IsEnabled(id), c.bLeafButtonsEnabled);
+    }
+    for (const int id : {IDC_FIRST_LEAF_CAPTION, IDC_SECOND_LEAF_CAPTION, IDC_SECOND_LEAF_MASS,
+                         IDC_SECOND_LEAF_UNIT})
+    {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(m_window->IsShown(id), c.bSecondMassShown);
+    }
+    if (c.firstGerman == nullptr)
+        return;
+    const bool bGerman = m_window->UserLanguage() == "de";
+    EXPECT_EQ(m_window->Text(IDC_FIRST_LEAF_CAPTION), bGerman ? c.firstGerman : c.firstEnglish);
+    EXPECT_EQ(m_window->Text(IDC_SECOND_LEAF_CAPTION), bGerman ? c.secondGerman : c.secondEnglish);
+}
+
+// The second mass counts only while it shows: two leaves move more than one, and a vertical
+// door, which forces one leaf, moves no more than one.
+TEST_F(WindowsWindow, TheSecondMassCountsOnlyWhileItShows)
+{
+    m_window->Click(IDC_RG3);
+    const std::vector<std::string> oneLeaf = m_window->Rows(IDC_SPEED_LIST);
+    m_window->Click(IDC_OPPOSING_LEAVES);
+    EXPECT_NE(m_window->Rows(IDC_SPEED_LIST), oneLeaf);
+    m_window->Click(IDC_SINGLE_LEAF);
+    EXPECT_EQ(m_window->Rows(IDC_SPEED_LIST), oneLeaf);
+}
+
+// What a number field keeps of what is typed into it: first a text replacing its own, then
+// more keys at its end. A ',' in these texts stands for the user's decimal separator.
+struct KeysCase
+{
+    const char* name;
+    int id;
+    const char* first;
+    const char* then;
+    const char* kept;
+};
+
+class WindowsWindowKeys : public WindowsWindow, public ::testing::WithParamInterface<KeysCase>
+{
+protected:
+    std::string WithSeparator(const char* text)
+    {
+        std::string s = text;
+        const char sep = m_window->UserLanguage() == "de" ? ',' : '.';
+        std::replace(s.begin(), s.end(), ',', sep);
+        return s;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, WindowsWindowKeys,
+    ::testing::Values(KeysCase{"LetterAfterDigits", IDC_TRAVEL, "12", "a", "12"},
+                      KeysCase{"MinusInTheMass", IDC_LEAF_MASS, "80", "-", "80"},
+                      KeysCase{"SecondSeparator", IDC_DESIGNATED_TIME, "1,5", ",", "1,5"},
+                      KeysCase{"SeparatorFirst", IDC_DESIGNATED_TIME, ",", "5", ",5"},
+                      KeysCase{"LetterInTMax", IDC_MAX_TORQUE, "6", "x", "6"},
+                      KeysCase{"SixthDigitOfTheTravel", IDC_TRAVEL, "12345", "6", "12345"},
+                      KeysCase{"SixthDigitOfTheMass", IDC_LEAF_MASS, "12345", "6", "12345"},
+                      KeysCase{"SixthDigitOfThePinion", IDC_PINION_DIAMETER, "12345", "6", "12345"},
+                      KeysCase{"SixthDigitOfTheTime", IDC_DESIGNATED_TIME, "1,234", "5", "1,234"},
+                      KeysCase{"FourthCharacterOfTMax", IDC_MAX_TORQUE, "123", "4", "123"},
+                      KeysCase{"FourthCharacterOfADecimalTMax", IDC_MAX_TORQUE, "1,5", "7", "1,5"}),
+    [](const ::testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
+
+TEST_P(WindowsWindowKeys, AreKeptOrRefused)
+{
+    const KeysCase& c = GetParam();
+    const std::string first = WithSeparator(c.first);
+    m_window->Type(c.id, first, true);
+    ASSERT_EQ(m_window->Text(c.id), first);
+    const std::vector<std::string> rows = m_window->Rows(IDC_TIME_LIST);
+    m_window->Type(c.id, WithSeparator(c.then), false);
+    const std::string kept = WithSeparator(c.kept);
+    EXPECT_EQ(m_window->Text(c.id), kept);
+    if (kept == first)
+    {
+        EXPECT_EQ(m_window->Rows(IDC_TIME_LIST), rows); // the refused key changed nothing
+    }
+}
+
+// The language menu writes every language-dependent text, the captions above the masses too.
+struct LanguageCase
+{
+    const char* name;
+    unsigned command;
+    const char* title;
+    const char* quit;
+    const char* friction;
+    const char* firstLeaf;
+    const char* brake;
+};
+
+class WindowsWindowLanguage : public WindowsWindow,
+                              public ::testing::WithParamInterface<LanguageCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, WindowsWindowLanguage,
+    ::testing::Values(LanguageCase{"English", ID_LANGUAGE_ENGLISH,
+                                   "Motion Profile - KALVOR Door Acutators", "Quit",
+                                   "Friction:", "right", "Breaking\nDistance"},
+                      LanguageCase{"German", ID_LANGUAGE_GERMAN,
+                                   "Wegbild - KALVOR Schutztürantriebe", "Beenden",
+                                   "Reibung:", "rechts", "Bremsweg\nbeidseitig"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info)
+    { return std::string(info.param.name); });
+
+TEST_P(WindowsWindowLanguage, SwitchesTheTexts)
+{
+    const LanguageCase& c = GetParam();
+    m_window->Click(IDC_OPPOSING_LEAVES);
+    // Away from the language first, so that the command has something to change.
+    m_window->MenuCommand(c.command == ID_LANGUAGE_ENGLISH ? ID_LANGUAGE_GERMAN
+                                                           : ID_LANGUAGE_ENGLISH);
+    ASSERT_NE(m_window->Text(kOk), c.quit);
+    m_window->MenuCommand(c.command);
+    EXPECT_EQ(m_window->Text(0), c.title);
+    EXPECT_EQ(m_window->Text(kOk), c.quit);
+    EXPECT_EQ(m_window->Text(IDC_ROLLING_FRICTION_CAPTION), c.friction);
+    EXPECT_EQ(m_window->Text(IDC_FIRST_LEAF_CAPTION), c.firstLeaf);
+    EXPECT_EQ(m_window->Text(IDC_BRAKE_CAPTION), c.brake);
+    // The numbers keep the user's separator whatever the language.
+    const std::string sep = m_window->UserLanguage() == "de" ? "," : ".";
+    EXPECT_EQ(m_window->Rows(IDC_TIME_LIST).front().find(sep), 1u);
+}
 } // namespace

@@ -136,6 +136,15 @@ public:
         return rows;
     }
 
+    bool IsEnabled(int id) override { return IsWindowEnabled(Item(id)) != FALSE; }
+
+    bool IsReadOnly(int id) override
+    {
+        return (GetWindowLongW(Item(id), GWL_STYLE) & ES_READONLY) != 0;
+    }
+
+    bool IsShown(int id) override { return IsWindowVisible(Item(id)) != FALSE; }
+
     void Click(int id) override
     {
         PostMessageW(Item(id), BM_CLICK, 0, 0);
@@ -145,9 +154,7 @@ public:
     void Type(int id, const std::string& text, bool bReplace) override
     {
         HWND edit = Item(id);
-        // A replacement selects the whole text; else the caret goes to its end.
-        const auto length = static_cast<WPARAM>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
-        SendMessageW(edit, EM_SETSEL, bReplace ? 0 : length, static_cast<LPARAM>(length));
+        Select(edit, bReplace);
         for (wchar_t c : Wide(text))
             PostMessageW(edit, WM_CHAR, c, 1);
         RunFor(300);
@@ -159,6 +166,12 @@ public:
         PostMessageW(Item(id), WM_KEYDOWN, vk, 1);
         PostMessageW(Item(id), WM_KEYUP, vk, 0xC0000001);
         RunFor(300);
+    }
+
+    void MenuCommand(unsigned nCommand) override
+    {
+        PostMessageW(m_hMain, WM_COMMAND, MAKEWPARAM(nCommand, 0), 0);
+        RunFor(500);
     }
 
     void SystemCommand(unsigned nCommand) override
@@ -243,6 +256,13 @@ private:
     std::string m_program;
     PROCESS_INFORMATION m_process{};
     HWND m_hMain = nullptr;
+
+    // A replacement selects the whole text; else the caret goes to its end.
+    static void Select(HWND edit, bool bReplace)
+    {
+        const auto length = static_cast<WPARAM>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
+        SendMessageW(edit, EM_SETSEL, bReplace ? 0 : length, static_cast<LPARAM>(length));
+    }
 
     HWND Item(int id) const { return id == 0 ? m_hMain : GetDlgItem(m_hMain, id); }
 
