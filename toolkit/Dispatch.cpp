@@ -20,6 +20,7 @@ struct MessageFrame
 };
 
 MessageFrame* g_pFrames = nullptr;
+int g_nFrames = 0;
 
 struct MessageScope
 {
@@ -28,9 +29,16 @@ struct MessageScope
     MessageScope(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         : frame{hWnd, message, wParam, lParam, g_pFrames}
     {
+        tk::BeginMessage();
         g_pFrames = &frame;
+        ++g_nFrames;
     }
-    ~MessageScope() { g_pFrames = frame.previous; }
+    ~MessageScope()
+    {
+        g_pFrames = frame.previous;
+        --g_nFrames;
+        tk::EndMessage(g_nFrames);
+    }
     MessageScope(const MessageScope&) = delete;
     MessageScope& operator=(const MessageScope&) = delete;
 };

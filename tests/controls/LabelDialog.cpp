@@ -79,6 +79,19 @@ void CTestLabel::PaintDirect()
 
 CLabelDlg::CLabelDlg() : CDialog(kTemplate) {}
 
+const MessageMap* CLabelDlg::GetMessageMap() const
+{
+    static constexpr MessageEntry kEntries[] = {msg::Raw<kSetBigText, &CLabelDlg::OnSetBigText>()};
+    static const MessageMap kMap{CDialog::GetMessageMap(), kEntries};
+    return &kMap;
+}
+
+LRESULT CLabelDlg::OnSetBigText(WPARAM, LPARAM lParam)
+{
+    m_big.SetText(reinterpret_cast<LPCTSTR>(lParam));
+    return 0;
+}
+
 void CLabelDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

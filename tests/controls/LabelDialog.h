@@ -47,9 +47,15 @@ protected:
 class CLabelDlg : public CDialog
 {
 public:
+    // Sent to the dialog: sets the big label's text (lParam, a text) from inside a handler, as
+    // a window's change handler sets its labels.
+    static constexpr UINT kSetBigText = WM_USER + 1;
+
     CLabelDlg();
     CTestLabel m_left, m_noWrap, m_center, m_right, m_rightCentred, m_big, m_small;
 
 protected:
+    const MessageMap* GetMessageMap() const override;
     void DoDataExchange(CDataExchange* pDX) override;
+    LRESULT OnSetBigText(WPARAM wParam, LPARAM lParam);
 };

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -148,6 +149,72 @@ TEST_F(StyledLabel, BlinkingBlanksTheWindowTextButKeepsTheStoredText)
     label.SendMessage(WM_TIMER, 1);
     label.RedrawWindow();
     EXPECT_TRUE(ShowsAnyText(GrabScreen(label)));
+    label.FlashText(FALSE, 0);
+}
+
+// A text set from inside a handler paints the label once, in its own style, before the handler's
+// caller goes on; the blank step of blinking shows the blank at once.
+TEST_F(StyledLabel, SetTextFromAHandlerPaintsOnceAndTheBlankStepShowsAtOnce)
+{
+    CTestLabel& label = m_dlg.m_big;
+    label.SetTextColor(RGB(255, 0, 0));
+    ProcessEvents();
+    // Pixels of the label's own red text, which the platform static's plain face never has.
+    const auto reddish = [](const QImage& screen)
+    {
+        int count = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+            {
+                const QRgb p = screen.pixel(x, y);
+                count += qRed(p) > qGreen(p) + 64 && qRed(p) > qBlue(p) + 64 ? 1 : 0;
+            }
+        return count;
+    };
+    ASSERT_GT(reddish(GrabScreen(label)), 0);
+    const long paintsBefore = GetPaintMessageCount(label.m_hWnd);
+    const int ownBefore = label.m_nPaints;
+
+    // Each step runs from the event loop; the screen is read before the loop runs again.
+    const auto runFromLoop = [](const std::function<void()>& step)
+    {
+        bool bDone = false;
+        QTimer::singleShot(0,
+                           [&]
+                           {
+                               step();
+                               bDone = true;
+                           });
+        return WaitFor([&] { return bDone; });
+    };
+    QImage set;
+    ASSERT_TRUE(runFromLoop(
+        [&]
+        {
+            m_dlg.SendMessage(CLabelDlg::kSetBigText, 0, reinterpret_cast<LPARAM>("Short"));
+            set = GrabScreen(label);
+        }));
+    EXPECT_EQ(GetPaintMessageCount(label.m_hWnd), paintsBefore + 1);
+    EXPECT_EQ(label.m_nPaints, ownBefore + 1);
+    EXPECT_GT(reddish(set), 0);
+    ProcessEvents();
+    EXPECT_EQ(GetPaintMessageCount(label.m_hWnd), paintsBefore + 1);
+
+    label.FlashText(TRUE, 400);
+    ProcessEvents();
+    const long blinkBefore = GetPaintMessageCount(label.m_hWnd);
+    const int ownBlinkBefore = label.m_nPaints;
+    QImage blank;
+    ASSERT_TRUE(runFromLoop(
+        [&]
+        {
+            label.SendMessage(WM_TIMER, 1);
+            blank = GrabScreen(label);
+        }));
+    EXPECT_TRUE(label.m_bTextBlanked);
+    EXPECT_FALSE(ShowsAnyText(blank));
+    EXPECT_EQ(GetPaintMessageCount(label.m_hWnd), blinkBefore + 1);
+    EXPECT_EQ(label.m_nPaints, ownBlinkBefore);
     label.FlashText(FALSE, 0);
 }
 

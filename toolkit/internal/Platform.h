@@ -56,6 +56,11 @@ std::string WindowText(HWND hWnd);
 // ---------------------------------------------------------------------------------------------
 // Implemented by the back end.
 
+// Message boundaries, from Dispatch: before a message reaches its object, and after it was
+// handled, with the number of messages still being handled (0 when back at the event loop).
+void BeginMessage();
+void EndMessage(int nDepth);
+
 // Window records.
 bool IsLiveWindow(HWND hWnd);
 WndKind GetWindowKind(HWND hWnd); // WndKind::Static for an invalid window

@@ -230,7 +230,10 @@ extern int g_nPaintDepth;
 bool PaintNowOrLater(WndCore* core);
 void Invalidate(WndCore* core, bool bErase);
 // Makes the next paint of a static its own paint of its text or icon, not the object's, and
-// paints now or later (see PaintNowOrLater); a hidden static only drops a pending one.
+// paints now or later (see PaintNowOrLater); a hidden static only drops a pending one. Asked
+// for from inside another message, the paint waits until the toolkit does anything else or
+// that message ends, and a full redraw of the same static that paints at once (RedrawWindow
+// with RDW_INVALIDATE and RDW_UPDATENOW) takes its place.
 void RequestOwnPaint(WndCore* core);
 // WM_SETREDRAW: whether changes of the window are painted.
 void SetRedraw(WndCore* core, bool bRedraw);

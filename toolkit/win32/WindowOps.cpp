@@ -155,6 +155,11 @@ HWND tk::GetDialog(HWND hWnd)
     return core;
 }
 
+// The window system's statics paint on their own schedule: nothing waits for a message's end.
+void tk::BeginMessage() {}
+
+void tk::EndMessage(int) {}
+
 void tk::InvalidateRect(HWND hWnd, BOOL bErase)
 {
     if (WndCore* core = Live(hWnd))
