@@ -178,7 +178,9 @@ struct PAINTSTRUCT
 };
 
 // Object creation. Each new object is counted until DeleteObject / DeleteDC.
-HPEN CreatePen(int nStyle, int nWidth, COLORREF crColor); // nWidth < 1 draws 1 pixel wide
+// nWidth < 1 draws 1 pixel wide; a style outside PS_SOLID (0) to PS_NULL (5) gives
+// nullptr.
+HPEN CreatePen(int nStyle, int nWidth, COLORREF crColor);
 HBRUSH CreateSolidBrush(COLORREF crColor);
 HFONT CreateFontIndirect(const LOGFONT* lplf); // nullptr -> nullptr
 // A 32-bit colour bitmap of cx x cy logical pixels, initially black, with the device pixel ratio
@@ -266,6 +268,7 @@ BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
 COLORREF GetSysColor(int nIndex);
 // SM_CXICON / SM_CYICON 32, SM_CXSMICON / SM_CYSMICON 16; other indices 0.
 int GetSystemMetrics(int nIndex);
-// The platform version: the high bit is clear (parallelogram transfer is offered), unless a test
-// made it report another value (SetReportedVersion in Diagnostics.h).
+// The platform version: the high bit is clear where parallelogram transfer is offered (not under
+// wine, whose PlgBlt smears), unless a test made it report another value (SetReportedVersion in
+// Diagnostics.h).
 DWORD GetVersion();

@@ -99,7 +99,7 @@ TEST(LabelsInAPaint, PaintThatMovesAndRewritesLabelsSettles)
     EXPECT_EQ(GetQtWidget(&dlg.m_small)->pos(), QPoint(160, 100));
     EXPECT_FALSE(dlg.m_left.IsWindowVisible());
     EXPECT_EQ(GetTimerPeriod(dlg.m_big.m_hWnd, 1), 400u);
-    const QImage image = Grab(dlg);
+    const QImage image = GrabImage(dlg);
     SaveScreenshot(image, "labels_chart_like_paint");
     EXPECT_GT(CountPixels(image, qRgb(255, 0, 0)), 150);
     dlg.DestroyWindow();
@@ -111,7 +111,7 @@ TEST_F(LabelRendering, EmptyTextOrOnlyLineFeedsShowTheBackgroundAlone)
     {
         SCOPED_TRACE(testing::PrintToString(text));
         m_dlg.m_big.SetText(text);
-        EXPECT_TRUE(InkOf(Grab(m_dlg.m_big)).isEmpty());
+        EXPECT_TRUE(InkOf(GrabImage(m_dlg.m_big)).isEmpty());
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(LabelRendering, CentredTopLabelTurnedShowsATallImageAtTheTop)
     {
         SCOPED_TRACE(angle);
         label.SetRotation(angle);
-        const QImage image = Grab(label);
+        const QImage image = GrabImage(label);
         SaveScreenshot(image, angle == 90 ? "label_turned_90" : "label_turned_270");
         const QRect ink = InkOf(image);
         ASSERT_FALSE(ink.isEmpty());
@@ -140,7 +140,7 @@ TEST_F(LabelRendering, CentredTopLabelTurnedShowsATallImageAtTheTop)
         EXPECT_GT(ink.height(), ink.width());
     }
     label.SetRotation(45);
-    const QRect flat = InkOf(Grab(label));
+    const QRect flat = InkOf(GrabImage(label));
     EXPECT_GT(flat.width(), flat.height());
     EXPECT_GE(flat.left(), (client.Width() - text.cx) / 2);
 }
@@ -150,7 +150,7 @@ TEST_F(LabelRendering, TwoLineWarningStandsAsTwoLinesFromTheTopLeft)
     CTestLabel& label = m_dlg.m_big;
     label.SetText("Eine Türe mit diesen\nkann nicht bewegt werden!");
     label.SetFontHeight(18).SetFontBold(TRUE).SetFontItalic(FALSE).SetTextColor(RGB(100, 100, 100));
-    const QImage image = Grab(label);
+    const QImage image = GrabImage(label);
     SaveScreenshot(image, "label_two_lines");
     const SIZE line = Extent(label, "kann nicht bewegt werden!");
     const QRect first = InkOf(image.copy(0, 0, image.width(), line.cy));
@@ -170,8 +170,8 @@ TEST_F(LabelRendering, TextLargerThanTheLabelIsCutAtTheRightAndBottom)
     label.SetText("Maximal mögliche Geschwindigkeit\nzweite Zeile");
     // Only the first line's rows: a narrower second line, where it shows at all, moves with
     // the horizontal placement inside the widest line.
-    const int firstLine = std::min(Extent(label, "Maximal").cy, Grab(label).height());
-    const auto firstRows = [&] { return Grab(label).copy(0, 0, Grab(label).width(), firstLine); };
+    const int firstLine = std::min(Extent(label, "Maximal").cy, GrabImage(label).height());
+    const auto firstRows = [&] { return GrabImage(label).copy(0, 0, GrabImage(label).width(), firstLine); };
     const QImage left = firstRows();
     for (UINT align : {12u, 10u, 36u, 18u})
     {
@@ -192,7 +192,7 @@ TEST_F(LabelRendering, DisabledLabelShowsTheEmbossedLook)
     label.SetFontHeight(label.m_lf.lfHeight).SetText("Gesperrt");
     label.EnableWindow(FALSE);
     ProcessEvents();
-    const QImage image = Grab(label);
+    const QImage image = GrabImage(label);
     SaveScreenshot(image, "label_disabled");
     const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
     const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);

@@ -71,7 +71,7 @@ TEST_F(ScaledLabel, TextIsAsSharpAsTextDrawnStraightOntoTheScreen)
          {"Designated time   (3)", "Eventuell aktive\nSchaltleiste erforderlich!"})
     {
         label.SetText(text);
-        const QImage plain = Grab(label);
+        const QImage plain = GrabImage(label);
         for (double ratio : {1.25, 1.5, 2.0})
         {
             SCOPED_TRACE(testing::Message() << text << " at " << ratio);
@@ -88,7 +88,7 @@ TEST_F(ScaledLabel, TextIsAsSharpAsTextDrawnStraightOntoTheScreen)
         }
         // The kept face belongs to one ratio: back at 1, the label looks as it did.
         EXPECT_EQ(GrabAt(label, 1.0), plain);
-        EXPECT_EQ(Grab(label), plain);
+        EXPECT_EQ(GrabImage(label), plain);
     }
 }
 

@@ -20,7 +20,10 @@ public:
         m_strOldSymbol = old;
         m_bSet = SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol.c_str()) != 0;
     }
-    ~CUserDecimalSetting() { SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, m_strOldSymbol.c_str()); }
+    ~CUserDecimalSetting()
+    {
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, m_strOldSymbol.c_str());
+    }
     CUserDecimalSetting(const CUserDecimalSetting&) = delete;
     CUserDecimalSetting& operator=(const CUserDecimalSetting&) = delete;
 

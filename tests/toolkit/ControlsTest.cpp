@@ -341,7 +341,7 @@ TEST_F(Controls, StaticTextIsPlacedByItsStyle)
     {
         label->ModifyStyle(SS_TYPEMASK | SS_CENTERIMAGE | SS_NOPREFIX, style);
         label->SetWindowText(text);
-        const QImage image = Grab(*label);
+        const QImage image = GrabImage(*label);
         QRect box;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -437,7 +437,7 @@ TEST_F(Controls, ListRowsSitWhereTheLinesOfAStaticSit)
     ASSERT_EQ(list->visualItemRect(list->item(1)).top(), lineHeight);
     const QImage rows = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const auto listInk = InkRowsPerLine(rows, lineHeight, 2);
-    EXPECT_EQ(listInk, InkRowsPerLine(Grab(*label), lineHeight, 2));
+    EXPECT_EQ(listInk, InkRowsPerLine(GrabImage(*label), lineHeight, 2));
     EXPECT_GE(listInk[0].first, 1); // a pixel row of the glyphs' own leading above the digits
 }
 

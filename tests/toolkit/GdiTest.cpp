@@ -202,6 +202,9 @@ TEST(Gdi, BitBltCopiesOnlyWhatTheSourceHas)
 
 TEST(Gdi, ParallelogramTransferTurnsExactlyLikeThePixelMapping)
 {
+    if ((GetVersion() & 0x80000000u) != 0)
+        GTEST_SKIP() << "the platform offers no exact parallelogram transfer (wine); the labels "
+                        "turn by pixel access there";
     constexpr int W = 7;
     constexpr int H = 4;
     Canvas source(W, H);

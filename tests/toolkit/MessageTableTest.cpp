@@ -1,12 +1,7 @@
 // Message tables: typed entries by message, command ID, ID range and notification code, the
 // fall-back to the class's default processing, the application's table, reflection.
 #include "OpenDialogTest.h"
-#include "QtBridge.h"
 #include "TestDialog.h"
-#include "TestSupport.h"
-
-#include <QDialog>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +76,7 @@ TEST_F(MessageTable, CommandsAndNotificationsReachTheEntriesThatNameThem)
 TEST_F(MessageTable, UnhandledMessagesGetTheClassDefault)
 {
     m_dlg.SetWindowText("Renamed");
-    EXPECT_EQ(GetQtTopLevel(&m_dlg)->windowTitle(), QStringLiteral("Renamed"));
+    EXPECT_EQ(ShownText(m_dlg), "Renamed");
     CString caption;
     m_dlg.GetWindowText(caption);
     EXPECT_EQ(caption, "Renamed");
@@ -93,6 +88,7 @@ TEST_F(MessageTable, HandlerHandsTheSystemCommandOnToTheDefault)
 {
     // Close box -> WM_CLOSE -> IDCANCEL -> OnCancel, which hides a modeless dialog.
     m_dlg.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    ProcessEvents(); // the dialog manager may post the IDCANCEL
     EXPECT_EQ(m_dlg.m_sysCommands, std::vector<UINT>{SC_CLOSE});
     EXPECT_FALSE(m_dlg.IsWindowVisible());
 }
@@ -111,21 +107,22 @@ TEST_F(MessageTable, StaticAnswersItsOwnColourRequestOrLeavesItToTheDialog)
 {
     CGreenStatic label;
     ASSERT_TRUE(label.SubclassWindow(m_dlg.GetDlgItem(IDC_LABEL_MULTI)->m_hWnd));
-    const QImage answered = Grab(label);
+    label.Invalidate();
+    const Pixels answered = Grab(label);
     SaveScreenshot(answered, "toolkit_reflected_colour");
-    EXPECT_GT(CountPixels(answered, qRgb(0, 200, 0)), answered.width() * answered.height() / 2);
+    EXPECT_GT(answered.Count(0x00C800), answered.cx * answered.cy / 2);
     int light = 0; // its text colour, white
-    for (int y = 0; y < answered.height(); ++y)
-        for (int x = 0; x < answered.width(); ++x)
-            light += qRed(answered.pixel(x, y)) > 200 ? 1 : 0;
+    for (std::uint32_t p : answered.rgb)
+        light += (p >> 16) > 200 ? 1 : 0;
     EXPECT_GT(light, 10);
 
     label.m_bAnswer = false;
-    const QImage left = Grab(label);
+    label.Invalidate();
+    const Pixels left = Grab(label);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    EXPECT_EQ(CountPixels(left, qRgb(0, 200, 0)), 0);
-    EXPECT_GT(CountPixels(left, qRgb(GetRValue(face), GetGValue(face), GetBValue(face))),
-              left.width() * left.height() / 2);
+    EXPECT_EQ(left.Count(0x00C800), 0);
+    EXPECT_GT(left.Count((GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face)),
+              left.cx * left.cy / 2);
     label.UnsubclassWindow();
 }
 } // namespace

@@ -130,7 +130,7 @@ TEST_F(Paint, LinesAreSolidWithoutAntiAliasing)
         dc.SelectObject(pOld);
     };
     m_dlg.RedrawWindow();
-    const QImage image = Grab(m_dlg);
+    const QImage image = GrabImage(m_dlg);
     SaveScreenshot(image, "toolkit_dialog_line");
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     const QRgb background = qRgb(GetRValue(face), GetGValue(face), GetBValue(face));
@@ -160,7 +160,7 @@ TEST_F(Paint, OnlyTheFirstContextOfAPaintDraws)
         CRect rc(0, 0, 50, 50);
         second.FillRect(&rc, &brush);
     };
-    const QImage image = Grab(m_dlg);
+    const QImage image = GrabImage(m_dlg);
     EXPECT_EQ(CountPixels(image, qRgb(0, 0, 255)), 0);
 }
 

@@ -88,7 +88,7 @@ TEST(Resources, DialogIconsAndIconStatics)
     CStatic* pStatic = static_cast<CStatic*>(dlg.GetDlgItem(IDC_LABEL));
     ASSERT_EQ(pStatic->SetIcon(icon), nullptr);
     pStatic->ModifyStyle(SS_TYPEMASK, SS_ICON);
-    EXPECT_GT(CountPixels(Grab(*pStatic), qRgb(255, 0, 0)), 0);
+    EXPECT_GT(CountPixels(GrabImage(*pStatic), qRgb(255, 0, 0)), 0);
     dlg.DestroyWindow();
 }
 

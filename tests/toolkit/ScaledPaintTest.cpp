@@ -247,7 +247,7 @@ TEST_F(ScaledPaint, StaticTextIsAsSharpAsTextDrawnStraightOntoTheScreen)
     ASSERT_NE(multi, nullptr);
     for (CWnd* wnd : {static_cast<CWnd*>(&m_dlg.m_label), multi})
     {
-        const QImage plain = Grab(*wnd);
+        const QImage plain = GrabImage(*wnd);
         for (double ratio : kRatios)
         {
             SCOPED_TRACE(testing::Message() << wnd->GetDlgCtrlID() << " at " << ratio);
@@ -263,7 +263,7 @@ TEST_F(ScaledPaint, StaticTextIsAsSharpAsTextDrawnStraightOntoTheScreen)
         }
         // Back at one device pixel per logical pixel, the kept face is the plain one again.
         EXPECT_EQ(GrabAt(*wnd, 1.0), plain);
-        EXPECT_EQ(Grab(*wnd), plain);
+        EXPECT_EQ(GrabImage(*wnd), plain);
     }
 }
 } // namespace

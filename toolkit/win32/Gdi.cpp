@@ -166,6 +166,8 @@ std::unique_ptr<CDC>* tk::WrapperOf(HDC hdc)
 
 HPEN CreatePen(int nStyle, int nWidth, COLORREF crColor)
 {
+    if (nStyle < PS_SOLID || nStyle > PS_NULL)
+        return nullptr;
     return NewObject(OBJ_PEN, w32::CreatePen(nStyle, nWidth, crColor), false);
 }
 

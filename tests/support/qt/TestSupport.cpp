@@ -13,28 +13,6 @@
 
 #include <cmath>
 
-INT_PTR RunModal(CDialog& dlg, const std::function<void()>& drive)
-{
-    QTimer::singleShot(0,
-                       [&dlg, drive]
-                       {
-                           QWidget* top = GetQtTopLevel(&dlg);
-                           if (top != nullptr)
-                               (void)QTest::qWaitForWindowExposed(top);
-                           drive();
-                           // Bound to the dialog's window, the safety net goes with it and
-                           // never fires into a later test.
-                           if (QWidget* still = GetQtTopLevel(&dlg))
-                               QTimer::singleShot(3000, still,
-                                                  [&dlg]
-                                                  {
-                                                      if (dlg.m_hWnd != nullptr)
-                                                          dlg.EndDialog(-2);
-                                                  });
-                       });
-    return dlg.DoModal();
-}
-
 void ClickAsTheUser(QWidget* widget)
 {
     QWidget* top = widget->window();
@@ -42,26 +20,7 @@ void ClickAsTheUser(QWidget* widget)
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, pos);
 }
 
-void ProcessEvents()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-bool WaitFor(const std::function<bool()>& cond, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!cond())
-    {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qSleep(1);
-    }
-    return true;
-}
-
-QImage Grab(const CWnd& wnd)
+QImage GrabImage(const CWnd& wnd)
 {
     QWidget* widget = GetQtWidget(&wnd);
     return widget != nullptr ? widget->grab().toImage().convertToFormat(QImage::Format_RGB32)

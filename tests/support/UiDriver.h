@@ -1,0 +1,81 @@
+// What the toolkit, controls and window tests need of the platform beneath the toolkit: open
+// a window, give it a user's input, let the event loop run, read what only the platform shows
+// (list rows, accessible names, pixels). Each back end has its implementation (qt/ and win32/
+// beside this header); a test written against these functions runs on both.
+#pragma once
+
+#include "CDialog.h"
+#include "CRect.h"
+#include "Pixels.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The back end the test program drives: "qt" or "win32".
+const char* BackEndName();
+bool IsWin32BackEnd();
+
+// Handles the events that are pending (posted messages, deferred paints) without waiting.
+void ProcessEvents();
+// Runs the event loop until cond() holds; false when it does not within timeoutMs.
+bool WaitFor(const std::function<bool()>& cond, int timeoutMs = 5000);
+// Runs the event loop for ms milliseconds: timers fire and paints happen as they come.
+void RunEventLoopFor(int ms);
+// Runs dlg.DoModal(); once the dialog shows, calls drive inside the modal loop. A dialog still
+// open after drive and a grace period is ended with -2, so a failing test cannot hang.
+INT_PTR RunModal(CDialog& dlg, const std::function<void()>& drive);
+// Creates the dialog without a modal loop and waits until it is on the screen and active, as
+// a desktop shows a new window; false when it is not within a few seconds.
+bool OpenModeless(CDialog& dlg);
+
+// A left click at the centre of the window, through the window system, as the user's pointer
+// gives it: a disabled or covered window does not get it, a modal dialog blocks its owner.
+void Click(const CWnd& wnd);
+// Gives the window the focus and types the text (UTF-8) as keystrokes at its caret.
+void TypeKeys(const CWnd& wnd, const std::string& text);
+enum class Key
+{
+    Enter,
+    Escape,
+    Tab,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    SelectAll, // Ctrl+A
+    Undo,      // Ctrl+Z
+};
+// Gives the window the focus and presses the key there.
+void PressKey(const CWnd& wnd, Key key);
+// Puts the text on the clipboard and pastes it into the window with Ctrl+V.
+void Paste(const CWnd& wnd, const std::string& text);
+
+// An edit's selection: anchor is the end that stays, cursor the end where the caret is (equal
+// without a selection). Where the platform does not tell the direction, anchor <= cursor.
+struct EditSelection
+{
+    int anchor = 0;
+    int cursor = 0;
+    bool operator==(const EditSelection&) const = default;
+};
+void SetEditSelection(const CWnd& edit, EditSelection selection);
+EditSelection GetEditSelection(const CWnd& edit);
+// Whether the platform tells which end of a selection the caret is at.
+bool HasSelectionDirection();
+
+// The text the platform shows for the window: a top-level window's title, a control's text.
+std::string ShownText(const CWnd& wnd);
+// The window's rectangle in its parent's client area (on the screen for a top-level window).
+CRect RectInParent(const CWnd& wnd);
+// The name assistive technology reads for the window; nullopt where the back end gives the
+// platform none of its own (the platform then reads the control's text).
+std::optional<std::string> AccessibleName(const CWnd& wnd);
+
+// The window's client area as it shows on the screen once its pending paints are done.
+Pixels Grab(const CWnd& wnd);
+// Writes the picture under the build folder's screenshots/ directory for review.
+void SaveScreenshot(const Pixels& pixels, const char* name);

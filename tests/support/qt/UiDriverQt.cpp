@@ -1,0 +1,255 @@
+// The test driver on the Qt back end: Qt's own test input (QTest), which goes through the
+// window system's event path, so modal blocking and disabled widgets apply as for a user.
+#include "UiDriver.h"
+
+#include "QtBridge.h"
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+const char* BackEndName()
+{
+    return "qt";
+}
+
+bool IsWin32BackEnd()
+{
+    return false;
+}
+
+void ProcessEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool WaitFor(const std::function<bool()>& cond, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!cond())
+    {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qSleep(1);
+    }
+    return true;
+}
+
+void RunEventLoopFor(int ms)
+{
+    // A nested loop, not qWait's polling, so that timers fire on time and nothing is spun.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+INT_PTR RunModal(CDialog& dlg, const std::function<void()>& drive)
+{
+    QTimer::singleShot(0,
+                       [&dlg, drive]
+                       {
+                           QWidget* top = GetQtTopLevel(&dlg);
+                           if (top != nullptr)
+                               (void)QTest::qWaitForWindowExposed(top);
+                           drive();
+                           // Bound to the dialog's window, the safety net goes with it and
+                           // never fires into a later test.
+                           if (QWidget* still = GetQtTopLevel(&dlg))
+                               QTimer::singleShot(3000, still,
+                                                  [&dlg]
+                                                  {
+                                                      if (dlg.m_hWnd != nullptr)
+                                                          dlg.EndDialog(-2);
+                                                  });
+                       });
+    return dlg.DoModal();
+}
+
+bool OpenModeless(CDialog& dlg)
+{
+    if (!dlg.CreateModeless())
+        return false;
+    QWidget* top = GetQtTopLevel(&dlg);
+    if (top == nullptr || !QTest::qWaitForWindowExposed(top))
+        return false;
+    // A desktop's window manager activates a new window; a bare X server has none.
+    if (!top->isActiveWindow())
+    {
+        top->activateWindow();
+        (void)QTest::qWaitForWindowActive(top, 2000);
+    }
+    ProcessEvents();
+    return true;
+}
+
+void Click(const CWnd& wnd)
+{
+    if (QWidget* widget = GetQtWidget(&wnd))
+        ClickAsTheUser(widget);
+    ProcessEvents();
+}
+
+namespace
+{
+QWidget* Focused(const CWnd& wnd)
+{
+    const_cast<CWnd&>(wnd).SetFocus();
+    return GetQtWidget(&wnd);
+}
+} // namespace
+
+void TypeKeys(const CWnd& wnd, const std::string& text)
+{
+    if (QWidget* widget = Focused(wnd))
+        QTest::keyClicks(widget, QString::fromUtf8(text));
+    ProcessEvents();
+}
+
+void PressKey(const CWnd& wnd, Key key)
+{
+    QWidget* widget = Focused(wnd);
+    if (widget == nullptr)
+        return;
+    switch (key)
+    {
+    case Key::Enter:
+        QTest::keyClick(widget, Qt::Key_Return);
+        break;
+    case Key::Escape:
+        QTest::keyClick(widget, Qt::Key_Escape);
+        break;
+    case Key::Tab:
+        QTest::keyClick(widget, Qt::Key_Tab);
+        break;
+    case Key::Backspace:
+        QTest::keyClick(widget, Qt::Key_Backspace);
+        break;
+    case Key::Delete:
+        QTest::keyClick(widget, Qt::Key_Delete);
+        break;
+    case Key::Left:
+        QTest::keyClick(widget, Qt::Key_Left);
+        break;
+    case Key::Right:
+        QTest::keyClick(widget, Qt::Key_Right);
+        break;
+    case Key::Home:
+        QTest::keyClick(widget, Qt::Key_Home);
+        break;
+    case Key::End:
+        QTest::keyClick(widget, Qt::Key_End);
+        break;
+    case Key::SelectAll:
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        break;
+    case Key::Undo:
+        QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+        break;
+    }
+    ProcessEvents();
+}
+
+void Paste(const CWnd& wnd, const std::string& text)
+{
+    QApplication::clipboard()->setText(QString::fromUtf8(text));
+    if (QWidget* widget = Focused(wnd))
+        QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+    ProcessEvents();
+}
+
+void SetEditSelection(const CWnd& edit, EditSelection selection)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(GetQtWidget(&edit)))
+    {
+        if (selection.anchor == selection.cursor)
+            line->setCursorPosition(selection.cursor);
+        else
+            line->setSelection(selection.anchor, selection.cursor - selection.anchor);
+    }
+}
+
+EditSelection GetEditSelection(const CWnd& edit)
+{
+    auto* line = qobject_cast<QLineEdit*>(GetQtWidget(&edit));
+    if (line == nullptr)
+        return {};
+    const int cursor = line->cursorPosition();
+    if (!line->hasSelectedText())
+        return {cursor, cursor};
+    const int start = line->selectionStart();
+    const int end = start + static_cast<int>(line->selectedText().size());
+    return {cursor == start ? end : start, cursor};
+}
+
+bool HasSelectionDirection()
+{
+    return true;
+}
+
+std::string ShownText(const CWnd& wnd)
+{
+    QWidget* widget = GetQtWidget(&wnd);
+    if (widget == nullptr)
+        return {};
+    if (QWidget* top = GetQtTopLevel(&wnd); top != nullptr && GetHwndOfWidget(top) == wnd.m_hWnd)
+        return top->windowTitle().toStdString();
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text().toStdString();
+    return widget->windowTitle().toStdString();
+}
+
+CRect RectInParent(const CWnd& wnd)
+{
+    QWidget* widget = GetQtWidget(&wnd);
+    if (widget == nullptr)
+        return CRect(0, 0, 0, 0);
+    const QRect r = widget->isWindow() ? widget->frameGeometry() : widget->geometry();
+    return CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}
+
+std::optional<std::string> AccessibleName(const CWnd& wnd)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(GetQtWidget(&wnd));
+    if (face == nullptr)
+        return std::string();
+    return face->text(QAccessible::Name).toStdString();
+}
+
+Pixels Grab(const CWnd& wnd)
+{
+    const QImage image = GrabImage(wnd);
+    Pixels pixels;
+    pixels.cx = image.width();
+    pixels.cy = image.height();
+    pixels.rgb.reserve(static_cast<std::size_t>(pixels.cx) * pixels.cy);
+    for (int y = 0; y < pixels.cy; ++y)
+        for (int x = 0; x < pixels.cx; ++x)
+            pixels.rgb.push_back(image.pixel(x, y) & 0xFFFFFF);
+    return pixels;
+}
+
+void SaveScreenshot(const Pixels& pixels, const char* name)
+{
+    QImage image(pixels.cx, pixels.cy, QImage::Format_RGB32);
+    for (int y = 0; y < pixels.cy; ++y)
+        for (int x = 0; x < pixels.cx; ++x)
+            image.setPixel(x, y, 0xFF000000u | pixels.At(x, y));
+    SaveScreenshot(image, name);
+}

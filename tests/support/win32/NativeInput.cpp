@@ -1,0 +1,331 @@
+#ifndef UNICODE
+#define UNICODE
+#endif
+#include <windows.h>
+
+#include "NativeInput.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+HWND H(void* p)
+{
+    return static_cast<HWND>(p);
+}
+
+std::wstring Wide(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    const int n =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), n);
+    return result;
+}
+
+// As the program's own message loop does it: the dialog manager sees every message of its
+// dialog's windows first.
+void DispatchPending()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        HWND root = msg.hwnd != nullptr ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+        if (root != nullptr && IsDialogMessageW(root, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void Send(std::vector<INPUT>& inputs)
+{
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    // The platform hands input over through its server: let it arrive and be handled.
+    native::Pump(30);
+}
+
+INPUT KeyInput(WORD vk, WORD scan, DWORD flags)
+{
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = scan;
+    in.ki.dwFlags = flags;
+    return in;
+}
+} // namespace
+
+void native::Pump(int ms)
+{
+    DispatchPending();
+    if (ms <= 0)
+        return;
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(ms);
+    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64())
+    {
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(end - now), QS_ALLINPUT,
+                                    MWMO_INPUTAVAILABLE);
+        DispatchPending();
+    }
+}
+
+void native::Click(void* hWnd)
+{
+    RECT rc{};
+    GetClientRect(H(hWnd), &rc);
+    POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    ClientToScreen(H(hWnd), &centre);
+    SetCursorPos(centre.x, centre.y);
+    Pump(0);
+    std::vector<INPUT> inputs(2);
+    for (INPUT& in : inputs)
+    {
+        in.type = INPUT_MOUSE;
+        in.mi.dx = centre.x;
+        in.mi.dy = centre.y;
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    Send(inputs);
+}
+
+void native::Focus(void* hWnd)
+{
+    HWND root = GetAncestor(H(hWnd), GA_ROOT);
+    if (root != nullptr && GetForegroundWindow() != root)
+        SetForegroundWindow(root);
+    if (GetFocus() != H(hWnd))
+        SetFocus(H(hWnd));
+    Pump(0);
+}
+
+void native::TypeChars(const std::string& text)
+{
+    std::vector<INPUT> inputs;
+    for (wchar_t c : Wide(text))
+    {
+        inputs.push_back(KeyInput(0, c, KEYEVENTF_UNICODE));
+        inputs.push_back(KeyInput(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+    }
+    Send(inputs);
+}
+
+void native::PressVirtualKey(int vk, bool ctrl)
+{
+    const bool extended =
+        vk == VK_LEFT || vk == VK_RIGHT || vk == VK_HOME || vk == VK_END || vk == VK_DELETE;
+    const DWORD flags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
+    const auto key = static_cast<WORD>(vk);
+    const auto scan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
+    std::vector<INPUT> inputs;
+    if (ctrl)
+        inputs.push_back(KeyInput(VK_CONTROL, 0x1D, 0));
+    inputs.push_back(KeyInput(key, scan, flags));
+    inputs.push_back(KeyInput(key, scan, flags | KEYEVENTF_KEYUP));
+    if (ctrl)
+        inputs.push_back(KeyInput(VK_CONTROL, 0x1D, KEYEVENTF_KEYUP));
+    Send(inputs);
+}
+
+bool native::SetClipboardText(const std::string& text)
+{
+    const std::wstring wide = Wide(text);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+    if (memory == nullptr)
+        return false;
+    auto* p = static_cast<wchar_t*>(GlobalLock(memory));
+    std::copy(wide.begin(), wide.end(), p);
+    p[wide.size()] = L'\0';
+    GlobalUnlock(memory);
+    if (!OpenClipboard(nullptr))
+    {
+        GlobalFree(memory);
+        return false;
+    }
+    EmptyClipboard();
+    const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!set)
+        GlobalFree(memory);
+    return set;
+}
+
+void native::SetSelection(void* hEdit, int anchor, int cursor)
+{
+    SendMessageW(H(hEdit), EM_SETSEL, static_cast<WPARAM>(anchor), static_cast<LPARAM>(cursor));
+}
+
+void native::GetSelection(void* hEdit, int& start, int& end)
+{
+    DWORD s = 0;
+    DWORD e = 0;
+    SendMessageW(H(hEdit), EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
+    start = static_cast<int>(s);
+    end = static_cast<int>(e);
+}
+
+void native::RectInParent(void* hWnd, int& left, int& top, int& right, int& bottom)
+{
+    RECT rc{};
+    GetWindowRect(H(hWnd), &rc);
+    HWND parent =
+        (GetWindowLongW(H(hWnd), GWL_STYLE) & WS_CHILD) != 0 ? GetParent(H(hWnd)) : nullptr;
+    if (parent != nullptr)
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rc), 2);
+    left = rc.left;
+    top = rc.top;
+    right = rc.right;
+    bottom = rc.bottom;
+}
+
+Pixels native::GrabClient(void* hWnd)
+{
+    Pixels pixels;
+    RECT rc{};
+    if (hWnd == nullptr || !GetClientRect(H(hWnd), &rc) || rc.right <= 0 || rc.bottom <= 0)
+        return pixels;
+    // The window and its children finish their paints, then the screen shows them.
+    RedrawWindow(H(hWnd), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Pump(0);
+    GdiFlush();
+    POINT origin{0, 0};
+    ClientToScreen(H(hWnd), &origin);
+    pixels.cx = rc.right;
+    pixels.cy = rc.bottom;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = pixels.cx;
+    bi.bmiHeader.biHeight = -pixels.cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, pixels.cx, pixels.cy, screen, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    const auto* words = static_cast<const std::uint32_t*>(bits);
+    pixels.rgb.assign(words, words + static_cast<std::size_t>(pixels.cx) * pixels.cy);
+    for (std::uint32_t& p : pixels.rgb)
+        p &= 0xFFFFFF;
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+std::string native::Text(void* hWnd)
+{
+    const int length = GetWindowTextLengthW(H(hWnd));
+    std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+    const int copied = GetWindowTextW(H(hWnd), text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    if (text.empty())
+        return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                      nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), n,
+                        nullptr, nullptr);
+    return result;
+}
+
+bool native::IsActive(void* hWnd)
+{
+    HWND root = GetAncestor(H(hWnd), GA_ROOT);
+    return root != nullptr && GetForegroundWindow() == root;
+}
+
+bool native::WriteBmp(const Pixels& pixels, const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    if (slash != std::string::npos)
+        CreateDirectoryW(Wide(path.substr(0, slash)).c_str(), nullptr);
+    std::FILE* file = _wfopen(Wide(path).c_str(), L"wb");
+    if (file == nullptr)
+        return false;
+    const int stride = (pixels.cx * 3 + 3) & ~3;
+    const std::uint32_t imageSize = static_cast<std::uint32_t>(stride) * pixels.cy;
+    BITMAPFILEHEADER fh{};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    fh.bfSize = fh.bfOffBits + imageSize;
+    BITMAPINFOHEADER ih{};
+    ih.biSize = sizeof(ih);
+    ih.biWidth = pixels.cx;
+    ih.biHeight = -pixels.cy;
+    ih.biPlanes = 1;
+    ih.biBitCount = 24;
+    ih.biSizeImage = imageSize;
+    bool ok =
+        std::fwrite(&fh, sizeof(fh), 1, file) == 1 && std::fwrite(&ih, sizeof(ih), 1, file) == 1;
+    std::vector<unsigned char> row(static_cast<std::size_t>(stride), 0);
+    for (int y = 0; ok && y < pixels.cy; ++y)
+    {
+        for (int x = 0; x < pixels.cx; ++x)
+        {
+            const std::uint32_t p = pixels.At(x, y);
+            row[static_cast<std::size_t>(x) * 3] = static_cast<unsigned char>(p & 0xFF);
+            row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<unsigned char>((p >> 8) & 0xFF);
+            row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<unsigned char>((p >> 16) & 0xFF);
+        }
+        ok = std::fwrite(row.data(), row.size(), 1, file) == 1;
+    }
+    return std::fclose(file) == 0 && ok;
+}
+
+namespace
+{
+struct Pending
+{
+    void (*fn)(void*);
+    void* context;
+};
+std::vector<std::pair<UINT_PTR, Pending>>& PendingCalls()
+{
+    static std::vector<std::pair<UINT_PTR, Pending>> calls;
+    return calls;
+}
+
+void CALLBACK OnPendingTimer(HWND, UINT, UINT_PTR nID, DWORD)
+{
+    KillTimer(nullptr, nID);
+    auto& calls = PendingCalls();
+    for (auto it = calls.begin(); it != calls.end(); ++it)
+    {
+        if (it->first == nID)
+        {
+            const Pending call = it->second;
+            calls.erase(it);
+            call.fn(call.context);
+            return;
+        }
+    }
+}
+} // namespace
+
+unsigned native::After(int ms, void (*fn)(void*), void* context)
+{
+    const UINT_PTR nID = SetTimer(nullptr, 0, static_cast<UINT>(ms), &OnPendingTimer);
+    if (nID != 0)
+        PendingCalls().emplace_back(nID, Pending{fn, context});
+    return static_cast<unsigned>(nID);
+}
+
+void native::Cancel(unsigned nTimer)
+{
+    KillTimer(nullptr, nTimer);
+    auto& calls = PendingCalls();
+    for (auto it = calls.begin(); it != calls.end(); ++it)
+        if (it->first == nTimer)
+        {
+            calls.erase(it);
+            return;
+        }
+}

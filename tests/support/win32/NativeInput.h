@@ -1,0 +1,46 @@
+// The Win32 test driver's side that sees the platform: input through the platform's input
+// queue, its message loop, the clipboard, the screen's pixels. Platform windows are void* here,
+// since the toolkit's handle types and the platform's cannot meet in one source.
+#pragma once
+
+#include "Pixels.h"
+
+#include <string>
+
+namespace native
+{
+// Runs the platform's message loop (with the dialog manager's keyboard handling) for ms
+// milliseconds, or until the queue is empty when ms is 0.
+void Pump(int ms);
+// A left click at the window's centre through the platform's input queue.
+void Click(void* hWnd);
+// Gives the window the keyboard focus (activating its top-level window first).
+void Focus(void* hWnd);
+// Keystrokes of the text (UTF-8) into the window that has the focus.
+void TypeChars(const std::string& text);
+// A press of the virtual key, with Ctrl held when ctrl.
+void PressVirtualKey(int vk, bool ctrl);
+// Puts the text (UTF-8) on the clipboard; false when the platform refused.
+bool SetClipboardText(const std::string& text);
+// An edit's selection through EM_SETSEL and EM_GETSEL (start <= end when read).
+void SetSelection(void* hEdit, int anchor, int cursor);
+void GetSelection(void* hEdit, int& start, int& end);
+// The window's rectangle in its parent's client area (on the screen for a top-level window).
+void RectInParent(void* hWnd, int& left, int& top, int& right, int& bottom);
+// The window's client area as the screen shows it after its pending paints.
+Pixels GrabClient(void* hWnd);
+// The window's text as the platform holds it (UTF-8).
+std::string Text(void* hWnd);
+// Whether the window is the active window of the platform (its top level, for a control).
+bool IsActive(void* hWnd);
+// Writes a 24-bit BMP file; false when it cannot be written.
+bool WriteBmp(const Pixels& pixels, const std::string& path);
+} // namespace native
+
+namespace native
+{
+// Calls fn once, ms milliseconds from now, from whichever message loop runs then (a modal
+// loop too); the returned number cancels it with Cancel.
+unsigned After(int ms, void (*fn)(void*), void* context);
+void Cancel(unsigned nTimer);
+} // namespace native

@@ -1,0 +1,232 @@
+// The test driver on the Win32 back end, in the test's own process: input through the
+// platform's input queue (so disabled windows, focus and modal blocking are the platform's),
+// the platform's message loop with its dialog manager, pixels from the screen.
+#include "UiDriver.h"
+
+#include "NativeInput.h"
+#include "Win32Bridge.h"
+
+#include <memory>
+
+const char* BackEndName()
+{
+    return "win32";
+}
+
+bool IsWin32BackEnd()
+{
+    return true;
+}
+
+namespace
+{
+void* Native(const CWnd& wnd)
+{
+    return GetWin32Window(&wnd);
+}
+
+void FocusOn(const CWnd& wnd)
+{
+    if (void* h = Native(wnd))
+        native::Focus(h);
+}
+
+constexpr int kVkReturn = 0x0D;
+constexpr int kVkEscape = 0x1B;
+constexpr int kVkTab = 0x09;
+constexpr int kVkBack = 0x08;
+constexpr int kVkDelete = 0x2E;
+constexpr int kVkLeft = 0x25;
+constexpr int kVkRight = 0x27;
+constexpr int kVkHome = 0x24;
+constexpr int kVkEnd = 0x23;
+
+struct ModalRun
+{
+    CDialog* pDlg = nullptr;
+    std::function<void()> drive;
+    unsigned nSafety = 0;
+    int nTries = 0;
+};
+
+void EndIfOpen(void* context)
+{
+    auto* run = static_cast<ModalRun*>(context);
+    run->nSafety = 0;
+    if (run->pDlg->m_hWnd != nullptr)
+        run->pDlg->EndDialog(-2);
+}
+
+void DriveOnceShown(void* context)
+{
+    auto* run = static_cast<ModalRun*>(context);
+    void* h = Native(*run->pDlg);
+    // The modal loop shows the dialog once its queue first runs empty.
+    if ((h == nullptr || !run->pDlg->IsWindowVisible()) && ++run->nTries < 100)
+    {
+        native::After(20, &DriveOnceShown, context);
+        return;
+    }
+    native::Pump(0);
+    run->drive();
+    if (run->pDlg->m_hWnd != nullptr)
+        run->nSafety = native::After(3000, &EndIfOpen, context);
+}
+} // namespace
+
+void ProcessEvents()
+{
+    native::Pump(0);
+}
+
+bool WaitFor(const std::function<bool()>& cond, int timeoutMs)
+{
+    for (int waited = 0; !cond(); waited += 10)
+    {
+        if (waited >= timeoutMs)
+            return false;
+        native::Pump(10);
+    }
+    return true;
+}
+
+void RunEventLoopFor(int ms)
+{
+    native::Pump(ms);
+}
+
+INT_PTR RunModal(CDialog& dlg, const std::function<void()>& drive)
+{
+    ModalRun run{&dlg, drive};
+    const unsigned nStart = native::After(0, &DriveOnceShown, &run);
+    const INT_PTR result = dlg.DoModal();
+    native::Cancel(nStart);
+    if (run.nSafety != 0)
+        native::Cancel(run.nSafety);
+    return result;
+}
+
+bool OpenModeless(CDialog& dlg)
+{
+    if (!dlg.CreateModeless())
+        return false;
+    void* h = Native(dlg);
+    if (h == nullptr)
+        return false;
+    native::Focus(h);
+    return WaitFor([&] { return dlg.IsWindowVisible() && native::IsActive(h); }, 5000);
+}
+
+void Click(const CWnd& wnd)
+{
+    if (void* h = Native(wnd))
+        native::Click(h);
+}
+
+void TypeKeys(const CWnd& wnd, const std::string& text)
+{
+    FocusOn(wnd);
+    native::TypeChars(text);
+}
+
+void PressKey(const CWnd& wnd, Key key)
+{
+    FocusOn(wnd);
+    switch (key)
+    {
+    case Key::Enter:
+        native::PressVirtualKey(kVkReturn, false);
+        break;
+    case Key::Escape:
+        native::PressVirtualKey(kVkEscape, false);
+        break;
+    case Key::Tab:
+        native::PressVirtualKey(kVkTab, false);
+        break;
+    case Key::Backspace:
+        native::PressVirtualKey(kVkBack, false);
+        break;
+    case Key::Delete:
+        native::PressVirtualKey(kVkDelete, false);
+        break;
+    case Key::Left:
+        native::PressVirtualKey(kVkLeft, false);
+        break;
+    case Key::Right:
+        native::PressVirtualKey(kVkRight, false);
+        break;
+    case Key::Home:
+        native::PressVirtualKey(kVkHome, false);
+        break;
+    case Key::End:
+        native::PressVirtualKey(kVkEnd, false);
+        break;
+    case Key::SelectAll:
+        native::PressVirtualKey('A', true);
+        break;
+    case Key::Undo:
+        native::PressVirtualKey('Z', true);
+        break;
+    }
+}
+
+void Paste(const CWnd& wnd, const std::string& text)
+{
+    native::SetClipboardText(text);
+    FocusOn(wnd);
+    native::PressVirtualKey('V', true);
+}
+
+void SetEditSelection(const CWnd& edit, EditSelection selection)
+{
+    if (void* h = Native(edit))
+        native::SetSelection(h, selection.anchor, selection.cursor);
+}
+
+EditSelection GetEditSelection(const CWnd& edit)
+{
+    int start = 0;
+    int end = 0;
+    if (void* h = Native(edit))
+        native::GetSelection(h, start, end);
+    return {start, end};
+}
+
+bool HasSelectionDirection()
+{
+    return false;
+}
+
+std::string ShownText(const CWnd& wnd)
+{
+    void* h = Native(wnd);
+    return h != nullptr ? native::Text(h) : std::string();
+}
+
+CRect RectInParent(const CWnd& wnd)
+{
+    CRect rc(0, 0, 0, 0);
+    if (void* h = Native(wnd))
+    {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        native::RectInParent(h, left, top, right, bottom);
+        rc = CRect(left, top, right, bottom);
+    }
+    return rc;
+}
+
+std::optional<std::string> AccessibleName(const CWnd&)
+{
+    return std::nullopt;
+}
+
+Pixels Grab(const CWnd& wnd)
+{
+    void* h = Native(wnd);
+    return h != nullptr ? native::GrabClient(h) : Pixels{};
+}
+
+void SaveScreenshot(const Pixels& pixels, const char* name)
+{
+    native::WriteBmp(pixels, std::string(WEGBILD_SCREENSHOT_DIR) + "/" + name + ".bmp");
+}
