@@ -71,8 +71,8 @@ bool HasSelectionDirection();
 std::string ShownText(const CWnd& wnd);
 // The window's rectangle in its parent's client area (on the screen for a top-level window).
 CRect RectInParent(const CWnd& wnd);
-// The name assistive technology reads for the window; nullopt where the back end gives the
-// platform none of its own (the platform then reads the control's text).
+// The name assistive technology reads for the window, as the platform's accessibility gives
+// it (on Win32 its client object's name); nullopt when the platform gives none.
 std::optional<std::string> AccessibleName(const CWnd& wnd);
 
 // The window's client area as it shows on the screen once its pending paints are done.

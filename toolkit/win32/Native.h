@@ -81,6 +81,10 @@ bool UnregisterWindowClass(const std::wstring& name);
 // The window's size for a client area of cx x cy pixels, with or without a menu bar.
 void SizeForClient(Native hWnd, int cx, int cy);
 
+// Gives the window's accessible name to the platform's accessibility (NativeAccessibility.cpp);
+// an empty name takes it back. False where the platform offers no such annotation.
+bool AnnotateName(Native hWnd, const std::wstring& name);
+
 // Menus: a menu bar of command items, the system menu beyond its standard entries.
 struct MenuItem
 {

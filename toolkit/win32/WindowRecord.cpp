@@ -52,6 +52,9 @@ void Forget(WndCore* core)
     core->pWnd = nullptr;
     if (core->pOwnWnd)
         core->pOwnWnd->m_hWnd = nullptr;
+    // The platform may give the handle to a later window, which must not inherit the name.
+    if (!core->accessibleName.empty() && core->hwnd != nullptr)
+        w32::AnnotateName(core->hwnd, std::wstring());
     core->hwnd = nullptr;
     Windows().erase(core);
     Graveyard().push_back(core);

@@ -3,6 +3,9 @@
 #endif
 #include <windows.h>
 
+#include <initguid.h>
+#include <oleacc.h>
+
 #include "NativeInput.h"
 
 #include <cstdio>
@@ -218,6 +221,41 @@ Pixels native::GrabClient(void* hWnd)
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return pixels;
+}
+
+namespace
+{
+std::string Utf8(const wchar_t* text, int length)
+{
+    if (length <= 0)
+        return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, result.data(), n, nullptr, nullptr);
+    return result;
+}
+} // namespace
+
+bool native::AccessibleName(void* hWnd, std::string& name)
+{
+    const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (FAILED(init) && init != RPC_E_CHANGED_MODE)
+        return false;
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(H(hWnd), static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible, reinterpret_cast<void**>(&object))) ||
+        object == nullptr)
+        return false;
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    const bool ok = SUCCEEDED(object->get_accName(self, &text));
+    object->Release();
+    name = text != nullptr ? Utf8(text, static_cast<int>(SysStringLen(text))) : std::string();
+    SysFreeString(text);
+    return ok;
 }
 
 std::string native::Text(void* hWnd)

@@ -31,6 +31,9 @@ void RectInParent(void* hWnd, int& left, int& top, int& right, int& bottom);
 Pixels GrabClient(void* hWnd);
 // The window's text as the platform holds it (UTF-8).
 std::string Text(void* hWnd);
+// The name the platform's accessibility gives the window's client object; false when it
+// gives none.
+bool AccessibleName(void* hWnd, std::string& name);
 // Whether the window is the active window of the platform (its top level, for a control).
 bool IsActive(void* hWnd);
 // Writes a 24-bit BMP file; false when it cannot be written.

@@ -215,9 +215,13 @@ CRect RectInParent(const CWnd& wnd)
     return rc;
 }
 
-std::optional<std::string> AccessibleName(const CWnd&)
+std::optional<std::string> AccessibleName(const CWnd& wnd)
 {
-    return std::nullopt;
+    std::string name;
+    void* h = Native(wnd);
+    if (h == nullptr || !native::AccessibleName(h, name))
+        return std::nullopt;
+    return name;
 }
 
 Pixels Grab(const CWnd& wnd)
