@@ -18,17 +18,6 @@ HWND H(void* p)
     return static_cast<HWND>(p);
 }
 
-std::wstring Wide(const std::string& text)
-{
-    if (text.empty())
-        return {};
-    const int n =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), n);
-    return result;
-}
-
 // As the program's own message loop does it: the dialog manager sees every message of its
 // dialog's windows first.
 void DispatchPending()
@@ -187,13 +176,20 @@ void native::RectInParent(void* hWnd, int& left, int& top, int& right, int& bott
 
 Pixels native::GrabClient(void* hWnd)
 {
+    if (hWnd == nullptr)
+        return {};
+    // The window and its children finish their paints, then the screen shows them.
+    RedrawWindow(H(hWnd), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Pump(0);
+    return CopyClientFromScreen(hWnd);
+}
+
+Pixels native::CopyClientFromScreen(void* hWnd)
+{
     Pixels pixels;
     RECT rc{};
     if (hWnd == nullptr || !GetClientRect(H(hWnd), &rc) || rc.right <= 0 || rc.bottom <= 0)
         return pixels;
-    // The window and its children finish their paints, then the screen shows them.
-    RedrawWindow(H(hWnd), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Pump(0);
     GdiFlush();
     POINT origin{0, 0};
     ClientToScreen(H(hWnd), &origin);
@@ -223,18 +219,28 @@ Pixels native::GrabClient(void* hWnd)
     return pixels;
 }
 
-namespace
+std::wstring native::Wide(const std::string& text)
 {
-std::string Utf8(const wchar_t* text, int length)
-{
-    if (length <= 0)
+    if (text.empty())
         return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, result.data(), n, nullptr, nullptr);
+    const int n =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), n);
     return result;
 }
-} // namespace
+
+std::string native::Utf8(const std::wstring& text)
+{
+    if (text.empty())
+        return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                      nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), n,
+                        nullptr, nullptr);
+    return result;
+}
 
 bool native::AccessibleName(void* hWnd, std::string& name)
 {
@@ -253,25 +259,20 @@ bool native::AccessibleName(void* hWnd, std::string& name)
     BSTR text = nullptr;
     const bool ok = SUCCEEDED(object->get_accName(self, &text));
     object->Release();
-    name = text != nullptr ? Utf8(text, static_cast<int>(SysStringLen(text))) : std::string();
+    name = text != nullptr ? Utf8(std::wstring(text, SysStringLen(text))) : std::string();
     SysFreeString(text);
     return ok;
 }
 
 std::string native::Text(void* hWnd)
 {
-    const int length = GetWindowTextLengthW(H(hWnd));
+    // By message, not GetWindowText, which reads no control of another process.
+    const LRESULT length = SendMessageW(H(hWnd), WM_GETTEXTLENGTH, 0, 0);
     std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
-    const int copied = GetWindowTextW(H(hWnd), text.data(), static_cast<int>(text.size()));
+    const LRESULT copied = SendMessageW(H(hWnd), WM_GETTEXT, text.size(),
+                                        reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    if (text.empty())
-        return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                      nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), n,
-                        nullptr, nullptr);
-    return result;
+    return Utf8(text);
 }
 
 bool native::IsActive(void* hWnd)

@@ -9,6 +9,9 @@
 
 namespace native
 {
+std::wstring Wide(const std::string& text); // UTF-8 to UTF-16
+std::string Utf8(const std::wstring& text);
+
 // Runs the platform's message loop (with the dialog manager's keyboard handling) for ms
 // milliseconds, or until the queue is empty when ms is 0.
 void Pump(int ms);
@@ -29,7 +32,9 @@ void GetSelection(void* hEdit, int& start, int& end);
 void RectInParent(void* hWnd, int& left, int& top, int& right, int& bottom);
 // The window's client area as the screen shows it after its pending paints.
 Pixels GrabClient(void* hWnd);
-// The window's text as the platform holds it (UTF-8).
+// What the screen shows of the window's client area now (of any process's window).
+Pixels CopyClientFromScreen(void* hWnd);
+// The window's text as the platform holds it (UTF-8), of any process's window.
 std::string Text(void* hWnd);
 // The name the platform's accessibility gives the window's client object; false when it
 // gives none.

@@ -3,18 +3,12 @@
 // tests written against it do not depend on the back end that implements it.
 #pragma once
 
+#include "Pixels.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-struct WindowPixels
-{
-    int cx = 0;
-    int cy = 0;
-    std::vector<std::uint32_t> rgb; // 0xRRGGBB, row by row
-    std::uint32_t At(int x, int y) const { return rgb[static_cast<std::size_t>(y * cx + x)]; }
-};
 
 class WindowDriver
 {
@@ -58,7 +52,7 @@ public:
     // Lets the program's event loop run for ms milliseconds.
     virtual void RunFor(int ms) = 0;
     // The pixels of the control with that ID as shown on the screen (the client area for 0).
-    virtual WindowPixels Grab(int id) = 0;
+    virtual Pixels Grab(int id) = 0;
     // The processor time the program has used so far, in seconds.
     virtual double CpuSeconds() = 0;
     // The language of the user the program runs as: "de", "en", ...

@@ -25,7 +25,7 @@ bool IsBlue(std::uint32_t rgb)
     return b >= 150 && r <= 100 && g <= 100;
 }
 
-int CountPixels(const WindowPixels& pixels, bool (*pMatch)(std::uint32_t))
+int CountPixels(const Pixels& pixels, bool (*pMatch)(std::uint32_t))
 {
     int n = 0;
     for (std::uint32_t p : pixels.rgb)
@@ -153,7 +153,7 @@ TEST_F(WindowsWindow, TheTooShortLegendBlinksBlueWithoutABusyLoop)
 // The chart shows the three profiles in their colours: red, green and blue lines.
 TEST_F(WindowsWindow, TheChartDrawsTheThreeProfiles)
 {
-    const WindowPixels client = m_window->Grab(0);
+    const Pixels client = m_window->Grab(0);
     ASSERT_GT(client.cx, 0);
     int red = 0;
     int green = 0;
@@ -177,7 +177,7 @@ TEST_F(WindowsWindow, TheTimeLabelsStandTurned)
     for (const int id : {IDC_TIME_LABEL_MAXIMUM, IDC_TIME_LABEL_EN953})
     {
         SCOPED_TRACE(id);
-        const WindowPixels label = m_window->Grab(id);
+        const Pixels label = m_window->Grab(id);
         ASSERT_GT(label.cx, 0);
         int left = label.cx, right = -1, top = label.cy, bottom = -1;
         for (int y = 0; y < label.cy; ++y)

@@ -7,6 +7,7 @@
 #endif
 #include <windows.h>
 
+#include "NativeInput.h"
 #include "WindowDriver.h"
 
 #include <chrono>
@@ -14,28 +15,8 @@
 
 namespace
 {
-std::string Utf8(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                      nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), n,
-                        nullptr, nullptr);
-    return result;
-}
-
-std::wstring Wide(const std::string& text)
-{
-    if (text.empty())
-        return {};
-    const int n =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), n);
-    return result;
-}
+using native::Utf8;
+using native::Wide;
 
 struct Search
 {
@@ -195,39 +176,10 @@ public:
 
     void RunFor(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-    WindowPixels Grab(int id) override
+    Pixels Grab(int id) override
     {
         HWND hWnd = id == 0 ? m_hMain : Item(id);
-        WindowPixels pixels;
-        RECT rc{};
-        if (hWnd == nullptr || !GetClientRect(hWnd, &rc))
-            return pixels;
-        POINT origin{0, 0};
-        ClientToScreen(hWnd, &origin);
-        pixels.cx = rc.right;
-        pixels.cy = rc.bottom;
-        HDC screen = GetDC(nullptr);
-        HDC memory = CreateCompatibleDC(screen);
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = pixels.cx;
-        bi.bmiHeader.biHeight = -pixels.cy;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(memory, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, pixels.cx, pixels.cy, screen, origin.x, origin.y, SRCCOPY);
-        GdiFlush();
-        const auto* words = static_cast<const std::uint32_t*>(bits);
-        pixels.rgb.assign(words, words + static_cast<std::size_t>(pixels.cx) * pixels.cy);
-        for (std::uint32_t& p : pixels.rgb)
-            p &= 0xFFFFFF;
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
-        ReleaseDC(nullptr, screen);
-        return pixels;
+        return native::CopyClientFromScreen(hWnd);
     }
 
     double CpuSeconds() override
@@ -273,17 +225,7 @@ private:
         return search.found;
     }
 
-    static std::string TextOf(HWND hWnd)
-    {
-        if (hWnd == nullptr)
-            return {};
-        const LRESULT length = SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0);
-        std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
-        const LRESULT copied =
-            SendMessageW(hWnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-        text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-        return Utf8(text);
-    }
+    static std::string TextOf(HWND hWnd) { return hWnd != nullptr ? native::Text(hWnd) : ""; }
 };
 } // namespace
 
