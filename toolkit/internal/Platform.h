@@ -26,6 +26,7 @@ class CMenu;
 class CWinApp;
 class CWnd;
 struct DialogTemplate;
+struct WNDCLASS;
 
 namespace tk
 {
@@ -80,6 +81,12 @@ struct HoldWindows
 };
 // The class's default processing of the message.
 LRESULT DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A window class the program registers (WindowClasses.cpp keeps the toolkit's list), made known
+// to the platform; false when the platform refuses it. Unregistering a class the platform does
+// not know does nothing.
+bool RegisterPlatformClass(const WNDCLASS& wc);
+void UnregisterPlatformClass(const std::string& name);
 // Destroys the window and its children: WM_DESTROY, unbinding, timers, the platform's window.
 void DestroyWindow(HWND hWnd);
 

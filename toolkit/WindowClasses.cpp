@@ -1,24 +1,16 @@
+// The window classes: the four the platform brings and those the program registers, looked up
+// by name without regard to case. A class the program registers is made known to the platform
+// as well (tk::RegisterPlatformClass), so that the platform can make windows of it. Messages to
+// handles go the one way into the class layer, as the platform's SendMessage would.
 #include "WinUser.h"
 
-#include "CWinApp.h"
 #include "Diagnostics.h"
-#include "Records.h"
-
-#include <QApplication>
-#include <QCursor>
-#include <QDesktopServices>
-#include <QDialog>
-#include <QUrl>
-#include <QWidget>
+#include "Platform.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <map>
-
-struct InstanceTag
-{
-};
+#include <string>
 
 namespace
 {
@@ -37,6 +29,11 @@ std::string Key(LPCTSTR name)
     return key;
 }
 
+bool IsBuiltInClass(const std::string& key)
+{
+    return key == "button" || key == "edit" || key == "static" || key == "listbox";
+}
+
 std::map<std::string, ClassEntry>& Classes()
 {
     static std::map<std::string, ClassEntry> map = []
@@ -47,7 +44,7 @@ std::map<std::string, ClassEntry>& Classes()
             ClassEntry entry;
             entry.name = name;
             entry.wc.lpfnWndProc = &DefWindowProc;
-            entry.wc.hCursor = tk::ArrowCursor();
+            entry.wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
             builtIn[Key(name)] = entry;
         }
         return builtIn;
@@ -55,13 +52,7 @@ std::map<std::string, ClassEntry>& Classes()
     return map;
 }
 
-bool IsBuiltInClass(const std::string& key)
-{
-    return key == "button" || key == "edit" || key == "static" || key == "listbox";
-}
-
 bool g_bFailRegistration = false;
-HCURSOR g_hCursor = nullptr;
 } // namespace
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -77,12 +68,6 @@ BOOL IsWindow(HWND hWnd)
 LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return tk::DefaultProc(tk::IsLiveWindow(hWnd) ? hWnd : nullptr, message, wParam, lParam);
-}
-
-HINSTANCE AfxGetInstanceHandle()
-{
-    static InstanceTag instance;
-    return &instance;
 }
 
 BOOL GetClassInfo(HINSTANCE, LPCTSTR lpClassName, WNDCLASS* lpWndClass)
@@ -106,7 +91,7 @@ BOOL AfxRegisterClass(WNDCLASS* lpWndClass)
     const std::string key = Key(lpWndClass->lpszClassName);
     if (Classes().count(key) != 0)
         return TRUE;
-    if (g_bFailRegistration)
+    if (g_bFailRegistration || !tk::RegisterPlatformClass(*lpWndClass))
         return FALSE;
     ClassEntry entry;
     entry.wc = *lpWndClass;
@@ -121,49 +106,12 @@ BOOL UnregisterClass(LPCTSTR lpClassName, HINSTANCE)
     const std::string key = Key(lpClassName);
     if (IsBuiltInClass(key))
         return FALSE;
-    return Classes().erase(key) != 0 ? TRUE : FALSE;
-}
-
-HCURSOR LoadCursor(HINSTANCE, UINT nIDCursor)
-{
-    return nIDCursor == IDC_ARROW ? tk::ArrowCursor() : nullptr;
-}
-
-HCURSOR SetCursor(HCURSOR hCursor)
-{
-    HCURSOR previous = g_hCursor;
-    g_hCursor = tk::IsLiveIcon(hCursor) ? hCursor : nullptr;
-    if (qApp == nullptr)
-        return previous;
-    if (QWidget* widget = QApplication::widgetAt(QCursor::pos()))
-    {
-        if (g_hCursor == nullptr || g_hCursor == tk::ArrowCursor())
-            widget->setCursor(Qt::ArrowCursor);
-        else
-            widget->setCursor(QCursor(QPixmap::fromImage(g_hCursor->image)));
-    }
-    return previous;
-}
-
-short GetKeyState(int nVirtKey)
-{
-    if (qApp == nullptr)
-        return 0;
-    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
-    const bool bDown = (nVirtKey == VK_LBUTTON && (buttons & Qt::LeftButton)) ||
-                       (nVirtKey == VK_RBUTTON && (buttons & Qt::RightButton));
-    return bDown ? static_cast<short>(0x8000) : 0;
-}
-
-INT_PTR ShellExecute(HWND, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR, LPCTSTR, int)
-{
-    constexpr INT_PTR kSuccess = 42;
-    constexpr INT_PTR kNotFound = 2;
-    if (lpFile == nullptr || lpFile[0] == '\0' ||
-        (lpOperation != nullptr && std::strcmp(lpOperation, "open") != 0) || qApp == nullptr)
-        return kNotFound;
-    return QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromUtf8(lpFile))) ? kSuccess
-                                                                                     : kNotFound;
+    auto it = Classes().find(key);
+    if (it == Classes().end())
+        return FALSE;
+    tk::UnregisterPlatformClass(it->second.name);
+    Classes().erase(it);
+    return TRUE;
 }
 
 void SimulateClassRegistrationFailure(BOOL bFail)
