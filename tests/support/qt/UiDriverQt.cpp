@@ -253,3 +253,25 @@ void SaveScreenshot(const Pixels& pixels, const char* name)
             image.setPixel(x, y, 0xFF000000u | pixels.At(x, y));
     SaveScreenshot(image, name);
 }
+
+Pixels GrabShown(const CWnd& wnd)
+{
+    const QImage image = GrabScreen(wnd);
+    Pixels pixels;
+    pixels.cx = image.width();
+    pixels.cy = image.height();
+    pixels.rgb.reserve(static_cast<std::size_t>(pixels.cx) * pixels.cy);
+    for (int y = 0; y < pixels.cy; ++y)
+        for (int x = 0; x < pixels.cx; ++x)
+            pixels.rgb.push_back(image.pixel(x, y) & 0xFFFFFF);
+    return pixels;
+}
+
+void MovePointer(const CWnd& wnd, CPoint point)
+{
+    QWidget* widget = GetQtWidget(&wnd);
+    if (widget == nullptr)
+        return;
+    QWidget* top = widget->window();
+    QTest::mouseMove(top->windowHandle(), widget->mapTo(top, QPoint(point.x, point.y)));
+}

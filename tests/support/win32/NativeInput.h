@@ -44,3 +44,13 @@ namespace native
 unsigned After(int ms, void (*fn)(void*), void* context);
 void Cancel(unsigned nTimer);
 } // namespace native
+
+namespace native
+{
+// The window's client area as its paints so far left it, read from the window's own surface
+// without letting pending paints happen first.
+Pixels GrabClientAsShown(void* hWnd);
+// Moves the pointer to the point of the window's client area through the platform's input
+// queue and lets the window have the move.
+void MovePointer(void* hWnd, int x, int y);
+} // namespace native
