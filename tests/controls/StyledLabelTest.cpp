@@ -291,15 +291,18 @@ TEST_F(StyledLabel, PointerTrackingIsRequestedOnceUntilThePointerLeaves)
 // its leaving is reported.
 TEST_F(StyledLabel, ThePlatformReportsThePointerLeavingTheLabel)
 {
-    if (IsWin32BackEnd())
-        GTEST_SKIP() << "under wine on Xvfb no leave notification reaches the tracked label, "
-                        "neither for a request while the pointer is elsewhere nor when it leaves";
     CTestLabel& label = m_dlg.m_big;
     MovePointer(m_dlg, CPoint(2, 2));
     ASSERT_TRUE(WaitFor([&] { return label.m_bTracking == FALSE; }));
-    label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(6, 4));
-    ASSERT_TRUE(label.m_bTracking);
-    EXPECT_TRUE(WaitFor([&] { return label.m_bTracking == FALSE; }, 1000));
+    // Wine tracks only a window that is under the pointer: it neither answers a request for
+    // another window with a leave notification nor reports a leave for it later, which would
+    // leave the label tracking for good. Windows and Qt answer at once.
+    if (!RunsUnderWine())
+    {
+        label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(6, 4));
+        ASSERT_TRUE(label.m_bTracking);
+        EXPECT_TRUE(WaitFor([&] { return label.m_bTracking == FALSE; }, 1000));
+    }
 
     MovePointer(label, CPoint(10, 10));
     EXPECT_TRUE(WaitFor([&] { return label.m_bTracking != FALSE; }));

@@ -86,3 +86,6 @@ Pixels GrabShown(const CWnd& wnd);
 // Moves the pointer through the window system to the point of the window's client area, as
 // the user's mouse would, and lets the window system deliver the move.
 void MovePointer(const CWnd& wnd, CPoint point);
+// Whether the Win32 platform beneath is wine (false on the Qt back end): for narrowing a check
+// where wine falls short of Windows, never for widening one.
+bool RunsUnderWine();

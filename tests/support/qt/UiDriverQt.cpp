@@ -275,3 +275,8 @@ void MovePointer(const CWnd& wnd, CPoint point)
     QWidget* top = widget->window();
     QTest::mouseMove(top->windowHandle(), widget->mapTo(top, QPoint(point.x, point.y)));
 }
+
+bool RunsUnderWine()
+{
+    return false;
+}

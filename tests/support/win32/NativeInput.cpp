@@ -376,3 +376,9 @@ void native::MovePointer(void* hWnd, int x, int y)
     inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE;
     Send(inputs);
 }
+
+bool native::IsWine()
+{
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}

@@ -53,4 +53,6 @@ Pixels GrabClientAsShown(void* hWnd);
 // Moves the pointer to the point of the window's client area through the platform's input
 // queue and lets the window have the move.
 void MovePointer(void* hWnd, int x, int y);
+// Whether the platform is wine: its ntdll exports wine_get_version, which Windows' lacks.
+bool IsWine();
 } // namespace native

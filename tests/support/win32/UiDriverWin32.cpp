@@ -242,3 +242,8 @@ void MovePointer(const CWnd& wnd, CPoint point)
     if (void* h = Native(wnd))
         native::MovePointer(h, point.x, point.y);
 }
+
+bool RunsUnderWine()
+{
+    return native::IsWine();
+}
