@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
@@ -273,7 +274,11 @@ void MovePointer(const CWnd& wnd, CPoint point)
     if (widget == nullptr)
         return;
     QWidget* top = widget->window();
-    QTest::mouseMove(top->windowHandle(), widget->mapTo(top, QPoint(point.x, point.y)));
+    const QPoint at = widget->mapTo(top, QPoint(point.x, point.y));
+    // The window system's own pointer goes there too: on a real X server its enter and leave
+    // events follow where it is, not the test's simulated moves.
+    QCursor::setPos(top->mapToGlobal(at));
+    QTest::mouseMove(top->windowHandle(), at);
 }
 
 bool RunsUnderWine()
