@@ -6,6 +6,7 @@
 namespace
 {
 constexpr DWORD kStatic = WS_VISIBLE | WS_GROUP;
+constexpr UINT_PTR kStepTimer = 7;
 
 constexpr DialogItemTemplate kItems[] = {
     {IDC_L_LEFT, ControlClass::Static, "Left", 5, 5, 60, 10, kStatic | SS_LEFT, 0},
@@ -81,7 +82,8 @@ CLabelDlg::CLabelDlg() : CDialog(kTemplate) {}
 
 const MessageMap* CLabelDlg::GetMessageMap() const
 {
-    static constexpr MessageEntry kEntries[] = {msg::Raw<kSetBigText, &CLabelDlg::OnSetBigText>()};
+    static constexpr MessageEntry kEntries[] = {msg::Raw<kSetBigText, &CLabelDlg::OnSetBigText>(),
+                                                msg::Timer<&CLabelDlg::OnTimer>()};
     static const MessageMap kMap{CDialog::GetMessageMap(), kEntries};
     return &kMap;
 }
@@ -90,6 +92,25 @@ LRESULT CLabelDlg::OnSetBigText(WPARAM, LPARAM lParam)
 {
     m_big.SetText(reinterpret_cast<LPCTSTR>(lParam));
     return 0;
+}
+
+bool CLabelDlg::RunFromLoop(std::function<void()> step)
+{
+    if (m_hWnd == nullptr)
+        return false;
+    m_step = std::move(step);
+    return SetTimer(kStepTimer, 0, nullptr) != 0;
+}
+
+void CLabelDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kStepTimer)
+        return;
+    KillTimer(kStepTimer);
+    std::function<void()> step;
+    step.swap(m_step);
+    if (step)
+        step();
 }
 
 void CLabelDlg::DoDataExchange(CDataExchange* pDX)

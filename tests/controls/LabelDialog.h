@@ -4,6 +4,8 @@
 #include "CStyledLabel.h"
 #include "CTextImage.h"
 
+#include <functional>
+
 enum : int
 {
     IDC_L_LEFT = 2001,
@@ -52,10 +54,16 @@ public:
     static constexpr UINT kSetBigText = WM_USER + 1;
 
     CLabelDlg();
+    // Runs the step once from the event loop, as a handler of a timer message, and returns
+    // false when the dialog has no window.
+    bool RunFromLoop(std::function<void()> step);
     CTestLabel m_left, m_noWrap, m_center, m_right, m_rightCentred, m_big, m_small;
 
 protected:
     const MessageMap* GetMessageMap() const override;
     void DoDataExchange(CDataExchange* pDX) override;
     LRESULT OnSetBigText(WPARAM wParam, LPARAM lParam);
+    void OnTimer(UINT_PTR nIDEvent);
+
+    std::function<void()> m_step;
 };

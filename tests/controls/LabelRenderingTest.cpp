@@ -1,33 +1,30 @@
 // How a styled label paints itself in its window: background, placement, turning, cutting,
 // the disabled look, and the drawing objects that painting leaves behind.
-#include "Canvas.h"
 #include "Diagnostics.h"
 #include "LabelDialog.h"
+#include "LabelPixels.h"
 #include "OpenDialogTest.h"
-#include "QtBridge.h"
-#include "TestSupport.h"
-
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace
 {
-QRgb Face()
+// The smallest rectangle holding both; an empty one adds nothing.
+CRect United(const CRect& a, const CRect& b)
 {
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    return qRgb(GetRValue(face), GetGValue(face), GetBValue(face));
+    if (a.IsRectEmpty())
+        return b;
+    if (b.IsRectEmpty())
+        return a;
+    return CRect(std::min<int>(a.left, b.left), std::min<int>(a.top, b.top),
+                 std::max<int>(a.right, b.right), std::max<int>(a.bottom, b.bottom));
 }
 
-// The bounding box of the pixels that differ from the face colour.
-QRect InkOf(const QImage& image)
+CRect Intersected(const CRect& a, const CRect& b)
 {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != (Face() & 0xFFFFFF))
-                box |= QRect(x, y, 1, 1);
-    return box;
+    const CRect r(std::max<int>(a.left, b.left), std::max<int>(a.top, b.top),
+                  std::min<int>(a.right, b.right), std::min<int>(a.bottom, b.bottom));
+    return r.IsRectEmpty() ? CRect() : r;
 }
 
 class LabelRendering : public OpenDialogTest<CLabelDlg>
@@ -82,8 +79,7 @@ protected:
 TEST(LabelsInAPaint, PaintThatMovesAndRewritesLabelsSettles)
 {
     CChartLikeDlg dlg;
-    ASSERT_TRUE(dlg.CreateModeless());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(GetQtTopLevel(&dlg)));
+    ASSERT_TRUE(OpenModeless(dlg));
     ProcessEvents();
     dlg.m_nOffset = 10;
     dlg.RedrawWindow();
@@ -96,12 +92,12 @@ TEST(LabelsInAPaint, PaintThatMovesAndRewritesLabelsSettles)
         ProcessEvents();
     EXPECT_EQ(dlg.m_nPaints, settled);
     EXPECT_EQ(dlg.m_big.m_nPaints, labelPaints);
-    EXPECT_EQ(GetQtWidget(&dlg.m_small)->pos(), QPoint(160, 100));
+    EXPECT_EQ(RectInParent(dlg.m_small).TopLeft(), CPoint(160, 100));
     EXPECT_FALSE(dlg.m_left.IsWindowVisible());
     EXPECT_EQ(GetTimerPeriod(dlg.m_big.m_hWnd, 1), 400u);
-    const QImage image = GrabImage(dlg);
+    const Pixels image = Grab(dlg);
     SaveScreenshot(image, "labels_chart_like_paint");
-    EXPECT_GT(CountPixels(image, qRgb(255, 0, 0)), 150);
+    EXPECT_GT(image.Count(0xFF0000), 150);
     dlg.DestroyWindow();
 }
 
@@ -111,7 +107,7 @@ TEST_F(LabelRendering, EmptyTextOrOnlyLineFeedsShowTheBackgroundAlone)
     {
         SCOPED_TRACE(testing::PrintToString(text));
         m_dlg.m_big.SetText(text);
-        EXPECT_TRUE(InkOf(GrabImage(m_dlg.m_big)).isEmpty());
+        EXPECT_TRUE(InkOf(Grab(m_dlg.m_big)).IsRectEmpty());
     }
 }
 
@@ -128,21 +124,21 @@ TEST_F(LabelRendering, CentredTopLabelTurnedShowsATallImageAtTheTop)
     {
         SCOPED_TRACE(angle);
         label.SetRotation(angle);
-        const QImage image = GrabImage(label);
+        const Pixels image = Grab(label);
         SaveScreenshot(image, angle == 90 ? "label_turned_90" : "label_turned_270");
-        const QRect ink = InkOf(image);
-        ASSERT_FALSE(ink.isEmpty());
+        const CRect ink = InkOf(image);
+        ASSERT_FALSE(ink.IsRectEmpty());
         const int left = (client.Width() - text.cy) / 2;
-        EXPECT_GE(ink.left(), left);
-        EXPECT_LE(ink.right(), left + text.cy - 1);
-        EXPECT_GE(ink.top(), 0);
-        EXPECT_LE(ink.bottom(), text.cx - 1);
-        EXPECT_GT(ink.height(), ink.width());
+        EXPECT_GE(ink.left, left);
+        EXPECT_LE(ink.right, left + text.cy);
+        EXPECT_GE(ink.top, 0);
+        EXPECT_LE(ink.bottom, text.cx);
+        EXPECT_GT(ink.Height(), ink.Width());
     }
     label.SetRotation(45);
-    const QRect flat = InkOf(GrabImage(label));
-    EXPECT_GT(flat.width(), flat.height());
-    EXPECT_GE(flat.left(), (client.Width() - text.cx) / 2);
+    const CRect flat = InkOf(Grab(label));
+    EXPECT_GT(flat.Width(), flat.Height());
+    EXPECT_GE(flat.left, (client.Width() - text.cx) / 2);
 }
 
 TEST_F(LabelRendering, TwoLineWarningStandsAsTwoLinesFromTheTopLeft)
@@ -150,18 +146,17 @@ TEST_F(LabelRendering, TwoLineWarningStandsAsTwoLinesFromTheTopLeft)
     CTestLabel& label = m_dlg.m_big;
     label.SetText("Eine Türe mit diesen\nkann nicht bewegt werden!");
     label.SetFontHeight(18).SetFontBold(TRUE).SetFontItalic(FALSE).SetTextColor(RGB(100, 100, 100));
-    const QImage image = GrabImage(label);
+    const Pixels image = Grab(label);
     SaveScreenshot(image, "label_two_lines");
     const SIZE line = Extent(label, "kann nicht bewegt werden!");
-    const QRect first = InkOf(image.copy(0, 0, image.width(), line.cy));
-    const QRect second = InkOf(image.copy(0, line.cy, image.width(), line.cy));
-    ASSERT_FALSE(first.isEmpty());
-    ASSERT_FALSE(second.isEmpty());
-    EXPECT_LE(first.left(), 2);
-    EXPECT_LE(second.left(), 2);
-    EXPECT_LE(second.right(), line.cx);
-    EXPECT_TRUE(
-        InkOf(image.copy(0, 2 * line.cy, image.width(), image.height() - 2 * line.cy)).isEmpty());
+    const CRect first = InkOf(image, CRect(0, 0, image.cx, line.cy));
+    const CRect second = InkOf(image, CRect(0, line.cy, image.cx, 2 * line.cy));
+    ASSERT_FALSE(first.IsRectEmpty());
+    ASSERT_FALSE(second.IsRectEmpty());
+    EXPECT_LE(first.left, 2);
+    EXPECT_LE(second.left, 2);
+    EXPECT_LE(second.right, line.cx + 1);
+    EXPECT_TRUE(InkOf(image, CRect(0, 2 * line.cy, image.cx, image.cy)).IsRectEmpty());
 }
 
 TEST_F(LabelRendering, TextLargerThanTheLabelIsCutAtTheRightAndBottom)
@@ -170,9 +165,9 @@ TEST_F(LabelRendering, TextLargerThanTheLabelIsCutAtTheRightAndBottom)
     label.SetText("Maximal mögliche Geschwindigkeit\nzweite Zeile");
     // Only the first line's rows: a narrower second line, where it shows at all, moves with
     // the horizontal placement inside the widest line.
-    const int firstLine = std::min(Extent(label, "Maximal").cy, GrabImage(label).height());
-    const auto firstRows = [&] { return GrabImage(label).copy(0, 0, GrabImage(label).width(), firstLine); };
-    const QImage left = firstRows();
+    const int firstLine = std::min<int>(Extent(label, "Maximal").cy, Grab(label).cy);
+    const auto firstRows = [&] { return Crop(Grab(label), CRect(0, 0, 1 << 16, firstLine)); };
+    const Pixels left = firstRows();
     for (UINT align : {12u, 10u, 36u, 18u})
     {
         SCOPED_TRACE(align);
@@ -181,7 +176,8 @@ TEST_F(LabelRendering, TextLargerThanTheLabelIsCutAtTheRightAndBottom)
         // Whatever the placement, the beginning of the first line shows at the top-left.
         EXPECT_EQ(firstRows(), left);
     }
-    EXPECT_LE(InkOf(left).left(), 2);
+    ASSERT_FALSE(InkOf(left).IsRectEmpty());
+    EXPECT_LE(InkOf(left).left, 2);
 }
 
 TEST_F(LabelRendering, DisabledLabelShowsTheEmbossedLook)
@@ -192,31 +188,33 @@ TEST_F(LabelRendering, DisabledLabelShowsTheEmbossedLook)
     label.SetFontHeight(label.m_lf.lfHeight).SetText("Gesperrt");
     label.EnableWindow(FALSE);
     ProcessEvents();
-    const QImage image = GrabImage(label);
+    const Pixels image = Grab(label);
     SaveScreenshot(image, "label_disabled");
-    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-    const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
-    QRect dark;
-    QRect both;
-    for (int y = 0; y < image.height(); ++y)
+    const std::uint32_t shadow = RgbOf(GetSysColor(COLOR_BTNSHADOW));
+    const std::uint32_t highlight = RgbOf(GetSysColor(COLOR_BTNHIGHLIGHT));
+    CRect dark;
+    CRect both;
+    int strays = 0;
+    for (int y = 0; y < image.cy; ++y)
     {
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < image.cx; ++x)
         {
-            const QRgb p = image.pixel(x, y);
-            const COLORREF c = RGB(qRed(p), qGreen(p), qBlue(p));
-            EXPECT_TRUE(c == shadow || c == highlight || (p & 0xFFFFFF) == (Face() & 0xFFFFFF));
+            const std::uint32_t c = image.At(x, y);
+            strays += c == shadow || c == highlight || c == FaceRgb() ? 0 : 1;
             if (c == shadow)
-                dark |= QRect(x, y, 1, 1);
+                dark = United(dark, CRect(x, y, x + 1, y + 1));
             if (c == shadow || c == highlight)
-                both |= QRect(x, y, 1, 1);
+                both = United(both, CRect(x, y, x + 1, y + 1));
         }
     }
-    ASSERT_FALSE(dark.isEmpty());
+    EXPECT_EQ(strays, 0);
+    ASSERT_FALSE(dark.IsRectEmpty());
     // The copy lies one pixel right and down, cut where the image ends.
     const SIZE extent = Extent(label, "Gesperrt");
-    const QRect imageRect(0, 0, extent.cx, extent.cy);
-    EXPECT_EQ(both, dark.united(dark.translated(1, 1)).intersected(imageRect));
-    EXPECT_EQ(CountPixels(image, qRgb(0, 0, 0)), 0);
+    CRect moved = dark;
+    moved.OffsetRect(1, 1);
+    EXPECT_EQ(both, Intersected(United(dark, moved), CRect(0, 0, extent.cx, extent.cy)));
+    EXPECT_EQ(image.Count(0x000000), 0);
     label.EnableWindow(TRUE);
 }
 

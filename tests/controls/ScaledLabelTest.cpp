@@ -1,3 +1,6 @@
+// Bound to the Qt back end: it paints the label onto surfaces of a device pixel ratio of its
+// choosing (Qt's QImage with a ratio) and compares Qt's pictures; the Win32 back end paints at
+// one device pixel per pixel, its scaling is the platform's own (the program is DPI-aware).
 // A styled label on a screen that shows a logical pixel with more device pixels (a scale factor
 // of 1.25, 1.5 or 2): its kept face and its text image hold the screen's device pixels, upright
 // and turned by both paths, while its layout stays in logical pixels.

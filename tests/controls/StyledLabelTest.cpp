@@ -2,13 +2,8 @@
 // once, fonts, the text query, blinking, pointer tracking.
 #include "Diagnostics.h"
 #include "LabelDialog.h"
+#include "LabelPixels.h"
 #include "OpenDialogTest.h"
-#include "QtBridge.h"
-#include "TestSupport.h"
-
-#include <QTest>
-#include <QTimer>
-#include <QWidget>
 
 #include <functional>
 
@@ -28,12 +23,18 @@ protected:
             label.SendMessage(WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer.data()));
         return buffer.substr(0, static_cast<std::size_t>(n));
     }
-    static bool ShowsAnyText(const QImage& screen)
+    // Runs the step from the event loop and waits until it has run.
+    bool RunFromLoop(const std::function<void()>& step)
     {
-        const COLORREF face = GetSysColor(COLOR_BTNFACE);
-        const int background =
-            CountPixels(screen, qRgb(GetRValue(face), GetGValue(face), GetBValue(face)));
-        return background != screen.width() * screen.height();
+        bool bDone = false;
+        if (!m_dlg.RunFromLoop(
+                [&]
+                {
+                    step();
+                    bDone = true;
+                }))
+            return false;
+        return WaitFor([&] { return bDone; });
     }
 };
 
@@ -119,36 +120,49 @@ TEST_F(StyledLabel, TextQueryAnswersFromTheStoredText)
     EXPECT_EQ(PlatformText(label), "Other");
 }
 
-TEST_F(StyledLabel, BlinkingBlanksTheWindowTextButKeepsTheStoredText)
+// With the event loop running, the timer blinks the label: the blank phase empties the window
+// text and shows no text at once, the lit phase shows the stored text again, and the label is
+// painted only when a phase changes.
+TEST_F(StyledLabel, BlinkingWithTheLoopRunningAlternatesBlankAndLitAndKeepsTheStoredText)
 {
     CTestLabel& label = m_dlg.m_big;
     label.SetTextColor(RGB(255, 0, 0));
     label.SetText("Too short!");
-    label.FlashText(TRUE, 400);
-    EXPECT_EQ(GetTimerPeriod(label.m_hWnd, 1), 400u);
+    label.FlashText(TRUE, 200);
+    EXPECT_EQ(GetTimerPeriod(label.m_hWnd, 1), 200u);
+    for (int phase = 0; phase < 4; ++phase)
+    {
+        const bool bBlank = phase % 2 == 0;
+        SCOPED_TRACE(bBlank ? "blank" : "lit");
+        ASSERT_TRUE(WaitFor([&] { return (label.m_bTextBlanked != FALSE) == bBlank; }, 2000));
+        EXPECT_EQ(PlatformText(label), bBlank ? "" : "Too short!");
+        EXPECT_EQ(label.GetText(), "Too short!");
+        EXPECT_EQ(Query(label), "Too short!");
+        if (bBlank)
+        {
+            // The static has shown its empty text before the loop goes on.
+            const Pixels blank = GrabShown(label);
+            SaveScreenshot(blank, "label_blink_blank");
+            EXPECT_FALSE(ShowsAnyText(blank));
+        }
+        else
+        {
+            // The label's own paint, which the loop gives its turn, shows the text in red.
+            EXPECT_TRUE(WaitFor([&] { return RedPixels(GrabShown(label)) > 0; }, 150));
+            SaveScreenshot(GrabShown(label), "label_blink_lit");
+        }
+    }
 
-    label.SendMessage(WM_TIMER, 1);
-    EXPECT_TRUE(label.m_bTextBlanked);
-    EXPECT_EQ(PlatformText(label), "");
-    EXPECT_EQ(label.GetText(), "Too short!");
-    EXPECT_EQ(Query(label), "Too short!");
-    ProcessEvents();
-    const QImage blank = GrabScreen(label);
-    SaveScreenshot(blank, "label_blink_blank");
-    EXPECT_FALSE(ShowsAnyText(blank));
-
-    label.SendMessage(WM_TIMER, 1);
-    EXPECT_FALSE(label.m_bTextBlanked);
-    EXPECT_EQ(PlatformText(label), "Too short!");
-    ProcessEvents();
-    const QImage lit = GrabScreen(label);
-    SaveScreenshot(lit, "label_blink_lit");
-    EXPECT_TRUE(ShowsAnyText(lit));
+    // No busy loop: in a second of five phase changes the label paints a few times only.
+    const int paints = label.m_nPaints;
+    RunEventLoopFor(1000);
+    EXPECT_GE(label.m_nPaints - paints, 1);
+    EXPECT_LE(label.m_nPaints - paints, 8);
 
     // Any paint during the blank phase shows the text.
-    label.SendMessage(WM_TIMER, 1);
+    ASSERT_TRUE(WaitFor([&] { return label.m_bTextBlanked != FALSE; }, 2000));
     label.RedrawWindow();
-    EXPECT_TRUE(ShowsAnyText(GrabScreen(label)));
+    EXPECT_TRUE(ShowsAnyText(GrabShown(label)));
     label.FlashText(FALSE, 0);
 }
 
@@ -159,57 +173,38 @@ TEST_F(StyledLabel, SetTextFromAHandlerPaintsOnceAndTheBlankStepShowsAtOnce)
     CTestLabel& label = m_dlg.m_big;
     label.SetTextColor(RGB(255, 0, 0));
     ProcessEvents();
-    // Pixels of the label's own red text, which the platform static's plain face never has.
-    const auto reddish = [](const QImage& screen)
-    {
-        int count = 0;
-        for (int y = 0; y < screen.height(); ++y)
-            for (int x = 0; x < screen.width(); ++x)
-            {
-                const QRgb p = screen.pixel(x, y);
-                count += qRed(p) > qGreen(p) + 64 && qRed(p) > qBlue(p) + 64 ? 1 : 0;
-            }
-        return count;
-    };
-    ASSERT_GT(reddish(GrabScreen(label)), 0);
+    ASSERT_GT(RedPixels(GrabShown(label)), 0);
     const long paintsBefore = GetPaintMessageCount(label.m_hWnd);
     const int ownBefore = label.m_nPaints;
 
     // Each step runs from the event loop; the screen is read before the loop runs again.
-    const auto runFromLoop = [](const std::function<void()>& step)
-    {
-        bool bDone = false;
-        QTimer::singleShot(0,
-                           [&]
-                           {
-                               step();
-                               bDone = true;
-                           });
-        return WaitFor([&] { return bDone; });
-    };
-    QImage set;
-    ASSERT_TRUE(runFromLoop(
+    Pixels set;
+    ASSERT_TRUE(RunFromLoop(
         [&]
         {
             m_dlg.SendMessage(CLabelDlg::kSetBigText, 0, reinterpret_cast<LPARAM>("Short"));
-            set = GrabScreen(label);
+            set = GrabShown(label);
         }));
-    EXPECT_EQ(GetPaintMessageCount(label.m_hWnd), paintsBefore + 1);
+    // The label paints once, in its style. The Win32 platform's static has painted its new
+    // text itself just before, as that platform's statics do; the Qt back end folds the
+    // static's own paint of a text set inside a message into the label's paint that follows.
+    const long paintsSet = paintsBefore + (IsWin32BackEnd() ? 2 : 1);
+    EXPECT_EQ(GetPaintMessageCount(label.m_hWnd), paintsSet);
     EXPECT_EQ(label.m_nPaints, ownBefore + 1);
-    EXPECT_GT(reddish(set), 0);
+    EXPECT_GT(RedPixels(set), 0);
     ProcessEvents();
-    EXPECT_EQ(GetPaintMessageCount(label.m_hWnd), paintsBefore + 1);
+    EXPECT_EQ(GetPaintMessageCount(label.m_hWnd), paintsSet);
 
     label.FlashText(TRUE, 400);
     ProcessEvents();
     const long blinkBefore = GetPaintMessageCount(label.m_hWnd);
     const int ownBlinkBefore = label.m_nPaints;
-    QImage blank;
-    ASSERT_TRUE(runFromLoop(
+    Pixels blank;
+    ASSERT_TRUE(RunFromLoop(
         [&]
         {
             label.SendMessage(WM_TIMER, 1);
-            blank = GrabScreen(label);
+            blank = GrabShown(label);
         }));
     EXPECT_TRUE(label.m_bTextBlanked);
     EXPECT_FALSE(ShowsAnyText(blank));
@@ -276,6 +271,10 @@ TEST_F(StyledLabel, SetTextWhileBlinkingShowsTheNewTextAndBlinkingGoesOn)
 TEST_F(StyledLabel, PointerTrackingIsRequestedOnceUntilThePointerLeaves)
 {
     CTestLabel& label = m_dlg.m_big;
+    // The pointer on the dialog's own background, away from every label; should the dialog
+    // have opened under it, the label is told that it left.
+    MovePointer(m_dlg, CPoint(2, 2));
+    ASSERT_TRUE(WaitFor([&] { return label.m_bTracking == FALSE; }));
     const long before = GetTrackMouseEventCount();
     label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
     label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 4));
@@ -285,17 +284,29 @@ TEST_F(StyledLabel, PointerTrackingIsRequestedOnceUntilThePointerLeaves)
     EXPECT_FALSE(label.m_bTracking);
     label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(6, 4));
     EXPECT_EQ(GetTrackMouseEventCount(), before + 2);
+}
 
-    // A request while the pointer is elsewhere is answered by a leave notification at once.
-    ProcessEvents();
-    EXPECT_FALSE(label.m_bTracking);
+// The platform's pointer tracking: a request while the pointer is elsewhere is answered by a
+// leave notification without the pointer moving; a real pointer over the label is tracked, and
+// its leaving is reported.
+TEST_F(StyledLabel, ThePlatformReportsThePointerLeavingTheLabel)
+{
+    CTestLabel& label = m_dlg.m_big;
+    MovePointer(m_dlg, CPoint(2, 2));
+    ASSERT_TRUE(WaitFor([&] { return label.m_bTracking == FALSE; }));
+    // Wine tracks only a window that is under the pointer: it neither answers a request for
+    // another window with a leave notification nor reports a leave for it later, which would
+    // leave the label tracking for good. Windows and Qt answer at once.
+    if (!RunsUnderWine())
+    {
+        label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(6, 4));
+        ASSERT_TRUE(label.m_bTracking);
+        EXPECT_TRUE(WaitFor([&] { return label.m_bTracking == FALSE; }, 1000));
+    }
 
-    // A real pointer over the label is tracked, and its leaving is reported.
-    QWidget* widget = GetQtWidget(&label);
-    QWidget* top = widget->window();
-    QTest::mouseMove(top->windowHandle(), widget->mapTo(top, QPoint(10, 10)));
+    MovePointer(label, CPoint(10, 10));
     EXPECT_TRUE(WaitFor([&] { return label.m_bTracking != FALSE; }));
-    QTest::mouseMove(top->windowHandle(), QPoint(2, 2)); // the dialog's own background
+    MovePointer(m_dlg, CPoint(2, 2)); // the dialog's own background
     EXPECT_TRUE(WaitFor([&] { return label.m_bTracking == FALSE; }));
 }
 

@@ -174,6 +174,9 @@ TEST_F(TextImage, TurnedImagesHaveTheTurnedSizeAndPixels)
 
 TEST_F(TextImage, BothTurningPathsGiveIdenticalPixels)
 {
+    if (!CTextImage::SupportsPlgBlt())
+        GTEST_SKIP() << "the platform reports no parallelogram transfer (wine, whose PlgBlt "
+                        "smears a turned bitmap), so text is turned by pixel access alone";
     for (int angle : {90, 180, 270, 45})
     {
         SCOPED_TRACE(angle);

@@ -79,3 +79,13 @@ std::optional<std::string> AccessibleName(const CWnd& wnd);
 Pixels Grab(const CWnd& wnd);
 // Writes the picture under the build folder's screenshots/ directory for review.
 void SaveScreenshot(const Pixels& pixels, const char* name);
+
+// What the window shows on the screen now, as the paints so far left it: unlike Grab, pending
+// paints do not get their turn first, so a test sees whether a paint has already happened.
+Pixels GrabShown(const CWnd& wnd);
+// Moves the pointer through the window system to the point of the window's client area, as
+// the user's mouse would, and lets the window system deliver the move.
+void MovePointer(const CWnd& wnd, CPoint point);
+// Whether the Win32 platform beneath is wine (false on the Qt back end): for narrowing a check
+// where wine falls short of Windows, never for widening one.
+bool RunsUnderWine();

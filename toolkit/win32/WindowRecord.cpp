@@ -268,7 +268,21 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
     {
         const std::wstring text = w32::Wide(reinterpret_cast<LPCTSTR>(lParam));
-        return w32::CallOriginal(h, message, 0, reinterpret_cast<w32::Lp>(text.c_str()));
+        const LRESULT result =
+            w32::CallOriginal(h, message, 0, reinterpret_cast<w32::Lp>(text.c_str()));
+        // A text static of the platform paints its new text itself, there and then, when it
+        // is visible (a static whose redraw is off is not); that is one of its paints.
+        const std::uint32_t type = w32::GetStyle(h, false) & SS_TYPEMASK;
+        const bool bTextStatic =
+            type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_LEFTNOWORDWRAP;
+        const w32::Rect rc = w32::GetClientRect(h);
+        if (core->kind == WndKind::Static && bTextStatic && w32::IsWindowVisible(h) &&
+            rc.right > rc.left && rc.bottom > rc.top)
+        {
+            ++core->nPaints;
+            ++g_nAllPaints;
+        }
+        return result;
     }
     case WM_GETTEXT:
         return CopyText(NativeText(h), wParam, lParam);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
@@ -252,4 +253,35 @@ void SaveScreenshot(const Pixels& pixels, const char* name)
         for (int x = 0; x < pixels.cx; ++x)
             image.setPixel(x, y, 0xFF000000u | pixels.At(x, y));
     SaveScreenshot(image, name);
+}
+
+Pixels GrabShown(const CWnd& wnd)
+{
+    const QImage image = GrabScreen(wnd);
+    Pixels pixels;
+    pixels.cx = image.width();
+    pixels.cy = image.height();
+    pixels.rgb.reserve(static_cast<std::size_t>(pixels.cx) * pixels.cy);
+    for (int y = 0; y < pixels.cy; ++y)
+        for (int x = 0; x < pixels.cx; ++x)
+            pixels.rgb.push_back(image.pixel(x, y) & 0xFFFFFF);
+    return pixels;
+}
+
+void MovePointer(const CWnd& wnd, CPoint point)
+{
+    QWidget* widget = GetQtWidget(&wnd);
+    if (widget == nullptr)
+        return;
+    QWidget* top = widget->window();
+    const QPoint at = widget->mapTo(top, QPoint(point.x, point.y));
+    // The window system's own pointer goes there too: on a real X server its enter and leave
+    // events follow where it is, not the test's simulated moves.
+    QCursor::setPos(top->mapToGlobal(at));
+    QTest::mouseMove(top->windowHandle(), at);
+}
+
+bool RunsUnderWine()
+{
+    return false;
 }

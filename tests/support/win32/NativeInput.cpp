@@ -368,3 +368,56 @@ void native::Cancel(unsigned nTimer)
             return;
         }
 }
+
+Pixels native::GrabClientAsShown(void* hWnd)
+{
+    Pixels pixels;
+    RECT rc{};
+    if (hWnd == nullptr || !GetClientRect(H(hWnd), &rc) || rc.right <= 0 || rc.bottom <= 0)
+        return pixels;
+    // The window's own context reads the surface its paints went to, whether or not the
+    // screen has been brought up to date with it yet.
+    GdiFlush();
+    pixels.cx = rc.right;
+    pixels.cy = rc.bottom;
+    HDC window = GetDC(H(hWnd));
+    HDC memory = CreateCompatibleDC(window);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = pixels.cx;
+    bi.bmiHeader.biHeight = -pixels.cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, pixels.cx, pixels.cy, window, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* words = static_cast<const std::uint32_t*>(bits);
+    pixels.rgb.assign(words, words + static_cast<std::size_t>(pixels.cx) * pixels.cy);
+    for (std::uint32_t& p : pixels.rgb)
+        p &= 0xFFFFFF;
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(H(hWnd), window);
+    return pixels;
+}
+
+void native::MovePointer(void* hWnd, int x, int y)
+{
+    POINT at{x, y};
+    ClientToScreen(H(hWnd), &at);
+    SetCursorPos(at.x, at.y);
+    // A move of nothing where the pointer now is: the platform's input reports it as a move.
+    std::vector<INPUT> inputs(1);
+    inputs[0].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE;
+    Send(inputs);
+}
+
+bool native::IsWine()
+{
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}

@@ -52,3 +52,15 @@ namespace native
 unsigned After(int ms, void (*fn)(void*), void* context);
 void Cancel(unsigned nTimer);
 } // namespace native
+
+namespace native
+{
+// The window's client area as its paints so far left it, read from the window's own surface
+// without letting pending paints happen first.
+Pixels GrabClientAsShown(void* hWnd);
+// Moves the pointer to the point of the window's client area through the platform's input
+// queue and lets the window have the move.
+void MovePointer(void* hWnd, int x, int y);
+// Whether the platform is wine: its ntdll exports wine_get_version, which Windows' lacks.
+bool IsWine();
+} // namespace native

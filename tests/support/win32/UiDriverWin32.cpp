@@ -234,3 +234,20 @@ void SaveScreenshot(const Pixels& pixels, const char* name)
 {
     native::WriteBmp(pixels, std::string(WEGBILD_SCREENSHOT_DIR) + "/" + name + ".bmp");
 }
+
+Pixels GrabShown(const CWnd& wnd)
+{
+    void* h = Native(wnd);
+    return h != nullptr ? native::GrabClientAsShown(h) : Pixels{};
+}
+
+void MovePointer(const CWnd& wnd, CPoint point)
+{
+    if (void* h = Native(wnd))
+        native::MovePointer(h, point.x, point.y);
+}
+
+bool RunsUnderWine()
+{
+    return native::IsWine();
+}
