@@ -315,6 +315,9 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     case LB_ADDSTRING:
     case LB_INSERTSTRING:
     {
+        // A null text is no row; made wide it would pass on as an empty one.
+        if (lParam == 0)
+            return LB_ERR;
         const std::wstring text = w32::Wide(reinterpret_cast<LPCTSTR>(lParam));
         return w32::CallOriginal(h, message, wParam, reinterpret_cast<w32::Lp>(text.c_str()));
     }
