@@ -79,3 +79,7 @@ std::optional<std::string> AccessibleName(const CWnd& wnd);
 Pixels Grab(const CWnd& wnd);
 // Writes the picture under the build folder's screenshots/ directory for review.
 void SaveScreenshot(const Pixels& pixels, const char* name);
+
+// Whether the platform beneath is wine (Win32 back end under wine), where some of the
+// platform's own controls draw differently from Windows; false on every other platform.
+bool IsWine();

@@ -247,9 +247,10 @@ TEST_F(Controls, ListBoxAppendsAtTheEndAndDeletesRowsByIndex)
 // The lists are right-aligned (WS_EX_RIGHT): each row's text ends at the list's right side.
 TEST_F(Controls, ListRowsAreDrawnAtTheRight)
 {
-    if (IsWin32BackEnd())
-        GTEST_SKIP() << "the platform's own list box draws the rows; wine's draws them at the "
-                        "left whatever WS_EX_RIGHT says";
+    // The platform's own list box draws the rows on Win32; wine's draws them at the left
+    // whatever WS_EX_RIGHT says, where Windows' right-aligns them.
+    if (IsWine())
+        GTEST_SKIP() << "wine ignores WS_EX_RIGHT on list boxes";
     m_dlg.m_list.AddString("1");
     m_dlg.m_list.AddString("1");
     const Pixels pixels = Grab(m_dlg.m_list);
@@ -361,9 +362,11 @@ TEST_F(Controls, ClickedRowOfAListWithoutSelectionShowsNoFocusFrame)
     const Pixels before = Grab(m_dlg.m_list);
     Click(m_dlg.m_list); // the middle row
     ASSERT_TRUE(WaitFor([&] { return CWnd::GetFocus() == &m_dlg.m_list; }));
-    if (IsWin32BackEnd())
-        GTEST_SKIP() << "the platform's own list box draws its row caret; wine's draws it in an "
-                        "LBS_NOSEL list too";
+    // The platform's own list box draws its row caret on Win32: Windows' keeps it hidden
+    // while the dialog's focus cues are (until the keyboard is used there); wine's, which has
+    // no hidden focus cues, draws it on a click, in an LBS_NOSEL list too.
+    if (IsWine())
+        GTEST_SKIP() << "wine's list box draws a focus frame in a list without selection";
     EXPECT_EQ(Grab(m_dlg.m_list), before);
 }
 } // namespace

@@ -253,3 +253,8 @@ void SaveScreenshot(const Pixels& pixels, const char* name)
             image.setPixel(x, y, 0xFF000000u | pixels.At(x, y));
     SaveScreenshot(image, name);
 }
+
+bool IsWine()
+{
+    return false;
+}

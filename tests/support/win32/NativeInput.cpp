@@ -329,3 +329,10 @@ void native::Cancel(unsigned nTimer)
             return;
         }
 }
+
+bool native::IsWine()
+{
+    static const bool bWine =
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return bWine;
+}

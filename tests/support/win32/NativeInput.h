@@ -44,3 +44,9 @@ namespace native
 unsigned After(int ms, void (*fn)(void*), void* context);
 void Cancel(unsigned nTimer);
 } // namespace native
+
+namespace native
+{
+// Whether wine provides the platform (its ntdll exports wine_get_version).
+bool IsWine();
+} // namespace native

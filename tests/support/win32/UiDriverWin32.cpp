@@ -230,3 +230,8 @@ void SaveScreenshot(const Pixels& pixels, const char* name)
 {
     native::WriteBmp(pixels, std::string(WEGBILD_SCREENSHOT_DIR) + "/" + name + ".bmp");
 }
+
+bool IsWine()
+{
+    return native::IsWine();
+}
