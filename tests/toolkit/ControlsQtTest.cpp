@@ -1,6 +1,6 @@
 // Bound to the Qt back end: what assistive technology reads through Qt's accessibility
-// interface, the caret that the Qt back end keeps across a refused keystroke (on Win32 the
-// platform's own edit places the caret), the rows of Qt's list widget (its item rectangles
+// interface, the caret that Qt's line edit puts at the end of a text the program writes (on
+// Win32 the platform's own edit places it), the rows of Qt's list widget (its item rectangles
 // and viewport), and Qt's pointer transparency of a static without SS_NOTIFY.
 #include "OpenDialogTest.h"
 #include "QtBridge.h"
@@ -8,8 +8,6 @@
 #include "TestSupport.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QClipboard>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,64 +45,6 @@ TEST_F(ControlsOnQt, StaticWithoutNotifyStyleIsTransparentForThePointer)
     EXPECT_TRUE(GetQtWidget(label)->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(label->ModifyStyle(0, SS_NOTIFY));
     EXPECT_FALSE(GetQtWidget(label)->testAttribute(Qt::WA_TransparentForMouseEvents));
-}
-
-// A keystroke that the handler refuses by writing the text back is gone as if never typed: the
-// caret and the selection (with its direction) are where the keystroke found them, so the next
-// keystroke lands where the user meant it.
-TEST_F(ControlsOnQt, RefusedKeystrokeLeavesTheCaretAndSelectionWhereTheyWere)
-{
-    struct Case
-    {
-        const char* name;
-        int anchor; // the fixed end of the selection; the cursor's place when equal
-        int cursor;
-        const char* keys;
-        const char* expected;
-        int selectionStart; // afterwards
-        int selectionLength;
-        int expectedCursor;
-    };
-    const Case cases[] = {
-        {"caret after the first digit", 1, 1, "a7", "5700", -1, 0, 2},
-        {"caret at the start", 0, 0, "-", "500", -1, 0, 0},
-        {"selection drawn to the right", 1, 3, "x", "500", 1, 2, 3},
-        {"selection drawn to the left", 3, 1, "x", "500", 1, 2, 1},
-        {"whole text selected, then a digit", 0, 3, "a9", "9", -1, 0, 1},
-    };
-    CString accepted;
-    m_dlg.m_onChange = [&](UINT nID)
-    {
-        const CString text = Text(static_cast<int>(nID));
-        if (text.find_first_not_of("0123456789") == CString::npos)
-            accepted = text;
-        else
-            Item(static_cast<int>(nID))->SetWindowText(accepted);
-    };
-    QLineEdit* edit = Edit(IDC_EDIT2);
-    edit->setFocus();
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        Item(IDC_EDIT2)->SetWindowText("500");
-        if (c.anchor == c.cursor)
-            edit->setCursorPosition(c.cursor);
-        else
-            edit->setSelection(c.anchor, c.cursor - c.anchor);
-        QTest::keyClicks(edit, c.keys);
-        EXPECT_EQ(Text(IDC_EDIT2), c.expected);
-        EXPECT_EQ(edit->selectionStart(), c.selectionStart);
-        EXPECT_EQ(edit->selectionLength(), c.selectionLength);
-        EXPECT_EQ(edit->cursorPosition(), c.expectedCursor);
-    }
-
-    // A paste that is refused too.
-    Item(IDC_EDIT2)->SetWindowText("500");
-    edit->setCursorPosition(1);
-    QApplication::clipboard()->setText(QStringLiteral("1x"));
-    QTest::keySequence(edit, QKeySequence::Paste);
-    EXPECT_EQ(Text(IDC_EDIT2), "500");
-    EXPECT_EQ(edit->cursorPosition(), 1);
 }
 
 // Only the program taking the user's change back restores the caret; any other text the program

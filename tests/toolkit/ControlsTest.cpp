@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -115,6 +116,50 @@ TEST_F(Controls, TypingNotifiesPerKeystrokeAndAnUndoFromTheHandlerTakesEffect)
     Paste(*Item(IDC_EDIT2), "3x");
     EXPECT_EQ(Text(IDC_EDIT2), "12");
     EXPECT_EQ(ShownText(*Item(IDC_EDIT2)), "12");
+}
+
+// A keystroke that the handler refuses by writing the text back is gone as if never typed: the
+// caret and the selection are where the keystroke found them, so the next keystroke lands
+// where the user meant it.
+TEST_F(Controls, RefusedKeystrokeLeavesTheCaretAndSelectionWhereTheyWere)
+{
+    struct Case
+    {
+        const char* name;
+        EditSelection before;
+        const char* keys;
+        const char* expected;
+        EditSelection after;
+    };
+    const Case cases[] = {
+        {"caret after the first digit", {1, 1}, "a7", "5700", {2, 2}},
+        {"caret at the start", {0, 0}, "-", "500", {0, 0}},
+        {"selection drawn to the right", {1, 3}, "x", "500", {1, 3}},
+        {"selection drawn to the left", {3, 1}, "x", "500", {3, 1}},
+        {"whole text selected, then a digit", {0, 3}, "a9", "9", {1, 1}},
+    };
+    RefuseAllButDigits();
+    CWnd& edit = *Item(IDC_EDIT2);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        edit.SetWindowText("500");
+        edit.SetFocus();
+        SetEditSelection(edit, c.before);
+        TypeKeys(edit, c.keys);
+        EXPECT_EQ(Text(IDC_EDIT2), c.expected);
+        EditSelection after = c.after;
+        if (!HasSelectionDirection() && after.anchor > after.cursor)
+            std::swap(after.anchor, after.cursor);
+        EXPECT_EQ(GetEditSelection(edit), after);
+    }
+
+    // A paste that is refused too.
+    edit.SetWindowText("500");
+    SetEditSelection(edit, {1, 1});
+    Paste(edit, "1x");
+    EXPECT_EQ(Text(IDC_EDIT2), "500");
+    EXPECT_EQ(GetEditSelection(edit), (EditSelection{1, 1}));
 }
 
 TEST_F(Controls, LimitBindsTypingAndPastingButNotTheProgram)
