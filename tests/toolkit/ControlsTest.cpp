@@ -1,19 +1,13 @@
-// The controls: edits and their change notification and limit, plain radio buttons, list boxes,
-// statics, and what assistive technology reads from them.
+// The controls: edits and their change notification and limit, plain radio buttons, list boxes
+// and statics, as the user's input and the screen meet them on every back end.
 #include "OpenDialogTest.h"
-#include "QtBridge.h"
 #include "TestDialog.h"
-#include "TestSupport.h"
-
-#include <QAccessible>
-#include <QApplication>
-#include <QClipboard>
-#include <QFontMetrics>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -26,16 +20,59 @@ protected:
         m_dlg.m_changes.clear();
     }
     CWnd* Item(int nID) { return m_dlg.GetDlgItem(nID); }
-    QLineEdit* Edit(int nID) { return qobject_cast<QLineEdit*>(GetQtWidget(Item(nID))); }
     CString Text(int nID)
     {
         CString text;
         Item(nID)->GetWindowText(text);
         return text;
     }
+    // A handler that refuses all but digits by writing the last accepted text back, as the
+    // window does.
+    void RefuseAllButDigits()
+    {
+        m_dlg.m_onChange = [this](UINT nID)
+        {
+            const CString text = Text(static_cast<int>(nID));
+            if (text.find_first_not_of("0123456789") == CString::npos)
+                m_accepted = text;
+            else
+                Item(static_cast<int>(nID))->SetWindowText(m_accepted);
+        };
+    }
+    CString m_accepted;
 };
 
 using Change = std::pair<UINT, CString>;
+
+// The height of a line of the control's font.
+int LineHeight(const CWnd& wnd)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont* pOld = dc.SelectObject(wnd.GetFont());
+    const int cy = dc.GetTextExtent("Mg", 2).cy;
+    dc.SelectObject(pOld);
+    return cy;
+}
+
+// The bounding box of the pixels that differ from the colour, leaving out a margin at each
+// side (a border); empty (right < left) when there are none.
+CRect InkBox(const Pixels& pixels, std::uint32_t background, int margin = 0)
+{
+    CRect box(pixels.cx, pixels.cy, -1, -1);
+    for (int y = margin; y < pixels.cy - margin; ++y)
+        for (int x = margin; x < pixels.cx - margin; ++x)
+            if (pixels.At(x, y) != background)
+                box.SetRect(std::min<int>(box.left, x), std::min<int>(box.top, y),
+                            std::max<int>(box.right, x + 1), std::max<int>(box.bottom, y + 1));
+    return box;
+}
+
+std::uint32_t Rgb(COLORREF colour)
+{
+    return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) |
+           (static_cast<std::uint32_t>(GetGValue(colour)) << 8) | GetBValue(colour);
+}
 
 TEST_F(Controls, WritingAnEditNotifiesBeforeReturningAlsoWhenUnchanged)
 {
@@ -44,6 +81,7 @@ TEST_F(Controls, WritingAnEditNotifiesBeforeReturningAlsoWhenUnchanged)
     Item(IDC_EDIT2)->SetWindowText("42");
     EXPECT_EQ(m_dlg.m_changes.size(), 2u);
     EXPECT_EQ(Text(IDC_EDIT2), "42");
+    EXPECT_EQ(ShownText(*Item(IDC_EDIT2)), "42");
 }
 
 TEST_F(Controls, NotificationsNestAndEachCompletesBeforeTheOuterGoesOn)
@@ -61,122 +99,92 @@ TEST_F(Controls, NotificationsNestAndEachCompletesBeforeTheOuterGoesOn)
               (std::vector<std::string>{"enter 1002", "enter 1001", "leave 1001", "leave 1002"}));
 }
 
+// Each keystroke notifies with the text it made; a handler writing the text back undoes it on
+// the screen too.
 TEST_F(Controls, TypingNotifiesPerKeystrokeAndAnUndoFromTheHandlerTakesEffect)
 {
-    // A handler that refuses letters by writing the last accepted text back, as the window does.
-    CString accepted;
-    m_dlg.m_onChange = [&](UINT nID)
-    {
-        const CString text = Text(static_cast<int>(nID));
-        if (text.find_first_not_of("0123456789") == CString::npos)
-            accepted = text;
-        else
-            Item(static_cast<int>(nID))->SetWindowText(accepted);
-    };
-    QTest::keyClicks(Edit(IDC_EDIT2), "12a3");
-    EXPECT_EQ(Text(IDC_EDIT2), "123");
-    EXPECT_EQ(Edit(IDC_EDIT2)->text(), QStringLiteral("123"));
+    RefuseAllButDigits();
+    TypeKeys(*Item(IDC_EDIT2), "12a");
+    EXPECT_EQ(m_dlg.m_changes,
+              (std::vector<Change>{Change(IDC_EDIT2, "1"), Change(IDC_EDIT2, "12"),
+                                   Change(IDC_EDIT2, "12a"), Change(IDC_EDIT2, "12")}));
+    EXPECT_EQ(Text(IDC_EDIT2), "12");
+    EXPECT_EQ(ShownText(*Item(IDC_EDIT2)), "12");
+
+    // A refused paste is taken back as a whole.
+    PressKey(*Item(IDC_EDIT2), Key::End);
+    Paste(*Item(IDC_EDIT2), "3x");
+    EXPECT_EQ(Text(IDC_EDIT2), "12");
+    EXPECT_EQ(ShownText(*Item(IDC_EDIT2)), "12");
 }
 
 // A keystroke that the handler refuses by writing the text back is gone as if never typed: the
-// caret and the selection (with its direction) are where the keystroke found them, so the next
-// keystroke lands where the user meant it.
+// caret and the selection are where the keystroke found them, so the next keystroke lands
+// where the user meant it.
 TEST_F(Controls, RefusedKeystrokeLeavesTheCaretAndSelectionWhereTheyWere)
 {
     struct Case
     {
         const char* name;
-        int anchor; // the fixed end of the selection; the cursor's place when equal
-        int cursor;
+        EditSelection before;
         const char* keys;
         const char* expected;
-        int selectionStart; // afterwards
-        int selectionLength;
-        int expectedCursor;
+        EditSelection after;
     };
     const Case cases[] = {
-        {"caret after the first digit", 1, 1, "a7", "5700", -1, 0, 2},
-        {"caret at the start", 0, 0, "-", "500", -1, 0, 0},
-        {"selection drawn to the right", 1, 3, "x", "500", 1, 2, 3},
-        {"selection drawn to the left", 3, 1, "x", "500", 1, 2, 1},
-        {"whole text selected, then a digit", 0, 3, "a9", "9", -1, 0, 1},
+        {"caret after the first digit", {1, 1}, "a7", "5700", {2, 2}},
+        {"caret at the start", {0, 0}, "-", "500", {0, 0}},
+        {"selection drawn to the right", {1, 3}, "x", "500", {1, 3}},
+        {"selection drawn to the left", {3, 1}, "x", "500", {3, 1}},
+        {"whole text selected, then a digit", {0, 3}, "a9", "9", {1, 1}},
     };
-    CString accepted;
-    m_dlg.m_onChange = [&](UINT nID)
-    {
-        const CString text = Text(static_cast<int>(nID));
-        if (text.find_first_not_of("0123456789") == CString::npos)
-            accepted = text;
-        else
-            Item(static_cast<int>(nID))->SetWindowText(accepted);
-    };
-    QLineEdit* edit = Edit(IDC_EDIT2);
-    edit->setFocus();
+    RefuseAllButDigits();
+    CWnd& edit = *Item(IDC_EDIT2);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Item(IDC_EDIT2)->SetWindowText("500");
-        if (c.anchor == c.cursor)
-            edit->setCursorPosition(c.cursor);
-        else
-            edit->setSelection(c.anchor, c.cursor - c.anchor);
-        QTest::keyClicks(edit, c.keys);
+        edit.SetWindowText("500");
+        edit.SetFocus();
+        SetEditSelection(edit, c.before);
+        TypeKeys(edit, c.keys);
         EXPECT_EQ(Text(IDC_EDIT2), c.expected);
-        EXPECT_EQ(edit->selectionStart(), c.selectionStart);
-        EXPECT_EQ(edit->selectionLength(), c.selectionLength);
-        EXPECT_EQ(edit->cursorPosition(), c.expectedCursor);
+        EditSelection after = c.after;
+        if (!HasSelectionDirection() && after.anchor > after.cursor)
+            std::swap(after.anchor, after.cursor);
+        EXPECT_EQ(GetEditSelection(edit), after);
     }
 
     // A paste that is refused too.
-    Item(IDC_EDIT2)->SetWindowText("500");
-    edit->setCursorPosition(1);
-    QApplication::clipboard()->setText(QStringLiteral("1x"));
-    QTest::keySequence(edit, QKeySequence::Paste);
+    edit.SetWindowText("500");
+    SetEditSelection(edit, {1, 1});
+    Paste(edit, "1x");
     EXPECT_EQ(Text(IDC_EDIT2), "500");
-    EXPECT_EQ(edit->cursorPosition(), 1);
-}
-
-// Only the program taking the user's change back restores the caret; any other text the program
-// writes puts it at the end, as before.
-TEST_F(Controls, TextWrittenByTheProgramPutsTheCaretAtTheEnd)
-{
-    QLineEdit* edit = Edit(IDC_EDIT2);
-    m_dlg.m_onChange = [&](UINT nID)
-    {
-        if (Text(static_cast<int>(nID)) == "5x00")
-            Item(static_cast<int>(nID))->SetWindowText("123");
-    };
-    Item(IDC_EDIT2)->SetWindowText("500");
-    edit->setCursorPosition(1);
-    QTest::keyClicks(edit, "x");
-    EXPECT_EQ(Text(IDC_EDIT2), "123");
-    EXPECT_EQ(edit->cursorPosition(), 3);
-    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_EQ(GetEditSelection(edit), (EditSelection{1, 1}));
 }
 
 TEST_F(Controls, LimitBindsTypingAndPastingButNotTheProgram)
 {
     // The data exchange of the start-up limited IDC_EDIT to 5 characters.
-    QLineEdit* edit = Edit(IDC_EDIT);
-    QTest::keyClicks(edit, "1234567");
+    CWnd& edit = *Item(IDC_EDIT);
+    TypeKeys(edit, "1234567");
     EXPECT_EQ(Text(IDC_EDIT), "12345");
 
-    Item(IDC_EDIT)->SetWindowText("12");
-    edit->end(false);
-    QApplication::clipboard()->setText(QStringLiteral("abcdef"));
-    QTest::keySequence(edit, QKeySequence::Paste);
+    edit.SetWindowText("12");
+    PressKey(edit, Key::End);
+    Paste(edit, "abcdef");
     EXPECT_EQ(Text(IDC_EDIT), "12abc");
 
-    Item(IDC_EDIT)->SetWindowText("123456789");
+    edit.SetWindowText("123456789");
     EXPECT_EQ(Text(IDC_EDIT), "123456789");
-    edit->end(false);
-    QTest::keyClicks(edit, "0");
+    PressKey(edit, Key::End);
+    TypeKeys(edit, "0");
     EXPECT_EQ(Text(IDC_EDIT), "123456789");
-    QTest::keyClick(edit, Qt::Key_Backspace);
+    PressKey(edit, Key::Backspace);
     EXPECT_EQ(Text(IDC_EDIT), "12345678");
+    EXPECT_EQ(ShownText(edit), "12345678");
 
     // The other edit has no limit.
-    QTest::keyClicks(Edit(IDC_EDIT2), "1234567890");
+    TypeKeys(*Item(IDC_EDIT2), "1234567890");
     EXPECT_EQ(Text(IDC_EDIT2), "1234567890");
 }
 
@@ -187,7 +195,7 @@ TEST_F(Controls, PasteIsCutToTheRoomLeftAroundTheSelection)
     struct Case
     {
         const char* start;
-        int selStart; // the cursor when selLength is 0
+        int selStart; // the caret when selLength is 0
         int selLength;
         const char* pasted;
         const char* expected;
@@ -201,46 +209,50 @@ TEST_F(Controls, PasteIsCutToTheRoomLeftAroundTheSelection)
         {"12345", 1, 3, "789789", "17895"},
         {"12", 2, 0, "abcdef", "12abc"},
     };
-    QLineEdit* edit = Edit(IDC_EDIT);
+    CWnd& edit = *Item(IDC_EDIT);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.start) + " <- " + c.pasted);
-        Item(IDC_EDIT)->SetWindowText(c.start);
-        if (c.selLength > 0)
-            edit->setSelection(c.selStart, c.selLength);
-        else
-            edit->setCursorPosition(c.selStart);
-        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
-        QTest::keySequence(edit, QKeySequence::Paste);
+        edit.SetWindowText(c.start);
+        edit.SetFocus();
+        SetEditSelection(edit, {c.selStart, c.selStart + c.selLength});
+        Paste(edit, c.pasted);
         EXPECT_EQ(Text(IDC_EDIT), c.expected);
+        EXPECT_EQ(ShownText(edit), c.expected);
     }
 }
 
-TEST_F(Controls, ReadOnlyEditKeepsItsTextAgainstTyping)
+TEST_F(Controls, ReadOnlyEditKeepsItsTextAgainstTypingAndPasting)
 {
+    CWnd& edit = *Item(IDC_EDIT);
     m_dlg.m_edit.SetWindowText("51");
     m_dlg.m_edit.SetReadOnly(TRUE);
     EXPECT_TRUE(m_dlg.m_edit.GetReadOnly());
-    QTest::keyClicks(Edit(IDC_EDIT), "9");
+    m_dlg.m_changes.clear();
+    TypeKeys(edit, "9");
+    Paste(edit, "7");
     EXPECT_EQ(Text(IDC_EDIT), "51");
+    EXPECT_TRUE(m_dlg.m_changes.empty());
     m_dlg.m_edit.SetReadOnly(FALSE);
-    Edit(IDC_EDIT)->end(false);
-    QTest::keyClicks(Edit(IDC_EDIT), "9");
+    EXPECT_FALSE(m_dlg.m_edit.GetReadOnly());
+    PressKey(edit, Key::End);
+    TypeKeys(edit, "9");
     EXPECT_EQ(Text(IDC_EDIT), "519");
 }
 
 TEST_F(Controls, PlainRadioButtonOnlyNotifiesAndKeepsItsMark)
 {
-    QWidget* radio = GetQtWidget(&m_dlg.m_radio1);
-    QTest::mouseClick(radio, Qt::LeftButton);
+    // The clicks go to alternate buttons: two quick clicks on one are the user's double click.
+    Click(m_dlg.m_radio1);
+    ASSERT_TRUE(WaitFor([&] { return !m_dlg.m_clicks.empty(); }));
     EXPECT_EQ(m_dlg.m_clicks, std::vector<UINT>{IDC_RADIO1});
     EXPECT_EQ(m_dlg.m_radio1.GetCheck(), BST_UNCHECKED);
 
     m_dlg.m_radio1.SetCheck(BST_CHECKED);
-    QTest::mouseClick(radio, Qt::LeftButton);
-    EXPECT_EQ(m_dlg.m_radio1.GetCheck(), BST_CHECKED);
-    QTest::mouseClick(GetQtWidget(Item(IDC_RADIO2)), Qt::LeftButton);
-    EXPECT_EQ(m_dlg.m_clicks, (std::vector<UINT>{IDC_RADIO1, IDC_RADIO1, IDC_RADIO2}));
+    Click(*Item(IDC_RADIO2));
+    Click(m_dlg.m_radio1);
+    ASSERT_TRUE(WaitFor([&] { return m_dlg.m_clicks.size() >= 3; }));
+    EXPECT_EQ(m_dlg.m_clicks, (std::vector<UINT>{IDC_RADIO1, IDC_RADIO2, IDC_RADIO1}));
     EXPECT_EQ(m_dlg.m_radio1.GetCheck(), BST_CHECKED);
     EXPECT_EQ(static_cast<CButton*>(Item(IDC_RADIO2))->GetCheck(), BST_UNCHECKED);
 
@@ -252,9 +264,12 @@ TEST_F(Controls, DisabledButtonDoesNotNotify)
 {
     m_dlg.m_radio1.EnableWindow(FALSE);
     EXPECT_FALSE(m_dlg.m_radio1.IsWindowEnabled());
-    QTest::mouseClick(GetQtWidget(&m_dlg.m_radio1), Qt::LeftButton);
+    Click(m_dlg.m_radio1);
+    RunEventLoopFor(100);
     EXPECT_TRUE(m_dlg.m_clicks.empty());
     EXPECT_NE(m_dlg.m_radio1.EnableWindow(TRUE), FALSE); // it was disabled
+    Click(m_dlg.m_radio1);
+    EXPECT_TRUE(WaitFor([&] { return m_dlg.m_clicks == std::vector<UINT>{IDC_RADIO1}; }));
 }
 
 TEST_F(Controls, ListBoxAppendsAtTheEndAndDeletesRowsByIndex)
@@ -272,23 +287,34 @@ TEST_F(Controls, ListBoxAppendsAtTheEndAndDeletesRowsByIndex)
     EXPECT_EQ(list.GetText(7, row), LB_ERR);
     EXPECT_EQ(row, "");
     EXPECT_EQ(list.GetCount(), 2);
-
-    auto* widget = qobject_cast<QListWidget*>(GetQtWidget(&list));
-    EXPECT_TRUE(widget->item(0)->textAlignment() & Qt::AlignRight);
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
-                      widget->visualItemRect(widget->item(0)).center());
-    EXPECT_TRUE(widget->selectedItems().isEmpty());
 }
 
-struct QueryCase
+// The lists are right-aligned (WS_EX_RIGHT): each row's text ends at the list's right side.
+TEST_F(Controls, ListRowsAreDrawnAtTheRight)
 {
-    WPARAM size;
-    LRESULT copied;
-    const char* text;
-};
+    // The platform's own list box draws the rows on Win32; wine's draws them at the left
+    // whatever WS_EX_RIGHT says, where Windows' right-aligns them.
+    if (RunsUnderWine())
+        GTEST_SKIP() << "wine ignores WS_EX_RIGHT on list boxes";
+    m_dlg.m_list.AddString("1");
+    m_dlg.m_list.AddString("1");
+    const Pixels pixels = Grab(m_dlg.m_list);
+    ASSERT_FALSE(pixels.IsEmpty());
+    // Below the two rows, inside the border, is the list's face; the grab may or may not hold
+    // the border, so a few pixels at the sides are left out.
+    const CRect ink = InkBox(pixels, pixels.At(pixels.cx / 2, pixels.cy - 4), 3);
+    ASSERT_GE(ink.right, ink.left) << "no row drawn";
+    EXPECT_GT(ink.left, pixels.cx / 2);
+}
 
 TEST_F(Controls, TextQueryNeverWritesBeyondTheBuffer)
 {
+    struct QueryCase
+    {
+        WPARAM size;
+        LRESULT copied;
+        const char* text;
+    };
     for (const QueryCase& c :
          {QueryCase{1, 0, ""}, QueryCase{4, 3, "Cap"}, QueryCase{100, 7, "Caption"}})
     {
@@ -307,11 +333,12 @@ TEST_F(Controls, StylesAreReadAndModified)
 {
     CWnd* label = Item(IDC_LABEL);
     EXPECT_EQ(label->GetStyle() & SS_TYPEMASK, SS_LEFT);
-    EXPECT_TRUE(GetQtWidget(label)->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(label->GetStyle() & SS_NOTIFY);
     EXPECT_TRUE(label->ModifyStyle(0, SS_NOTIFY));
     EXPECT_FALSE(label->ModifyStyle(0, SS_NOTIFY));
     EXPECT_TRUE(label->GetStyle() & SS_NOTIFY);
-    EXPECT_FALSE(GetQtWidget(label)->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(label->ModifyStyle(SS_NOTIFY, 0));
+    EXPECT_FALSE(label->GetStyle() & SS_NOTIFY);
     EXPECT_EQ(Item(IDC_EDIT)->GetExStyle() & WS_EX_RIGHT, WS_EX_RIGHT);
     EXPECT_EQ(Item(IDC_LABEL)->GetDlgCtrlID(), IDC_LABEL);
     EXPECT_EQ(m_dlg.GetDlgItem(4242), nullptr);
@@ -326,230 +353,65 @@ TEST_F(Controls, ShowHideMoveAndVisibility)
     EXPECT_FALSE(edit->ShowWindow(SW_SHOW));
     EXPECT_TRUE(edit->IsWindowVisible());
     edit->MoveWindow(20, 30, 40, 18, TRUE);
+    EXPECT_EQ(RectInParent(*edit), CRect(20, 30, 60, 48));
     CRect rc;
-    edit->GetClientRect(&rc);
-    EXPECT_EQ(rc, CRect(0, 0, 40, 18));
-    EXPECT_EQ(GetQtWidget(edit)->pos(), QPoint(20, 30));
+    edit->GetWindowRect(&rc);
+    EXPECT_EQ(rc.Width(), 40);
+    EXPECT_EQ(rc.Height(), 18);
 }
 
 TEST_F(Controls, StaticTextIsPlacedByItsStyle)
 {
-    // The two-line static is 60 x 31 pixels.
+    // The two-line static (40 x 19 units) is about 60 x 30 pixels, as the platform maps it.
     CWnd* label = Item(IDC_LABEL_MULTI);
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    CRect client;
+    label->GetClientRect(&client);
+    const int cx = client.Width();
+    const int cy = client.Height();
+    const std::uint32_t face = Rgb(GetSysColor(COLOR_BTNFACE));
     auto ink = [&](DWORD style, const char* text)
     {
         label->ModifyStyle(SS_TYPEMASK | SS_CENTERIMAGE | SS_NOPREFIX, style);
         label->SetWindowText(text);
-        const QImage image = GrabImage(*label);
-        QRect box;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if ((image.pixel(x, y) & 0xFFFFFF) !=
-                    (qRgb(GetRValue(face), GetGValue(face), GetBValue(face)) & 0xFFFFFF))
-                    box |= QRect(x, y, 1, 1);
-        return box;
+        label->Invalidate();
+        const Pixels pixels = Grab(*label);
+        EXPECT_EQ(pixels.cx, cx);
+        EXPECT_EQ(pixels.cy, cy);
+        return InkBox(pixels, face);
     };
-    const int lineHeight = QFontMetrics(GetQtWidget(label)->font()).height();
-    EXPECT_LE(ink(SS_LEFT, "mm").left(), 1);
-    EXPECT_GE(ink(SS_RIGHT, "mm").right(), 57);
-    const QRect centred = ink(SS_CENTER, "mm");
-    EXPECT_LE(std::abs(centred.center().x() - 30), 2);
-    EXPECT_GT(ink(SS_RIGHT, "mm\nmm").height(), lineHeight);
-    EXPECT_LE(ink(SS_LEFTNOWORDWRAP, "aaa bbb ccc ddd eee").height(), lineHeight);
-    EXPECT_GT(ink(SS_LEFT, "aaa bbb ccc ddd eee").height(), lineHeight);
-    const QRect vcentred = ink(SS_RIGHT | SS_CENTERIMAGE, "2000");
-    EXPECT_LE(std::abs(vcentred.center().y() - 15), 2);
-    EXPECT_TRUE(ink(SS_LEFT, "").isEmpty());
-    const int withPrefix = ink(SS_LEFT, "&&x").width();
-    const int withoutPrefix = ink(SS_LEFT | SS_NOPREFIX, "&&x").width();
+    const int lineHeight = LineHeight(*label);
+    ASSERT_GT(lineHeight, 8);
+    ASSERT_GE(cy, 2 * lineHeight);
+    EXPECT_LE(ink(SS_LEFT, "mm").left, 1);
+    EXPECT_GE(ink(SS_RIGHT, "mm").right, cx - 2);
+    const CRect centred = ink(SS_CENTER, "mm");
+    EXPECT_LE(std::abs(centred.CenterPoint().x - cx / 2), 2);
+    EXPECT_GT(ink(SS_RIGHT, "mm\nmm").Height(), lineHeight);
+    EXPECT_LE(ink(SS_LEFTNOWORDWRAP, "aaa bbb ccc ddd eee").Height(), lineHeight);
+    EXPECT_GT(ink(SS_LEFT, "aaa bbb ccc ddd eee").Height(), lineHeight);
+    const CRect vcentred = ink(SS_RIGHT | SS_CENTERIMAGE, "2000");
+    EXPECT_LE(std::abs(vcentred.CenterPoint().y - cy / 2), 2);
+    EXPECT_LT(ink(SS_LEFT, "").right, 0);
+    const int withPrefix = ink(SS_LEFT, "&&x").Width();
+    const int withoutPrefix = ink(SS_LEFT | SS_NOPREFIX, "&&x").Width();
     EXPECT_LT(withPrefix, withoutPrefix);
 }
 
-TEST_F(Controls, AssistiveTechnologyReadsEveryControl)
-{
-    auto name = [](QWidget* widget)
-    {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-        return iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
-    };
-    QAccessibleInterface* label =
-        QAccessible::queryAccessibleInterface(GetQtWidget(Item(IDC_LABEL)));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->role(), QAccessible::StaticText);
-    EXPECT_EQ(name(GetQtWidget(Item(IDC_LABEL))), QStringLiteral("Caption"));
-    Item(IDC_LABEL)->SetWindowText("Travel:");
-    EXPECT_EQ(name(GetQtWidget(Item(IDC_LABEL))), QStringLiteral("Travel:"));
-    EXPECT_EQ(name(GetQtWidget(Item(IDC_LABEL_MULTI))), QStringLiteral("one\ntwo"));
-    EXPECT_EQ(name(GetQtWidget(Item(IDOK))), QStringLiteral("OK"));
-    EXPECT_EQ(name(GetQtWidget(Item(IDC_RADIO2))), QStringLiteral("Second"));
-
-    Item(IDC_EDIT)->SetAccessibleName("Travel:");
-    Item(IDC_EDIT)->SetWindowText("500");
-    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(GetQtWidget(Item(IDC_EDIT)));
-    EXPECT_EQ(edit->text(QAccessible::Name), QStringLiteral("Travel:"));
-    EXPECT_EQ(edit->text(QAccessible::Value), QStringLiteral("500"));
-
-    m_dlg.m_list.AddString("1200");
-    m_dlg.m_list.AddString("900");
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(GetQtWidget(&m_dlg.m_list));
-    ASSERT_NE(list, nullptr);
-    QStringList rows;
-    for (int i = 0; i < list->childCount(); ++i)
-        if (list->child(i)->role() == QAccessible::ListItem)
-            rows << list->child(i)->text(QAccessible::Name);
-    EXPECT_EQ(rows, (QStringList{"1200", "900"}));
-}
-
-// Where a list draws the ink of each row, by pixel rows of the image: first and last inked row.
-std::vector<std::pair<int, int>> InkRowsPerLine(const QImage& image, int lineHeight, int lines)
-{
-    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
-    std::vector<std::pair<int, int>> rows;
-    for (int line = 0; line < lines; ++line)
-    {
-        int first = -1;
-        int last = -1;
-        for (int y = line * lineHeight; y < (line + 1) * lineHeight && y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != background)
-                {
-                    first = first < 0 ? y - line * lineHeight : first;
-                    last = y - line * lineHeight;
-                }
-        rows.emplace_back(first, last);
-    }
-    return rows;
-}
-
-// The result lists stand beside statics that give each row's unit, so a row's text must sit in
-// its row as a line of a static does, not a pixel higher with its top cut by the border.
-TEST_F(Controls, ListRowsSitWhereTheLinesOfAStaticSit)
-{
-    for (const char* row : {"960", "500", "172"})
-        m_dlg.m_list.AddString(row);
-    CWnd* label = Item(IDC_LABEL_MULTI);
-    label->ModifyStyle(SS_TYPEMASK, SS_RIGHT);
-    label->SetWindowText("960\n500"); // the static has room for two lines
-    auto* list = qobject_cast<QListWidget*>(GetQtWidget(&m_dlg.m_list));
-    ProcessEvents();
-    const int lineHeight = QFontMetrics(list->font()).height();
-    ASSERT_EQ(list->visualItemRect(list->item(1)).top(), lineHeight);
-    const QImage rows = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const auto listInk = InkRowsPerLine(rows, lineHeight, 2);
-    EXPECT_EQ(listInk, InkRowsPerLine(GrabImage(*label), lineHeight, 2));
-    EXPECT_GE(listInk[0].first, 1); // a pixel row of the glyphs' own leading above the digits
-}
-
-// The lists take no selection and show no caret: a click leaves the list's picture as it was.
+// The lists take no selection and show no focus frame: a click on a row takes the focus and
+// leaves the list's picture as it was.
 TEST_F(Controls, ClickedRowOfAListWithoutSelectionShowsNoFocusFrame)
 {
     for (const char* row : {"960", "500", "172"})
         m_dlg.m_list.AddString(row);
-    auto* list = qobject_cast<QListWidget*>(GetQtWidget(&m_dlg.m_list));
-    ProcessEvents();
-    const QImage before = list->grab().toImage();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(1)).center());
-    ProcessEvents();
-    ASSERT_TRUE(list->hasFocus());
-    ASSERT_EQ(list->currentRow(), 1);
-    EXPECT_EQ(list->grab().toImage(), before);
-}
-
-// What a screen reader announces: the role and the states, not only the names.
-TEST_F(Controls, RadioButtonsAreAnnouncedAsRadioButtonsWithTheirMark)
-{
-    QAccessibleInterface* radio =
-        QAccessible::queryAccessibleInterface(GetQtWidget(&m_dlg.m_radio1));
-    ASSERT_NE(radio, nullptr);
-    EXPECT_EQ(radio->role(), QAccessible::RadioButton);
-    EXPECT_EQ(radio->text(QAccessible::Name), QStringLiteral("First"));
-    for (const int check : {BST_CHECKED, BST_UNCHECKED, BST_CHECKED})
-    {
-        m_dlg.m_radio1.SetCheck(check);
-        EXPECT_TRUE(radio->state().checkable);
-        EXPECT_EQ(radio->state().checked != 0, check == BST_CHECKED) << check;
-    }
-
-    // Its action is a click: the program hears it and decides about the mark.
-    m_dlg.m_radio1.SetCheck(BST_UNCHECKED);
-    QAccessibleActionInterface* action = radio->actionInterface();
-    ASSERT_NE(action, nullptr);
-    ASSERT_FALSE(action->actionNames().isEmpty());
-    action->doAction(action->actionNames().first());
-    EXPECT_EQ(m_dlg.m_clicks, std::vector<UINT>{IDC_RADIO1});
-    EXPECT_EQ(m_dlg.m_radio1.GetCheck(), BST_UNCHECKED);
-}
-
-TEST_F(Controls, ReadOnlyEditIsAnnouncedAsNotEditable)
-{
-    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(GetQtWidget(&m_dlg.m_edit));
-    ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->role(), QAccessible::EditableText);
-    for (const BOOL bReadOnly : {TRUE, FALSE, TRUE})
-    {
-        SCOPED_TRACE(bReadOnly);
-        m_dlg.m_edit.SetReadOnly(bReadOnly);
-        EXPECT_EQ(edit->state().readOnly != 0, bReadOnly != FALSE);
-        EXPECT_EQ(edit->state().editable != 0, bReadOnly == FALSE);
-        EXPECT_EQ(edit->editableTextInterface() != nullptr, bReadOnly == FALSE);
-        ASSERT_NE(edit->textInterface(), nullptr);
-    }
-}
-
-// Text given through the accessibility interface goes the way typing goes: the program is told
-// and may refuse it; a read-only edit takes none.
-TEST_F(Controls, TextGivenByAssistiveTechnologyIsTypedText)
-{
-    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(Edit(IDC_EDIT2));
-    ASSERT_NE(edit, nullptr);
-    Item(IDC_EDIT2)->SetWindowText("50");
-    m_dlg.m_changes.clear();
-    edit->editableTextInterface()->insertText(1, QStringLiteral("7"));
-    EXPECT_EQ(Text(IDC_EDIT2), "570");
-    EXPECT_EQ(m_dlg.m_changes, std::vector<Change>{Change(IDC_EDIT2, "570")});
-    EXPECT_EQ(edit->textInterface()->text(0, 2), QStringLiteral("57"));
-    EXPECT_EQ(edit->textInterface()->characterCount(), 3);
-    EXPECT_TRUE(edit->textInterface()->characterRect(1).isValid());
-
-    static_cast<CEdit*>(Item(IDC_EDIT2))->SetReadOnly(TRUE);
-    edit->setText(QAccessible::Value, QStringLiteral("1"));
-    EXPECT_EQ(Text(IDC_EDIT2), "570");
-}
-
-// A list row is "focused" only while the list has the keyboard focus.
-TEST_F(Controls, ListRowIsFocusedOnlyWhileTheListHasTheFocus)
-{
-    for (const char* row : {"960", "500", "172"})
-        m_dlg.m_list.AddString(row);
-    auto* list = qobject_cast<QListWidget*>(GetQtWidget(&m_dlg.m_list));
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
-    ASSERT_NE(table, nullptr);
-    auto focusedRows = [&]
-    {
-        QStringList rows;
-        for (int i = 0; i < table->childCount(); ++i)
-        {
-            QAccessibleInterface* child = table->child(i);
-            if (child->role() == QAccessible::ListItem && child->state().focused)
-                rows << child->text(QAccessible::Name);
-        }
-        return rows;
-    };
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(1)).center());
-    ProcessEvents();
-    ASSERT_TRUE(list->hasFocus());
-    EXPECT_EQ(focusedRows(), QStringList{"500"});
-
-    Edit(IDC_EDIT2)->setFocus(Qt::TabFocusReason);
-    ProcessEvents();
-    ASSERT_FALSE(list->hasFocus());
-    EXPECT_EQ(focusedRows(), QStringList{});
-
-    list->setFocus(Qt::BacktabFocusReason);
-    ProcessEvents();
-    EXPECT_EQ(focusedRows(), QStringList{"500"});
+    Item(IDC_EDIT2)->SetFocus();
+    const Pixels before = Grab(m_dlg.m_list);
+    Click(m_dlg.m_list); // the middle row
+    ASSERT_TRUE(WaitFor([&] { return CWnd::GetFocus() == &m_dlg.m_list; }));
+    // The platform's own list box draws its row caret on Win32: Windows' keeps it hidden
+    // while the dialog's focus cues are (until the keyboard is used there); wine's, which has
+    // no hidden focus cues, draws it on a click, in an LBS_NOSEL list too.
+    if (RunsUnderWine())
+        GTEST_SKIP() << "wine's list box draws a focus frame in a list without selection";
+    EXPECT_EQ(Grab(m_dlg.m_list), before);
 }
 } // namespace

@@ -1,10 +1,5 @@
 // Data exchange: binding once, moving texts in both directions, the length limit.
-#include "QtBridge.h"
 #include "TestDialog.h"
-#include "TestSupport.h"
-
-#include <QLineEdit>
-#include <QTest>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,6 @@
-// Dialog units: base units 6 x 13, each edge rounded by itself, halves up.
-#include "QtBridge.h"
+// Dialog units: base units 6 x 13, each edge rounded by itself, halves up; the dialog font.
 #include "TestDialog.h"
-#include "TestSupport.h"
-
-#include <QWidget>
+#include "UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +42,15 @@ TEST(DialogUnits, DialogAndControlsTakeTheirPixelPlaces)
     ASSERT_TRUE(dlg.CreateModeless());
     CRect client;
     dlg.GetClientRect(&client);
-    EXPECT_EQ(client, CRect(0, 0, 315, 130)); // 210 x 80 units
-    QWidget* edit = GetQtWidget(dlg.GetDlgItem(IDC_EDIT));
-    EXPECT_EQ(edit->geometry(), QRect(15, 16, 60, 20)); // 10, 10, 40 x 12 units
-    QWidget* ok = GetQtWidget(dlg.GetDlgItem(IDOK));
-    EXPECT_EQ(ok->geometry(), QRect(225, 11, 75, 23)); // 150, 7, 50 x 14 units
+    // Where the platform maps the template (Win32), these places come from the dialog font's
+    // own base units, which must be 6 x 13 for the layout: 6 x 12 would give a client 120 high.
+    EXPECT_EQ(client, CRect(0, 0, 315, 130));                                  // 210 x 80 units
+    EXPECT_EQ(RectInParent(*dlg.GetDlgItem(IDC_EDIT)), CRect(15, 16, 75, 36)); // 10, 10, 40 x 12
+    EXPECT_EQ(RectInParent(*dlg.GetDlgItem(IDOK)), CRect(225, 11, 300, 34));   // 150, 7, 50 x 14
     dlg.DestroyWindow();
 }
 
-TEST(DialogUnits, DialogFontIsServedByAMetricCompatibleSans)
+TEST(DialogUnits, DialogFontIsMsSansSerifOf8Points)
 {
     CTestDlg dlg;
     ASSERT_TRUE(dlg.CreateModeless());
@@ -61,10 +58,6 @@ TEST(DialogUnits, DialogFontIsServedByAMetricCompatibleSans)
     ASSERT_TRUE(dlg.GetFont() != nullptr && dlg.GetFont()->GetLogFont(&lf));
     EXPECT_STREQ(lf.lfFaceName, "MS Sans Serif");
     EXPECT_EQ(lf.lfHeight, -11); // 8 points at 96 dpi
-    const QFont font = GetQtWidget(dlg.GetDlgItem(IDC_LABEL))->font();
-    // Ten elevenths of the 11-pixel em, where the stand-in's widths match the layout's.
-    EXPECT_EQ(font.pixelSize(), 10);
-    EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
     dlg.DestroyWindow();
 
     LOGFONT gui{};

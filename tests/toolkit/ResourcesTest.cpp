@@ -1,12 +1,8 @@
 // The resource registry: strings, icons (shared handles, drawn at the icon size), window icons
 // and icon statics.
 #include "Canvas.h"
-#include "QtBridge.h"
 #include "TestDialog.h"
-#include "TestSupport.h"
-
-#include <QIcon>
-#include <QWidget>
+#include "UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -81,14 +77,13 @@ TEST(Resources, DialogIconsAndIconStatics)
     EXPECT_EQ(dlg.SetIcon(icon, TRUE), nullptr);
     EXPECT_EQ(dlg.SetIcon(icon, FALSE), nullptr);
     EXPECT_EQ(dlg.GetIcon(TRUE), icon);
-    EXPECT_FALSE(GetQtTopLevel(&dlg)->windowIcon().isNull());
     EXPECT_EQ(dlg.SetIcon(nullptr, TRUE), icon);
 
     // An icon static shows the icon its text names.
     CStatic* pStatic = static_cast<CStatic*>(dlg.GetDlgItem(IDC_LABEL));
-    ASSERT_EQ(pStatic->SetIcon(icon), nullptr);
     pStatic->ModifyStyle(SS_TYPEMASK, SS_ICON);
-    EXPECT_GT(CountPixels(GrabImage(*pStatic), qRgb(255, 0, 0)), 0);
+    ASSERT_EQ(pStatic->SetIcon(icon), nullptr);
+    EXPECT_GT(Grab(*pStatic).Count(0xFF0000), 0);
     dlg.DestroyWindow();
 }
 

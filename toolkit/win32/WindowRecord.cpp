@@ -97,6 +97,81 @@ template <typename T> w32::Native N(T handle)
 {
     return reinterpret_cast<w32::Native>(handle);
 }
+
+// The platform's messages by which the user changes an edit's text.
+constexpr unsigned kWmKeyDown = 0x0100;
+constexpr unsigned kWmChar = 0x0102;
+constexpr unsigned kWmCut = 0x0300;
+constexpr unsigned kWmPaste = 0x0302;
+constexpr unsigned kWmClear = 0x0303;
+constexpr unsigned kWmUndo = 0x0304;
+constexpr unsigned kEmUndo = 0x00C7;
+constexpr unsigned kEmGetSel = 0x00B0;
+
+// An edit's text and selection as the user's input found them. The platform's edit puts the
+// caret at the start for any text written to it; a handler that refuses the input by writing
+// this text back must instead leave the caret and the selection where they were, so that the
+// next keystroke lands where the user meant it.
+struct UserEdit
+{
+    WndCore* core = nullptr;
+    std::string text;
+    w32::Lp start = 0;
+    w32::Lp end = 0;
+    bool bTakenBack = false;
+};
+std::vector<UserEdit*>& UserEdits()
+{
+    static std::vector<UserEdit*> list;
+    return list;
+}
+
+bool IsUserEditMessage(unsigned message)
+{
+    switch (message)
+    {
+    case kWmKeyDown: // Delete
+    case kWmChar:
+    case kWmCut:
+    case kWmPaste:
+    case kWmClear:
+    case kWmUndo:
+    case kEmUndo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+w32::Lp DeliverUserEdit(WndCore* core, w32::Native hWnd, unsigned message, w32::Wp wParam,
+                        w32::Lp lParam)
+{
+    UserEdit edit;
+    edit.core = core;
+    edit.text = NativeText(hWnd);
+    DWORD start = 0;
+    DWORD end = 0;
+    w32::CallOriginal(hWnd, kEmGetSel, reinterpret_cast<w32::Wp>(&start),
+                      reinterpret_cast<w32::Lp>(&end));
+    edit.start = static_cast<w32::Lp>(start);
+    edit.end = static_cast<w32::Lp>(end);
+    UserEdits().push_back(&edit);
+    const w32::Lp result = w32::CallOriginal(hWnd, message, wParam, lParam);
+    UserEdits().pop_back();
+    if (edit.bTakenBack && tk::IsLiveWindow(core) && core->hwnd == hWnd &&
+        NativeText(hWnd) == edit.text)
+        w32::CallOriginal(hWnd, EM_SETSEL, static_cast<w32::Wp>(edit.start), edit.end);
+    return result;
+}
+
+// Notes a text the program writes to an edit while the user's input to it is handled: the
+// input is taken back when the text is the one the input found.
+void NoteProgramText(WndCore* core, const char* text)
+{
+    for (UserEdit* edit : UserEdits())
+        if (edit->core == core)
+            edit->bTakenBack = edit->text == (text != nullptr ? text : "");
+}
 } // namespace
 
 long g_nAllPaints = 0;
@@ -246,6 +321,8 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
     case WM_MOUSELEAVE:
         return tk::Dispatch(core, message, wParam, lParam);
     default:
+        if (core->kind == tk::WndKind::Edit && IsUserEditMessage(message))
+            return DeliverUserEdit(core, hWnd, message, wParam, lParam);
         return CallOriginal(hWnd, message, wParam, lParam);
     }
 }
@@ -267,6 +344,8 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
     case WM_SETTEXT:
     {
+        if (core->kind == WndKind::Edit)
+            NoteProgramText(core, reinterpret_cast<LPCTSTR>(lParam));
         const std::wstring text = w32::Wide(reinterpret_cast<LPCTSTR>(lParam));
         const LRESULT result =
             w32::CallOriginal(h, message, 0, reinterpret_cast<w32::Lp>(text.c_str()));
@@ -332,6 +411,9 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     case LB_ADDSTRING:
     case LB_INSERTSTRING:
     {
+        // A null text is no row; made wide it would pass on as an empty one.
+        if (lParam == 0)
+            return LB_ERR;
         const std::wstring text = w32::Wide(reinterpret_cast<LPCTSTR>(lParam));
         return w32::CallOriginal(h, message, wParam, reinterpret_cast<w32::Lp>(text.c_str()));
     }
