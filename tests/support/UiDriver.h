@@ -79,3 +79,18 @@ std::optional<std::string> AccessibleName(const CWnd& wnd);
 Pixels Grab(const CWnd& wnd);
 // Writes the picture under the build folder's screenshots/ directory for review.
 void SaveScreenshot(const Pixels& pixels, const char* name);
+
+// Keys beyond Key: the space bar and the numeric keypad's Enter.
+enum class OtherKey
+{
+    Space,
+    KeypadEnter,
+};
+// Gives the window the focus and presses the key there.
+void PressOtherKey(const CWnd& wnd, OtherKey key);
+// Asks the top-level window to close as the window system does for its close box or Alt+F4.
+void RequestClose(const CWnd& topLevel);
+// The screen's area for windows (without task bars), in screen coordinates.
+CRect ScreenWorkArea();
+// Chooses the item at that position of the top-level window's menu bar as the user does.
+void ChooseMenuBarItem(const CWnd& topLevel, int nPosition);

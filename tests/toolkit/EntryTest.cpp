@@ -1,10 +1,15 @@
-// The program entry: run with a German user locale, the program starts in the "C" locale.
+// The program entry: run with a German user locale (on Windows the user's regional settings
+// with a decimal comma), the program starts in the "C" locale.
 #include "Toolkit.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstring>
+#include <functional>
+
+// Runs run with the user's locale set to locale and puts the old one back (EntryUserLocale.cpp).
+int RunInUserLocale(const char* locale, const std::function<int()>& run);
 
 namespace
 {
@@ -24,14 +29,14 @@ private:
 
 CEntryTestApp theApp;
 
-TEST(ProgramEntry, InitInstanceRunsInTheCLocaleAfterQtStarted)
+TEST(ProgramEntry, InitInstanceRunsInTheCLocaleAfterTheBackEndStarted)
 {
     EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
     EXPECT_STREQ(std::localeconv()->decimal_point, ".");
     EXPECT_EQ(AfxGetApp(), &theApp);
     EXPECT_EQ(theApp.m_strAppName, "toolkit_entry_tests");
 
-    // The environment does name a German locale, so Qt had something to switch to.
+    // The user's locale does have a decimal comma, so the back end had something to switch to.
     const char* user = std::setlocale(LC_ALL, "");
     if (user == nullptr)
         GTEST_SKIP() << "the German user locale is not installed";
@@ -43,5 +48,5 @@ TEST(ProgramEntry, InitInstanceRunsInTheCLocaleAfterQtStarted)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    return AfxWinMain(argc, argv);
+    return RunInUserLocale("de_DE.UTF-8", [&] { return AfxWinMain(argc, argv); });
 }

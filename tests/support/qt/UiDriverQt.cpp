@@ -12,8 +12,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -220,7 +223,12 @@ CRect RectInParent(const CWnd& wnd)
     QWidget* widget = GetQtWidget(&wnd);
     if (widget == nullptr)
         return CRect(0, 0, 0, 0);
-    const QRect r = widget->isWindow() ? widget->frameGeometry() : widget->geometry();
+    // A dialog's widget is its client area inside its top level; the frame is the top level's.
+    QWidget* top = GetQtTopLevel(&wnd);
+    const bool bTopLevel = top != nullptr && GetHwndOfWidget(top) == wnd.m_hWnd;
+    const QRect r = bTopLevel            ? top->frameGeometry()
+                    : widget->isWindow() ? widget->frameGeometry()
+                                         : widget->geometry();
     return CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
 }
 
@@ -252,4 +260,49 @@ void SaveScreenshot(const Pixels& pixels, const char* name)
         for (int x = 0; x < pixels.cx; ++x)
             image.setPixel(x, y, 0xFF000000u | pixels.At(x, y));
     SaveScreenshot(image, name);
+}
+
+void PressOtherKey(const CWnd& wnd, OtherKey key)
+{
+    QWidget* widget = Focused(wnd);
+    if (widget == nullptr)
+        return;
+    switch (key)
+    {
+    case OtherKey::Space:
+        QTest::keyClick(widget, Qt::Key_Space);
+        break;
+    case OtherKey::KeypadEnter:
+        QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    }
+    ProcessEvents();
+}
+
+void RequestClose(const CWnd& topLevel)
+{
+    // What Qt does for the window manager's close request.
+    if (QWidget* top = GetQtTopLevel(&topLevel))
+        top->close();
+    ProcessEvents();
+}
+
+CRect ScreenWorkArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return CRect(0, 0, 0, 0);
+    const QRect r = screen->availableGeometry();
+    return CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}
+
+void ChooseMenuBarItem(const CWnd& topLevel, int nPosition)
+{
+    QWidget* top = GetQtTopLevel(&topLevel);
+    auto* bar = top != nullptr ? top->findChild<QMenuBar*>() : nullptr;
+    if (bar == nullptr || nPosition < 0 || nPosition >= bar->actions().size())
+        return;
+    QAction* action = bar->actions().at(nPosition);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+    ProcessEvents();
 }

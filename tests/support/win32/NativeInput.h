@@ -44,3 +44,15 @@ namespace native
 unsigned After(int ms, void (*fn)(void*), void* context);
 void Cancel(unsigned nTimer);
 } // namespace native
+
+namespace native
+{
+// A press of the virtual key as the keyboard gives it: with the extended-key flag when
+// extended (the keypad's Enter), with Alt held when alt.
+void PressVirtualKeyAs(int vk, bool extended, bool alt);
+// The work area of the primary screen.
+void WorkArea(int& left, int& top, int& right, int& bottom);
+// A left click at the centre of the menu bar item at that position, through the input queue;
+// false when the window has no such item.
+bool ClickMenuBarItem(void* hWnd, int nPosition);
+} // namespace native
