@@ -7,9 +7,14 @@
 #include <clocale>
 #include <cstring>
 #include <functional>
+#include <string>
 
 // Runs run with the user's locale set to locale and puts the old one back (EntryUserLocale.cpp).
 int RunInUserLocale(const char* locale, const std::function<int()>& run);
+// The decimal separator of the user's locale as the platform's programs read it: the C
+// library's for the environment's locale on Linux, the regional settings' on Windows; empty
+// when that locale is not installed. Leaves the process's locale as it is.
+std::string UserDecimalSeparator();
 
 namespace
 {
@@ -37,11 +42,11 @@ TEST(ProgramEntry, InitInstanceRunsInTheCLocaleAfterTheBackEndStarted)
     EXPECT_EQ(theApp.m_strAppName, "toolkit_entry_tests");
 
     // The user's locale does have a decimal comma, so the back end had something to switch to.
-    const char* user = std::setlocale(LC_ALL, "");
-    if (user == nullptr)
+    const std::string user = UserDecimalSeparator();
+    if (user.empty())
         GTEST_SKIP() << "the German user locale is not installed";
-    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
-    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(user, ",");
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
 }
 } // namespace
 

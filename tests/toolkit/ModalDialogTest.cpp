@@ -50,7 +50,17 @@ TEST_P(ModalEnding, KeyEndsTheRunWithTheButtonItPresses)
     const INT_PTR result = RunModal(dlg,
                                     [&]
                                     {
-                                        CWnd& focus = Item(dlg, c.focusId);
+                                        CWnd* pFocus = &Item(dlg, c.focusId);
+                                        if (c.focusId == IDCANCEL)
+                                        {
+                                            // The default button follows the focus only as the
+                                            // user moves it: Tab from the default button.
+                                            PressKey(Item(dlg, IDOK), Key::Tab);
+                                            pFocus = CWnd::GetFocus();
+                                            ASSERT_NE(pFocus, nullptr);
+                                            ASSERT_EQ(pFocus->GetDlgCtrlID(), IDCANCEL);
+                                        }
+                                        CWnd& focus = *pFocus;
                                         if (c.focusId == IDC_EDIT)
                                             TypeKeys(focus, "123");
                                         switch (c.key)
@@ -101,8 +111,13 @@ TEST(ModalDialog, EndingInOnInitDialogReturnsWithoutShowing)
     EXPECT_EQ(dlg.m_nInitDialog, 1);
     EXPECT_EQ(dlg.m_hWnd, nullptr);
     ProcessEvents();
-    // A dialog that showed would have been activated and painted.
-    EXPECT_TRUE(dlg.m_activations.empty());
+    // A dialog that showed would have been activated and painted. On Win32 the dialog manager
+    // gives the first control the focus right after WM_INITDIALOG, which activates the dialog
+    // while it is still hidden; there only the paints tell.
+    if (!IsWin32BackEnd())
+    {
+        EXPECT_TRUE(dlg.m_activations.empty()) << ::testing::PrintToString(dlg.m_activations);
+    }
     EXPECT_EQ(dlg.m_nPaints, 0);
 }
 

@@ -175,13 +175,18 @@ void tk::UpdateWindow(HWND hWnd)
 BOOL tk::RedrawWindow(HWND hWnd, UINT flags)
 {
     WndCore* core = Live(hWnd);
+    // The toolkit's full redraw includes the visible children (CWnd.h); the platform includes
+    // them only when asked.
+    if ((flags & RDW_INVALIDATE) != 0)
+        flags |= RDW_ALLCHILDREN;
     return core != nullptr && w32::RedrawWindow(core->hwnd, flags) ? TRUE : FALSE;
 }
 
 UINT_PTR tk::SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT nElapse)
 {
     WndCore* core = Live(hWnd);
-    if (core == nullptr)
+    // The platform would give a timer of ID 0 an ID of its own; the toolkit refuses it.
+    if (core == nullptr || nIDEvent == 0)
         return 0;
     const UINT_PTR id = w32::SetTimer(core->hwnd, nIDEvent, nElapse);
     if (id != 0)
