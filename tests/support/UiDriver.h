@@ -89,3 +89,18 @@ void MovePointer(const CWnd& wnd, CPoint point);
 // Whether the Win32 platform beneath is wine (false on the Qt back end): for narrowing a check
 // where wine falls short of Windows, never for widening one.
 bool RunsUnderWine();
+
+// Keys beyond Key: the space bar and the numeric keypad's Enter.
+enum class OtherKey
+{
+    Space,
+    KeypadEnter,
+};
+// Gives the window the focus and presses the key there.
+void PressOtherKey(const CWnd& wnd, OtherKey key);
+// Asks the top-level window to close as the window system does for its close box or Alt+F4.
+void RequestClose(const CWnd& topLevel);
+// The screen's area for windows (without task bars), in screen coordinates.
+CRect ScreenWorkArea();
+// Chooses the item at that position of the top-level window's menu bar as the user does.
+void ChooseMenuBarItem(const CWnd& topLevel, int nPosition);

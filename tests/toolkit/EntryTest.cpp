@@ -1,10 +1,20 @@
-// The program entry: run with a German user locale, the program starts in the "C" locale.
+// The program entry: run with a German user locale (on Windows the user's regional settings
+// with a decimal comma), the program starts in the "C" locale.
 #include "Toolkit.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstring>
+#include <functional>
+#include <string>
+
+// Runs run with the user's locale set to locale and puts the old one back (EntryUserLocale.cpp).
+int RunInUserLocale(const char* locale, const std::function<int()>& run);
+// The decimal separator of the user's locale as the platform's programs read it: the C
+// library's for the environment's locale on Linux, the regional settings' on Windows; empty
+// when that locale is not installed. Leaves the process's locale as it is.
+std::string UserDecimalSeparator();
 
 namespace
 {
@@ -24,24 +34,24 @@ private:
 
 CEntryTestApp theApp;
 
-TEST(ProgramEntry, InitInstanceRunsInTheCLocaleAfterQtStarted)
+TEST(ProgramEntry, InitInstanceRunsInTheCLocaleAfterTheBackEndStarted)
 {
     EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
     EXPECT_STREQ(std::localeconv()->decimal_point, ".");
     EXPECT_EQ(AfxGetApp(), &theApp);
     EXPECT_EQ(theApp.m_strAppName, "toolkit_entry_tests");
 
-    // The environment does name a German locale, so Qt had something to switch to.
-    const char* user = std::setlocale(LC_ALL, "");
-    if (user == nullptr)
+    // The user's locale does have a decimal comma, so the back end had something to switch to.
+    const std::string user = UserDecimalSeparator();
+    if (user.empty())
         GTEST_SKIP() << "the German user locale is not installed";
-    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
-    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(user, ",");
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    return AfxWinMain(argc, argv);
+    return RunInUserLocale("de_DE.UTF-8", [&] { return AfxWinMain(argc, argv); });
 }

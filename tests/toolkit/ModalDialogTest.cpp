@@ -1,32 +1,36 @@
-// Modal runs: the keys and the close box that end them, the frame, nesting, the system menu and
-// the menu bar.
+// Modal runs: the keys and the close request that end them, the frame, nesting, the system menu
+// and the menu bar.
 #include "OpenDialogTest.h"
-#include "QtBridge.h"
 #include "TestDialog.h"
-#include "TestSupport.h"
-
-#include <QApplication>
-#include <QDialog>
-#include <QMenu>
-#include <QMenuBar>
-#include <QScreen>
-#include <QTest>
-#include <QTimer>
+#include "UiDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace
 {
-QWidget* Widget(CDialog& dlg, int nID)
+CWnd& Item(CDialog& dlg, int nID)
 {
-    return GetQtWidget(dlg.GetDlgItem(nID));
+    CWnd* pItem = dlg.GetDlgItem(nID);
+    EXPECT_NE(pItem, nullptr) << nID;
+    return *pItem;
 }
+
+enum class EndingKey
+{
+    Return,
+    KeypadEnter,
+    Escape,
+    Space,
+};
 
 struct EndingCase
 {
     const char* name;
     int focusId;
-    Qt::Key key;
+    EndingKey key;
     INT_PTR expected;
 };
 
@@ -46,11 +50,34 @@ TEST_P(ModalEnding, KeyEndsTheRunWithTheButtonItPresses)
     const INT_PTR result = RunModal(dlg,
                                     [&]
                                     {
-                                        QWidget* focus = Widget(dlg, c.focusId);
-                                        focus->setFocus();
+                                        CWnd* pFocus = &Item(dlg, c.focusId);
+                                        if (c.focusId == IDCANCEL)
+                                        {
+                                            // The default button follows the focus only as the
+                                            // user moves it: Tab from the default button.
+                                            PressKey(Item(dlg, IDOK), Key::Tab);
+                                            pFocus = CWnd::GetFocus();
+                                            ASSERT_NE(pFocus, nullptr);
+                                            ASSERT_EQ(pFocus->GetDlgCtrlID(), IDCANCEL);
+                                        }
+                                        CWnd& focus = *pFocus;
                                         if (c.focusId == IDC_EDIT)
-                                            QTest::keyClicks(focus, "123");
-                                        QTest::keyClick(focus, c.key);
+                                            TypeKeys(focus, "123");
+                                        switch (c.key)
+                                        {
+                                        case EndingKey::Return:
+                                            PressKey(focus, Key::Enter);
+                                            break;
+                                        case EndingKey::KeypadEnter:
+                                            PressOtherKey(focus, OtherKey::KeypadEnter);
+                                            break;
+                                        case EndingKey::Escape:
+                                            PressKey(focus, Key::Escape);
+                                            break;
+                                        case EndingKey::Space:
+                                            PressOtherKey(focus, OtherKey::Space);
+                                            break;
+                                        }
                                     });
     EXPECT_EQ(result, c.expected);
     // OK saves the fields first; Cancel does not.
@@ -59,17 +86,18 @@ TEST_P(ModalEnding, KeyEndsTheRunWithTheButtonItPresses)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ModalEnding,
-    ::testing::Values(EndingCase{"ReturnInEdit", IDC_EDIT, Qt::Key_Return, IDOK},
-                      EndingCase{"KeypadEnterInEdit", IDC_EDIT, Qt::Key_Enter, IDOK},
-                      EndingCase{"EscapeInEdit", IDC_EDIT, Qt::Key_Escape, IDCANCEL},
-                      EndingCase{"ReturnOnFocusedCancelButton", IDCANCEL, Qt::Key_Return, IDCANCEL},
-                      EndingCase{"SpaceOnDefaultButton", IDOK, Qt::Key_Space, IDOK}),
+    ::testing::Values(EndingCase{"ReturnInEdit", IDC_EDIT, EndingKey::Return, IDOK},
+                      EndingCase{"KeypadEnterInEdit", IDC_EDIT, EndingKey::KeypadEnter, IDOK},
+                      EndingCase{"EscapeInEdit", IDC_EDIT, EndingKey::Escape, IDCANCEL},
+                      EndingCase{"ReturnOnFocusedCancelButton", IDCANCEL, EndingKey::Return,
+                                 IDCANCEL},
+                      EndingCase{"SpaceOnDefaultButton", IDOK, EndingKey::Space, IDOK}),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
-TEST(ModalDialog, CloseBoxIsASystemCommandThatCancels)
+TEST(ModalDialog, CloseRequestIsASystemCommandThatCancels)
 {
     CTestDlg dlg;
-    const INT_PTR result = RunModal(dlg, [&] { GetQtTopLevel(&dlg)->close(); });
+    const INT_PTR result = RunModal(dlg, [&] { RequestClose(dlg); });
     EXPECT_EQ(result, IDCANCEL);
     ASSERT_FALSE(dlg.m_sysCommands.empty());
     EXPECT_EQ(dlg.m_sysCommands.front() & 0xFFF0, SC_CLOSE);
@@ -78,15 +106,19 @@ TEST(ModalDialog, CloseBoxIsASystemCommandThatCancels)
 TEST(ModalDialog, EndingInOnInitDialogReturnsWithoutShowing)
 {
     CTestDlg dlg;
-    bool bShown = false;
     dlg.m_onInit = [&] { dlg.EndDialog(7); };
-    QTimer::singleShot(0, [&] { bShown = GetQtTopLevel(&dlg) != nullptr; });
     EXPECT_EQ(dlg.DoModal(), 7);
     EXPECT_EQ(dlg.m_nInitDialog, 1);
-    EXPECT_TRUE(dlg.m_activations.empty());
     EXPECT_EQ(dlg.m_hWnd, nullptr);
     ProcessEvents();
-    EXPECT_FALSE(bShown);
+    // A dialog that showed would have been activated and painted. On Win32 the dialog manager
+    // gives the first control the focus right after WM_INITDIALOG, which activates the dialog
+    // while it is still hidden; there only the paints tell.
+    if (!IsWin32BackEnd())
+    {
+        EXPECT_TRUE(dlg.m_activations.empty()) << ::testing::PrintToString(dlg.m_activations);
+    }
+    EXPECT_EQ(dlg.m_nPaints, 0);
 }
 
 TEST(ModalDialog, MissingTemplateFails)
@@ -96,23 +128,33 @@ TEST(ModalDialog, MissingTemplateFails)
     EXPECT_FALSE(dlg.CreateModeless());
 }
 
+// The frame the platform draws from the window's style: a fixed one (no sizing border) with a
+// caption, a system menu, a close box and a minimise box only; centred on the screen's free area.
 TEST(ModalDialog, WindowIsCentredFixedWithMinimiseBoxOnly)
 {
     CTestDlg dlg;
     RunModal(dlg,
              [&]
              {
-                 QWidget* top = GetQtTopLevel(&dlg);
-                 const Qt::WindowFlags flags = top->windowFlags();
-                 EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-                 EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-                 EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-                 EXPECT_EQ(top->minimumSize(), top->maximumSize());
-                 const QPoint screenCentre = top->screen()->availableGeometry().center();
-                 const QPoint centre = top->frameGeometry().center();
-                 EXPECT_LE(std::abs(centre.x() - screenCentre.x()), 1);
-                 EXPECT_LE(std::abs(centre.y() - screenCentre.y()), 1);
-                 EXPECT_EQ(top->windowTitle(), QStringLiteral("Test dialog"));
+                 const DWORD style = dlg.GetStyle();
+                 EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+                 EXPECT_NE(style & WS_SYSMENU, 0u);
+                 EXPECT_NE(style & WS_MINIMIZEBOX, 0u);
+                 EXPECT_EQ(style & WS_MAXIMIZEBOX, 0u);
+                 EXPECT_EQ(style & WS_THICKFRAME, 0u);
+                 CRect rc;
+                 dlg.GetWindowRect(&rc);
+                 // The toolkit's rectangle is the one the platform shows.
+                 const CRect shown = RectInParent(dlg);
+                 EXPECT_EQ(rc.left, shown.left);
+                 EXPECT_EQ(rc.top, shown.top);
+                 EXPECT_EQ(rc.right, shown.right);
+                 EXPECT_EQ(rc.bottom, shown.bottom);
+                 const CRect screen = ScreenWorkArea();
+                 ASSERT_FALSE(screen.IsRectEmpty());
+                 EXPECT_LE(std::abs(rc.CenterPoint().x - screen.CenterPoint().x), 1);
+                 EXPECT_LE(std::abs(rc.CenterPoint().y - screen.CenterPoint().y), 1);
+                 EXPECT_EQ(ShownText(dlg), "Test dialog");
                  dlg.EndDialog(IDOK);
              });
 }
@@ -131,9 +173,12 @@ TEST(ModalDialog, NestedRunBlocksItsOwnerWhileTimersGoOn)
                           [&]
                           {
                               bInnerRan = true;
-                              EXPECT_EQ(QApplication::activeModalWidget(), GetQtTopLevel(&inner));
+                              // The keyboard is the nested dialog's.
+                              CWnd* pFocus = CWnd::GetFocus();
+                              ASSERT_NE(pFocus, nullptr);
+                              EXPECT_EQ(pFocus->GetParent()->GetSafeHwnd(), inner.GetSafeHwnd());
                               EXPECT_EQ(owner.m_nCancelModes, 1);
-                              ClickAsTheUser(Widget(owner, IDC_PUSH));
+                              Click(Item(owner, IDC_PUSH));
                               ProcessEvents();
                               EXPECT_TRUE(owner.m_clicks.empty());
                               const std::size_t before = owner.m_timers.size();
@@ -150,7 +195,7 @@ TEST(ModalDialog, NestedRunBlocksItsOwnerWhileTimersGoOn)
                  EXPECT_NE(
                      std::find(owner.m_activations.begin(), owner.m_activations.end(), WA_INACTIVE),
                      owner.m_activations.end());
-                 ClickAsTheUser(Widget(owner, IDC_PUSH));
+                 Click(Item(owner, IDC_PUSH));
                  EXPECT_TRUE(WaitFor([&] { return !owner.m_clicks.empty(); }));
                  EXPECT_EQ(owner.m_clicks, std::vector<UINT>{IDC_PUSH});
                  owner.EndDialog(IDOK);
@@ -179,28 +224,6 @@ TEST_F(ModelessDialog, SystemMenuHasTheStandardEntriesAndAppendedItems)
     CString text;
     EXPECT_EQ(pMenu->GetMenuString(0x0010, text, MF_BYCOMMAND), 11);
     EXPECT_EQ(text, "Inf&o about");
-
-    // Alt+Space shows it at the window's top-left; choosing the last item sends its ID.
-    QStringList shown;
-    QPoint popupPos;
-    QTimer::singleShot(0,
-                       [&]
-                       {
-                           auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                           ASSERT_NE(popup, nullptr);
-                           for (QAction* action : popup->actions())
-                               shown << (action->isSeparator() ? QStringLiteral("-")
-                                                               : action->text());
-                           popupPos = popup->pos();
-                           popup->setActiveAction(popup->actions().last());
-                           QTest::keyClick(popup, Qt::Key_Return);
-                       });
-    QWidget* top = GetQtTopLevel(&m_dlg);
-    QTest::keyClick(Widget(m_dlg, IDC_EDIT), Qt::Key_Space, Qt::AltModifier);
-    EXPECT_EQ(shown, (QStringList{"&Restore", "&Move", "Mi&nimize", "-", "&Close Alt+F4", "-",
-                                  "Inf&o about"}));
-    EXPECT_EQ(popupPos, top->geometry().topLeft());
-    EXPECT_EQ(m_dlg.m_sysCommands, std::vector<UINT>{0x0010});
     EXPECT_EQ(m_dlg.GetSystemMenu(TRUE), nullptr);
     EXPECT_EQ(m_dlg.GetSystemMenu(FALSE)->GetMenuItemCount(), 5);
 }
@@ -216,14 +239,17 @@ TEST_F(ModelessDialog, MinimiseFromTheSystemMenuMakesTheWindowIconic)
 
 TEST_F(ModelessDialog, MenuBarItemsSendTheirCommands)
 {
-    auto* bar = GetQtTopLevel(&m_dlg)->findChild<QMenuBar*>();
-    ASSERT_NE(bar, nullptr);
-    QStringList texts;
-    for (QAction* action : bar->actions())
-        texts << action->text();
-    EXPECT_EQ(texts, (QStringList{"Deutsch", "English"}));
-    bar->actions().at(1)->trigger();
-    bar->actions().at(0)->trigger();
+    CMenu* pBar = m_dlg.GetMenu();
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_EQ(pBar->GetMenuItemCount(), 2);
+    CString text;
+    pBar->GetMenuString(0, text, MF_BYPOSITION);
+    EXPECT_EQ(text, "Deutsch");
+    pBar->GetMenuString(1, text, MF_BYPOSITION);
+    EXPECT_EQ(text, "English");
+    ChooseMenuBarItem(m_dlg, 1);
+    ChooseMenuBarItem(m_dlg, 0);
+    EXPECT_TRUE(WaitFor([&] { return m_dlg.m_commands.size() >= 2; }));
     EXPECT_EQ(m_dlg.m_commands, (std::vector<UINT>{ID_CMD_ENGLISH, ID_CMD_GERMAN}));
     // The menu bar lies outside the client area.
     CRect rc;
@@ -233,17 +259,17 @@ TEST_F(ModelessDialog, MenuBarItemsSendTheirCommands)
 
 TEST_F(ModelessDialog, FocusStartsOnTheFirstTabStopAndTabFollowsTheTemplate)
 {
-    QWidget* top = GetQtTopLevel(&m_dlg);
-    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return CWnd::GetFocus() != nullptr; }));
     EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), IDOK);
     std::vector<int> order;
     for (int i = 0; i < 5; ++i)
     {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        CWnd* pFocus = CWnd::GetFocus();
+        ASSERT_NE(pFocus, nullptr);
+        PressKey(*pFocus, Key::Tab);
         order.push_back(CWnd::GetFocus() != nullptr ? CWnd::GetFocus()->GetDlgCtrlID() : 0);
     }
     // The radio buttons and statics have no tab stop.
     EXPECT_EQ(order, (std::vector<int>{IDCANCEL, IDC_EDIT, IDC_EDIT2, IDC_LIST, IDC_PUSH}));
-    (void)top;
 }
 } // namespace

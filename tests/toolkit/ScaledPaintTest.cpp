@@ -1,3 +1,7 @@
+// Bound to the Qt back end: it paints the dialog onto Qt surfaces of a device pixel ratio above
+// one, which only Qt has. The Win32 back end is DPI-aware and draws one device pixel per logical
+// pixel (GetDevicePixelRatio is 1 there); the platform scales nothing behind its back.
+//
 // Painting on a screen that shows a logical pixel with more device pixels (a scale factor of
 // 1.25, 1.5 or 2): contexts and bitmaps of that ratio, transfers that copy device pixels one to
 // one, and statics whose kept faces are as sharp as text drawn straight onto the screen.

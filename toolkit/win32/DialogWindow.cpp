@@ -188,8 +188,18 @@ w32::Lp w32::InitDialog(void* record, Native hDlg, Native hFocus)
         core->pMenuBar->m_pChangedContext = core;
         // The menu bar lies outside the client area, which keeps its size.
         const Rect client = GetClientRect(hDlg);
+        const Rect before = w32::GetWindowRect(hDlg);
         SyncMenuBar(core->pMenuBar.get(), core);
         SizeForClient(hDlg, client.right, client.bottom);
+        if (t.x == 0 && t.y == 0)
+        {
+            // The dialog manager centred the window before it had its menu bar; keep that centre.
+            const Rect after = w32::GetWindowRect(hDlg);
+            const int cx = after.right - after.left;
+            const int cy = after.bottom - after.top;
+            w32::MoveWindow(hDlg, before.left - (cx - (before.right - before.left)) / 2,
+                            before.top - (cy - (before.bottom - before.top)) / 2, cx, cy, false);
+        }
     }
     return tk::Dispatch(core, WM_INITDIALOG, reinterpret_cast<WPARAM>(tk::RecordOfNative(hFocus)),
                         0);

@@ -428,7 +428,17 @@ BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lpPrevious)
 BOOL LineTo(HDC hdc, int x, int y)
 {
     DcCore* dc = CheckDc(hdc);
-    return dc != nullptr && w32::LineTo(dc->handle, x, y) ? TRUE : FALSE;
+    if (dc == nullptr)
+        return FALSE;
+    // The platform's wide pens leave a dot for a line of no length; the toolkit's draw nothing.
+    int px = 0;
+    int py = 0;
+    if (!w32::MoveToEx(dc->handle, x, y, &px, &py))
+        return FALSE;
+    if (px == x && py == y)
+        return TRUE;
+    w32::MoveToEx(dc->handle, px, py, nullptr, nullptr);
+    return w32::LineTo(dc->handle, x, y) ? TRUE : FALSE;
 }
 
 int FillRect(HDC hdc, LPCRECT lprc, HBRUSH hbr)

@@ -183,7 +183,8 @@ BOOL tk::RedrawWindow(HWND hWnd, UINT flags)
 UINT_PTR tk::SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT nElapse)
 {
     WndCore* core = Live(hWnd);
-    if (core == nullptr)
+    // The platform would give a timer of ID 0 an ID of its own; the toolkit refuses it.
+    if (core == nullptr || nIDEvent == 0)
         return 0;
     const UINT_PTR id = w32::SetTimer(core->hwnd, nIDEvent, nElapse);
     if (id != 0)

@@ -305,13 +305,19 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
     case WM_QUERYDRAGICON:
         return reinterpret_cast<Lp>(
             tk::NativeOfIcon(reinterpret_cast<HICON>(tk::Dispatch(core, message, 0, 0))));
+    case WM_CANCELMODE:
+        // The platform cancels the mode of an owner it disables for a modal run; the toolkit's
+        // modal run has sent the owner its WM_CANCELMODE already (CDialog.h), once.
+        if (!tk::ModalStack().empty() && tk::ModalStack().back()->owner == core &&
+            tk::ModalStack().back()->hwnd == nullptr)
+            return 0;
+        return tk::Dispatch(core, message, wParam, lParam);
     case WM_DESTROY:
     case WM_MOVE:
     case WM_SIZE:
     case WM_ENABLE:
     case WM_CLOSE:
     case WM_SHOWWINDOW:
-    case WM_CANCELMODE:
     case WM_SYSCOMMAND:
     case WM_TIMER:
     case WM_MOUSEMOVE:

@@ -13,8 +13,11 @@
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -221,7 +224,12 @@ CRect RectInParent(const CWnd& wnd)
     QWidget* widget = GetQtWidget(&wnd);
     if (widget == nullptr)
         return CRect(0, 0, 0, 0);
-    const QRect r = widget->isWindow() ? widget->frameGeometry() : widget->geometry();
+    // A dialog's widget is its client area inside its top level; the frame is the top level's.
+    QWidget* top = GetQtTopLevel(&wnd);
+    const bool bTopLevel = top != nullptr && GetHwndOfWidget(top) == wnd.m_hWnd;
+    const QRect r = bTopLevel            ? top->frameGeometry()
+                    : widget->isWindow() ? widget->frameGeometry()
+                                         : widget->geometry();
     return CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
 }
 
@@ -284,4 +292,49 @@ void MovePointer(const CWnd& wnd, CPoint point)
 bool RunsUnderWine()
 {
     return false;
+}
+
+void PressOtherKey(const CWnd& wnd, OtherKey key)
+{
+    QWidget* widget = Focused(wnd);
+    if (widget == nullptr)
+        return;
+    switch (key)
+    {
+    case OtherKey::Space:
+        QTest::keyClick(widget, Qt::Key_Space);
+        break;
+    case OtherKey::KeypadEnter:
+        QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    }
+    ProcessEvents();
+}
+
+void RequestClose(const CWnd& topLevel)
+{
+    // What Qt does for the window manager's close request.
+    if (QWidget* top = GetQtTopLevel(&topLevel))
+        top->close();
+    ProcessEvents();
+}
+
+CRect ScreenWorkArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return CRect(0, 0, 0, 0);
+    const QRect r = screen->availableGeometry();
+    return CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}
+
+void ChooseMenuBarItem(const CWnd& topLevel, int nPosition)
+{
+    QWidget* top = GetQtTopLevel(&topLevel);
+    auto* bar = top != nullptr ? top->findChild<QMenuBar*>() : nullptr;
+    if (bar == nullptr || nPosition < 0 || nPosition >= bar->actions().size())
+        return;
+    QAction* action = bar->actions().at(nPosition);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+    ProcessEvents();
 }

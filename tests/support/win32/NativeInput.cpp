@@ -421,3 +421,53 @@ bool native::IsWine()
     HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
+
+void native::PressVirtualKeyAs(int vk, bool extended, bool alt)
+{
+    const DWORD flags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
+    const auto key = static_cast<WORD>(vk);
+    const auto scan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
+    std::vector<INPUT> inputs;
+    if (alt)
+        inputs.push_back(KeyInput(VK_MENU, 0x38, 0));
+    inputs.push_back(KeyInput(key, scan, flags));
+    inputs.push_back(KeyInput(key, scan, flags | KEYEVENTF_KEYUP));
+    if (alt)
+        inputs.push_back(KeyInput(VK_MENU, 0x38, KEYEVENTF_KEYUP));
+    Send(inputs);
+}
+
+void native::WorkArea(int& left, int& top, int& right, int& bottom)
+{
+    RECT rc{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &rc, 0);
+    left = rc.left;
+    top = rc.top;
+    right = rc.right;
+    bottom = rc.bottom;
+}
+
+bool native::ClickMenuBarItem(void* hWnd, int nPosition)
+{
+    HWND root = GetAncestor(H(hWnd), GA_ROOT);
+    RECT rc{};
+    if (root == nullptr || GetMenu(root) == nullptr ||
+        !GetMenuItemRect(root, GetMenu(root), static_cast<UINT>(nPosition), &rc))
+        return false;
+    if (GetForegroundWindow() != root)
+        SetForegroundWindow(root);
+    const POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    SetCursorPos(centre.x, centre.y);
+    Pump(0);
+    std::vector<INPUT> inputs(2);
+    for (INPUT& in : inputs)
+    {
+        in.type = INPUT_MOUSE;
+        in.mi.dx = centre.x;
+        in.mi.dy = centre.y;
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    Send(inputs);
+    return true;
+}

@@ -63,4 +63,13 @@ Pixels GrabClientAsShown(void* hWnd);
 void MovePointer(void* hWnd, int x, int y);
 // Whether the platform is wine: its ntdll exports wine_get_version, which Windows' lacks.
 bool IsWine();
+
+// A press of the virtual key as the keyboard gives it: with the extended-key flag when
+// extended (the keypad's Enter), with Alt held when alt.
+void PressVirtualKeyAs(int vk, bool extended, bool alt);
+// The work area of the primary screen.
+void WorkArea(int& left, int& top, int& right, int& bottom);
+// A left click at the centre of the menu bar item at that position, through the input queue;
+// false when the window has no such item.
+bool ClickMenuBarItem(void* hWnd, int nPosition);
 } // namespace native

@@ -251,3 +251,37 @@ bool RunsUnderWine()
 {
     return native::IsWine();
 }
+
+void PressOtherKey(const CWnd& wnd, OtherKey key)
+{
+    FocusOn(wnd);
+    switch (key)
+    {
+    case OtherKey::Space:
+        native::PressVirtualKeyAs(0x20, false, false);
+        break;
+    case OtherKey::KeypadEnter:
+        native::PressVirtualKeyAs(kVkReturn, true, false);
+        break;
+    }
+}
+
+void RequestClose(const CWnd& topLevel)
+{
+    // Alt+F4, which the platform's default processing turns into the close box's command.
+    FocusOn(topLevel);
+    native::PressVirtualKeyAs(0x73, false, true);
+}
+
+CRect ScreenWorkArea()
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    native::WorkArea(left, top, right, bottom);
+    return CRect(left, top, right, bottom);
+}
+
+void ChooseMenuBarItem(const CWnd& topLevel, int nPosition)
+{
+    if (void* h = Native(topLevel))
+        native::ClickMenuBarItem(h, nPosition);
+}
