@@ -9,6 +9,7 @@
 #include "Pixels.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,3 +80,10 @@ std::optional<std::string> AccessibleName(const CWnd& wnd);
 Pixels Grab(const CWnd& wnd);
 // Writes the picture under the build folder's screenshots/ directory for review.
 void SaveScreenshot(const Pixels& pixels, const char* name);
+
+// What the screen shows of the window's client area right now, without painting anything:
+// a blinking text in the phase it shows, paint counts untouched.
+Pixels ScreenPixels(const CWnd& wnd);
+// Calls fn once from the event loop ms milliseconds from now, from whichever loop runs then (a
+// modal dialog's too). The call is dropped when the returned handle is released before.
+std::shared_ptr<void> RunLater(int ms, std::function<void()> fn);

@@ -191,6 +191,15 @@ Pixels native::GrabClient(void* hWnd)
     // The window and its children finish their paints, then the screen shows them.
     RedrawWindow(H(hWnd), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     Pump(0);
+    return ScreenOfClient(hWnd);
+}
+
+Pixels native::ScreenOfClient(void* hWnd)
+{
+    Pixels pixels;
+    RECT rc{};
+    if (hWnd == nullptr || !GetClientRect(H(hWnd), &rc) || rc.right <= 0 || rc.bottom <= 0)
+        return pixels;
     GdiFlush();
     POINT origin{0, 0};
     ClientToScreen(H(hWnd), &origin);

@@ -29,6 +29,8 @@ void GetSelection(void* hEdit, int& start, int& end);
 void RectInParent(void* hWnd, int& left, int& top, int& right, int& bottom);
 // The window's client area as the screen shows it after its pending paints.
 Pixels GrabClient(void* hWnd);
+// What the screen shows of the window's client area now, without letting anything paint.
+Pixels ScreenOfClient(void* hWnd);
 // The window's text as the platform holds it (UTF-8).
 std::string Text(void* hWnd);
 // Whether the window is the active window of the platform (its top level, for a control).

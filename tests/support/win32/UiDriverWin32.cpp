@@ -230,3 +230,42 @@ void SaveScreenshot(const Pixels& pixels, const char* name)
 {
     native::WriteBmp(pixels, std::string(WEGBILD_SCREENSHOT_DIR) + "/" + name + ".bmp");
 }
+
+Pixels ScreenPixels(const CWnd& wnd)
+{
+    void* h = Native(wnd);
+    return h != nullptr ? native::ScreenOfClient(h) : Pixels{};
+}
+
+namespace
+{
+struct LaterCall
+{
+    std::function<void()> fn;
+    unsigned nTimer = 0;
+};
+
+void CallLater(void* context)
+{
+    auto* call = static_cast<LaterCall*>(context);
+    call->nTimer = 0;
+    // Moved out first: fn may release the last handle of this call.
+    const std::function<void()> fn = std::move(call->fn);
+    if (fn)
+        fn();
+}
+} // namespace
+
+std::shared_ptr<void> RunLater(int ms, std::function<void()> fn)
+{
+    auto* call = new LaterCall{std::move(fn)};
+    call->nTimer = native::After(ms, &CallLater, call);
+    return std::shared_ptr<void>(call,
+                                 [](void* p)
+                                 {
+                                     auto* c = static_cast<LaterCall*>(p);
+                                     if (c->nTimer != 0)
+                                         native::Cancel(c->nTimer);
+                                     delete c;
+                                 });
+}
