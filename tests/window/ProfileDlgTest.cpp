@@ -3,10 +3,6 @@
 
 #include "ProfileWindow.h"
 
-#include <QAccessible>
-#include <QClipboard>
-#include <QTimer>
-
 namespace
 {
 struct WindowCase
@@ -29,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Users, ProfileWindowStartUp,
 TEST_P(ProfileWindowStartUp, ShowsTheDefaultDoorCalculated)
 {
     const WindowCase& c = GetParam();
-    Open(c.userLocale);
+    OPEN_WINDOW(c.userLocale);
     EXPECT_EQ(m_pDlg->Language(), c.german ? UiLanguage::German : UiLanguage::English);
 
     EXPECT_EQ(Text(IDC_LEAF_MASS), "80");
@@ -79,7 +75,7 @@ TEST_P(ProfileWindowStartUp, ShowsTheDefaultDoorCalculated)
 
 TEST_F(ProfileWindow, LetterAfterTwelveInTheTravelIsTakenBack)
 {
-    Open();
+    OPEN_WINDOW();
     Retype(IDC_TRAVEL, "12");
     Type(IDC_TRAVEL, "a");
     EXPECT_EQ(Text(IDC_TRAVEL), "12");
@@ -89,7 +85,7 @@ TEST_F(ProfileWindow, LetterAfterTwelveInTheTravelIsTakenBack)
 
 TEST_F(ProfileWindow, DesignatedTimeTakesOneSeparator)
 {
-    Open();
+    OPEN_WINDOW();
     Retype(IDC_DESIGNATED_TIME, ",5");
     EXPECT_EQ(Text(IDC_DESIGNATED_TIME), ",5");
     Retype(IDC_DESIGNATED_TIME, "2,5");
@@ -102,7 +98,7 @@ TEST_F(ProfileWindow, DesignatedTimeTakesOneSeparator)
 
 TEST_F(ProfileWindow, RejectedCharactersNeverStayInTheUnlimitedFields)
 {
-    Open();
+    OPEN_WINDOW();
     Click(IDC_OPPOSING_LEAVES);
     for (int id : {IDC_SECOND_LEAF_MASS, IDC_STATIC_FRICTION})
     {
@@ -116,7 +112,7 @@ TEST_F(ProfileWindow, RejectedCharactersNeverStayInTheUnlimitedFields)
 
 TEST_F(ProfileWindow, VerticalDoorForcesOneLeaf)
 {
-    Open();
+    OPEN_WINDOW();
     Click(IDC_RG6); // strong enough to lift the door
     Click(IDC_OPPOSING_LEAVES);
     ASSERT_TRUE(Visible(IDC_SECOND_LEAF_MASS));
@@ -133,7 +129,7 @@ TEST_F(ProfileWindow, VerticalDoorForcesOneLeaf)
 
 TEST_F(ProfileWindow, ModelButtonsApplyTheCatalogue)
 {
-    Open();
+    OPEN_WINDOW();
     Click(IDC_RG3);
     Click(IDC_VERTICAL);
     Click(IDC_PKS2);
@@ -167,7 +163,7 @@ TEST_F(ProfileWindow, ModelButtonsApplyTheCatalogue)
 
 TEST_F(ProfileWindow, LeafCaptionsFollowTheArrangement)
 {
-    Open();
+    OPEN_WINDOW();
     Click(IDC_TELESCOPIC);
     EXPECT_EQ(Text(IDC_FIRST_LEAF_CAPTION), "direkt");
     EXPECT_EQ(Text(IDC_SECOND_LEAF_CAPTION), "untersetzt");
@@ -182,7 +178,7 @@ TEST_F(ProfileWindow, LeafCaptionsFollowTheArrangement)
 
 TEST_F(ProfileWindow, FrictionTooHighHidesTheResults)
 {
-    Open();
+    OPEN_WINDOW();
     Retype(IDC_MAX_TORQUE, "1");
     EXPECT_FALSE(m_pDlg->Chart().valid);
     EXPECT_TRUE(Visible(IDC_CANNOT_MOVE));
@@ -198,24 +194,23 @@ TEST_F(ProfileWindow, FrictionTooHighHidesTheResults)
 
 TEST_F(ProfileWindow, LengthLimitsForTypedAndPastedText)
 {
-    Open();
+    OPEN_WINDOW();
     Retype(IDC_TRAVEL, "123456");
     EXPECT_EQ(Text(IDC_TRAVEL), "12345");
     Retype(IDC_MAX_TORQUE, "1234");
     EXPECT_EQ(Text(IDC_MAX_TORQUE), "123");
-    QApplication::clipboard()->setText("9876543210");
     Clear(IDC_LEAF_MASS);
-    QTest::keyClick(Widget(IDC_LEAF_MASS), Qt::Key_V, Qt::ControlModifier);
+    Paste(Item(IDC_LEAF_MASS), "9876543210");
     EXPECT_EQ(Text(IDC_LEAF_MASS), "98765");
     Click(IDC_OPPOSING_LEAVES);
     Clear(IDC_SECOND_LEAF_MASS);
-    QTest::keyClick(Widget(IDC_SECOND_LEAF_MASS), Qt::Key_V, Qt::ControlModifier);
+    Paste(Item(IDC_SECOND_LEAF_MASS), "9876543210");
     EXPECT_EQ(Text(IDC_SECOND_LEAF_MASS), "9876543210");
 }
 
 TEST_F(ProfileWindow, VerticalExampleInTheLists)
 {
-    Open("en_US.UTF-8");
+    OPEN_WINDOW("en_US.UTF-8");
     Click(IDC_RG6);
     Click(IDC_VERTICAL);
     Retype(IDC_TRAVEL, "1000");
@@ -232,7 +227,7 @@ TEST_F(ProfileWindow, VerticalExampleInTheLists)
 
 TEST_F(ProfileWindow, SwitchingLanguageKeepsEveryValueAndState)
 {
-    Open();
+    OPEN_WINDOW();
     Click(IDC_RG4);
     Click(IDC_TELESCOPIC);
     Retype(IDC_DESIGNATED_TIME, "0,5"); // too short
@@ -264,17 +259,20 @@ TEST_F(ProfileWindow, SwitchingLanguageKeepsEveryValueAndState)
 
 TEST_F(ProfileWindow, SystemCommandOpensTheGermanAboutBox)
 {
-    Open("en_US.UTF-8");
+    OPEN_WINDOW("en_US.UTF-8");
+    // Read and closed from within the About box's own modal loop, as the user would.
     std::string title;
-    QTimer::singleShot(50,
-                       [&]
-                       {
-                           QWidget* modal = QApplication::activeModalWidget();
-                           if (modal == nullptr)
-                               return;
-                           title = modal->windowTitle().toStdString();
-                           QTest::keyClick(modal, Qt::Key_Escape);
-                       });
+    const auto closeAbout = RunLater(100,
+                                     [&]
+                                     {
+                                         CWnd* pFocus = CWnd::GetFocus();
+                                         CWnd* pAbout =
+                                             pFocus != nullptr ? pFocus->GetParent() : nullptr;
+                                         if (pAbout == nullptr || pAbout == m_pDlg.get())
+                                             return;
+                                         title = ShownText(*pAbout);
+                                         PressKey(*pFocus, Key::Escape);
+                                     });
     m_pDlg->SendMessage(WM_SYSCOMMAND, 0x0011, 0);
     EXPECT_EQ(title, "Info über Schutztür Wegbild");
     CMenu* pSysMenu = m_pDlg->GetSystemMenu(FALSE);
@@ -286,7 +284,7 @@ TEST_F(ProfileWindow, SystemCommandOpensTheGermanAboutBox)
 
 TEST_F(ProfileWindow, EveryActivationChangeRecalculates)
 {
-    Open();
+    OPEN_WINDOW();
     // A marker row behind the three results: each recalculation removes the three top rows
     // and appends three, so the marker moves to the top after one and is gone after two.
     auto& speeds = static_cast<CListBox&>(Item(IDC_SPEED_LIST));
@@ -299,30 +297,28 @@ TEST_F(ProfileWindow, EveryActivationChangeRecalculates)
 
 TEST(ProfileWindowModal, EnterInAFieldClosesTheWindow)
 {
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    UseUserLocale("de_DE.UTF-8");
+    if (testing::Test::IsSkipped())
+        return;
     RegisterProfileResources();
     CProfileDlg dlg;
     bool typed = false;
-    // The timers die with the test: a later test's event loop must not run them.
-    QObject scope;
-    QTimer::singleShot(100, &scope,
-                       [&]
-                       {
-                           CWnd* pTravel = dlg.GetDlgItem(IDC_TRAVEL);
-                           if (pTravel == nullptr)
-                               return;
-                           QWidget* w = GetQtWidget(pTravel);
-                           w->setFocus();
-                           QTest::keyClicks(w, "7");
-                           typed = true;
-                           QTest::keyClick(w, Qt::Key_Return);
-                       });
-    // A safety net so that a broken Enter cannot hang the test run.
-    QTimer::singleShot(5000, &scope, [&] { dlg.EndDialog(-2); });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
+    const INT_PTR result = RunModal(dlg,
+                                    [&]
+                                    {
+                                        CWnd* pTravel = dlg.GetDlgItem(IDC_TRAVEL);
+                                        if (pTravel == nullptr)
+                                            return;
+                                        TypeKeys(*pTravel, "7");
+                                        typed = ShownText(*pTravel).find('7') != std::string::npos;
+                                        PressKey(*pTravel, Key::Enter);
+                                    });
+    EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(typed);
     std::setlocale(LC_ALL, "C");
+#if !defined(_WIN32)
     unsetenv("LC_ALL");
+#endif
 }
 } // namespace
 
@@ -330,17 +326,12 @@ namespace
 {
 TEST_F(ProfileWindow, AssistiveTechnologyReadsTheFieldsByTheirCaptions)
 {
-    Open("en_US.UTF-8");
-    auto name = [&](int id)
-    {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Widget(id));
-        return a != nullptr ? a->text(QAccessible::Name).toStdString() : std::string("(none)");
-    };
-    auto value = [&](int id)
-    {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Widget(id));
-        return a != nullptr ? a->text(QAccessible::Value).toStdString() : std::string("(none)");
-    };
+    OPEN_WINDOW("en_US.UTF-8");
+    if (!AccessibleName(Item(IDC_TRAVEL)))
+        GTEST_SKIP() << "the " << BackEndName()
+                     << " back end gives no names of its own: the platform reads the captions";
+    auto name = [&](int id) { return AccessibleName(Item(id)).value_or("(none)"); };
+    auto value = [&](int id) { return ShownText(Item(id)); };
     EXPECT_EQ(name(IDC_TRAVEL), "Travers path:");
     EXPECT_EQ(name(IDC_ROLLING_FRICTION), "Friction:");
     EXPECT_EQ(name(IDC_MAX_TORQUE), "T max");
