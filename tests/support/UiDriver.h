@@ -87,3 +87,18 @@ Pixels ScreenPixels(const CWnd& wnd);
 // Calls fn once from the event loop ms milliseconds from now, from whichever loop runs then (a
 // modal dialog's too). The call is dropped when the returned handle is released before.
 std::shared_ptr<void> RunLater(int ms, std::function<void()> fn);
+
+// --- The window tests' menus, processor time and platform ---
+
+// Chooses the item with this command from the window's menu bar, as a click on it does;
+// false when the bar has no such item or it is disabled. Returns once the command is handled.
+bool ChooseMenuItem(const CWnd& wnd, UINT nID);
+// Chooses the item with this command from the window's system menu, the menu as the platform
+// shows it; false when it has no such item or it is disabled. A dialog that the command opens runs
+// its modal loop within this call (end it with RunLater).
+bool ChooseSystemMenuItem(const CWnd& wnd, UINT nID);
+// The processor time this test process has used so far, in seconds.
+double ProcessorSeconds();
+// Whether the Win32 back end runs on wine rather than on Windows, for the checks that wine's
+// limits narrow; false on the Qt back end.
+bool RunsOnWine();

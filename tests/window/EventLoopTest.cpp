@@ -254,14 +254,17 @@ TEST_F(WindowEventLoop, TheTooShortLegendBlinksBlueAndOnlyItPaints)
         {"English after a switch to German", "en_US.UTF-8",
          [](CProfileDlg& dlg) { dlg.OnLanguageGerman(); }},
     };
+    int run = 0;
     for (const RestCase& c : cases)
     {
         SCOPED_TRACE(c.name);
+        // On Windows the other user locale's cases run in that locale's program run.
+        if (!CanOpenFor(c.locale))
+            continue;
+        ++run;
         OpenAndSettle(c.locale);
         if (HasFatalFailure())
             return;
-        if (IsSkipped())
-            continue; // the other user locale, on Windows: that program run has these cases
         EnterTooShort();
         c.enter(*m_pDlg);
         RunLoop(100);
@@ -318,6 +321,26 @@ TEST_F(WindowEventLoop, TheTooShortLegendBlinksBlueAndOnlyItPaints)
         SaveScreenshot(Grab(*m_pDlg), (std::string("blink-") + c.locale).c_str());
         TearDown();
     }
+    EXPECT_GT(run, 0);
+}
+
+// Between the blinks the program waits for its timer instead of spinning: over 2.4 s of the
+// running loop it uses a small part of the processor.
+TEST_F(WindowEventLoop, TheBlinkingLegendLeavesTheProcessorIdle)
+{
+    OpenForTheUser();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    EnterTooShort();
+    RunLoop(300);
+    ASSERT_EQ(GetTimerPeriod(Item(IDC_LEGEND_DESIGNATED).m_hWnd, 1), 400u);
+    const long legendPaints = GetPaintMessageCount(Item(IDC_LEGEND_DESIGNATED).m_hWnd);
+    const double before = ProcessorSeconds();
+    RunLoop(2400);
+    const double used = ProcessorSeconds() - before;
+    EXPECT_GE(GetPaintMessageCount(Item(IDC_LEGEND_DESIGNATED).m_hWnd) - legendPaints, 4)
+        << "the legend did not blink";
+    EXPECT_LT(used, 0.5) << "the program used " << used << " s of the processor in 2.4 s";
 }
 
 // The start-up's one-shot timer 17 fires by itself about 10 ms after opening, redraws the

@@ -67,6 +67,18 @@ TEST_F(ProfileChart, StartUpCurvesAxesAndLabels)
     EXPECT_TRUE(Near(image, 662, 280, kBlack)); // tip of the time axis
     EXPECT_TRUE(Near(image, 355, 200, kBlack));
     EXPECT_FALSE(Near(image, 500, 100, kBlue)); // no curve there
+    // Each profile is a line of its colour in the chart's half of the window, not a dot.
+    int red = 0, green = 0, blue = 0;
+    for (int y = 0; y < image.cy; ++y)
+        for (int x = image.cx / 2; x < image.cx; ++x)
+        {
+            red += image.At(x, y) == kRed ? 1 : 0;
+            green += image.At(x, y) == kGreen ? 1 : 0;
+            blue += image.At(x, y) == kBlue ? 1 : 0;
+        }
+    EXPECT_GT(red, 200);
+    EXPECT_GT(green, 200);
+    EXPECT_GT(blue, 200);
 
     // Each label stands at its curve: time under the standstill, speed beside the plateau,
     // the number just right of and above the start of braking.
@@ -88,17 +100,34 @@ TEST_F(ProfileChart, StartUpCurvesAxesAndLabels)
 TEST_F(ProfileChart, TimeLabelsStandTurned)
 {
     OPEN_WINDOW("en_US.UTF-8");
-    const Pixels label = Grab(Item(IDC_TIME_LABEL_EN953));
-    int left = label.cx, top = label.cy, right = -1, bottom = -1;
-    for (int y = 0; y < label.cy; ++y)
-        for (int x = 0; x < label.cx; ++x)
-            if (label.At(x, y) != label.At(0, 0))
+    // The labels of the maximum (red) and EN953 (dark green) profiles: their ink runs down the
+    // label, taller than twice its width, and fills most of its 30 pixels ("1.04" upright would
+    // be some 20 pixels wide and 8 tall).
+    for (const int id : {IDC_TIME_LABEL_MAXIMUM, IDC_TIME_LABEL_EN953})
+    {
+        SCOPED_TRACE(id);
+        const Pixels label = Grab(Item(id));
+        ASSERT_GT(label.cx, 0);
+        int left = label.cx, top = label.cy, right = -1, bottom = -1;
+        for (int y = 0; y < label.cy; ++y)
+            for (int x = 0; x < label.cx; ++x)
             {
+                const std::uint32_t p = label.At(x, y);
+                const int r = static_cast<int>(p >> 16) & 0xFF;
+                const int g = static_cast<int>(p >> 8) & 0xFF;
+                const int b = static_cast<int>(p) & 0xFF;
+                // Ink of the label's colour, smoothed edges of it included; not the face.
+                const bool reddish = r > 150 && g < 100 && b < 100;
+                const bool greenish = r < 60 && g > 60 && g < 140 && b < 100;
+                if (!reddish && !greenish)
+                    continue;
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
-    ASSERT_GE(right, 0) << "the label shows no ink";
-    EXPECT_GT(bottom - top, right - left); // "1.27" read from top to bottom
+        ASSERT_GE(right, 0) << "the label shows no ink of its colour";
+        EXPECT_GE(bottom - top + 1, 15);
+        EXPECT_GT(bottom - top, 2 * (right - left)); // "1.27" read from top to bottom
+    }
     SavePicture("startup-en");
 }
 

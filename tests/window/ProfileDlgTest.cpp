@@ -3,6 +3,9 @@
 
 #include "ProfileWindow.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace
 {
 struct WindowCase
@@ -341,5 +344,372 @@ TEST_F(ProfileWindow, AssistiveTechnologyReadsTheFieldsByTheirCaptions)
     EXPECT_EQ(name(IDC_TRAVEL), "Verfahrweg:");
     Click(IDC_TELESCOPIC);
     EXPECT_EQ(name(IDC_SECOND_LEAF_MASS), "untersetzt");
+}
+} // namespace
+
+// The window for either user: the results follow every keystroke, the menus do what they say,
+// and the window ends by each of the user's ways.
+namespace
+{
+class ProfileWindowOfUser : public ProfileWindow, public testing::WithParamInterface<WindowCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Users, ProfileWindowOfUser,
+                         testing::Values(WindowCase{"de_DE.UTF-8", ',', true},
+                                         WindowCase{"en_US.UTF-8", '.', false}),
+                         [](const auto& info) { return info.param.german ? "German" : "English"; });
+
+TEST_P(ProfileWindowOfUser, AKeystrokeRecalculatesAndRetypingRestoresTheResults)
+{
+    OPEN_WINDOW(GetParam().userLocale);
+    const Rows before = List(IDC_TIME_LIST);
+    Type(IDC_TRAVEL, "0"); // 500 mm become 5000 mm
+    EXPECT_EQ(Text(IDC_TRAVEL), "5000");
+    EXPECT_NE(List(IDC_TIME_LIST), before);
+    EXPECT_EQ(List(IDC_TIME_LIST), AsRows(Expected().timeRows));
+    Retype(IDC_TRAVEL, "500");
+    EXPECT_EQ(List(IDC_TIME_LIST), before);
+}
+
+// The second mass counts only while it shows: two leaves move more than one, and back at one
+// leaf the results are those of one leaf again.
+TEST_P(ProfileWindowOfUser, TheSecondMassCountsOnlyWhileItShows)
+{
+    OPEN_WINDOW(GetParam().userLocale);
+    Click(IDC_RG3);
+    const Rows oneLeaf = List(IDC_SPEED_LIST);
+    Click(IDC_OPPOSING_LEAVES);
+    ASSERT_TRUE(Visible(IDC_SECOND_LEAF_MASS));
+    EXPECT_NE(List(IDC_SPEED_LIST), oneLeaf);
+    Click(IDC_SINGLE_LEAF);
+    EXPECT_EQ(List(IDC_SPEED_LIST), oneLeaf);
+}
+
+// The menu bar's languages write every language-dependent text, the captions above the
+// masses too; the numbers keep the user's separator whatever the language.
+TEST_P(ProfileWindowOfUser, TheLanguageMenuSwitchesTheTexts)
+{
+    struct LanguageCase
+    {
+        const char* name;
+        unsigned command;
+        unsigned other;
+        const char* title;
+        const char* quit;
+        const char* friction;
+        const char* firstLeaf;
+        const char* brake;
+    };
+    const LanguageCase cases[] = {
+        {"English", ID_LANGUAGE_ENGLISH, ID_LANGUAGE_GERMAN,
+         "Motion Profile - KALVOR Door Acutators", "Quit", "Friction:", "right",
+         "Breaking\nDistance"},
+        {"German", ID_LANGUAGE_GERMAN, ID_LANGUAGE_ENGLISH, "Wegbild - KALVOR Schutztürantriebe",
+         "Beenden", "Reibung:", "rechts", "Bremsweg\nbeidseitig"},
+    };
+    OPEN_WINDOW(GetParam().userLocale);
+    Click(IDC_OPPOSING_LEAVES);
+    for (const LanguageCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // Away from the language first, so that its command has something to change.
+        ASSERT_TRUE(ChooseMenuItem(*m_pDlg, c.other));
+        ASSERT_NE(Text(IDOK), c.quit);
+        ASSERT_TRUE(ChooseMenuItem(*m_pDlg, c.command));
+        EXPECT_EQ(ShownText(*m_pDlg), c.title);
+        EXPECT_EQ(Text(IDOK), c.quit);
+        EXPECT_EQ(Text(IDC_ROLLING_FRICTION_CAPTION), c.friction);
+        EXPECT_EQ(Text(IDC_FIRST_LEAF_CAPTION), c.firstLeaf);
+        EXPECT_EQ(Text(IDC_BRAKE_CAPTION), c.brake);
+        EXPECT_EQ(List(IDC_TIME_LIST).front().find(GetParam().separator), 1u);
+    }
+    EXPECT_FALSE(ChooseMenuItem(*m_pDlg, IDM_ABOUTBOX)) << "the About box is not on the bar";
+}
+
+// The system menu's last entry opens the About box, German for every user, over the window;
+// closed, it leaves the window open.
+TEST_P(ProfileWindowOfUser, TheSystemMenuOpensTheAboutBox)
+{
+    OPEN_WINDOW(GetParam().userLocale);
+    std::string title;
+    const auto closeAbout = RunLater(200,
+                                     [&]
+                                     {
+                                         CWnd* pFocus = CWnd::GetFocus();
+                                         CWnd* pAbout =
+                                             pFocus != nullptr ? pFocus->GetParent() : nullptr;
+                                         if (pAbout == nullptr || pAbout == m_pDlg.get())
+                                             return;
+                                         title = ShownText(*pAbout);
+                                         PressKey(*pFocus, Key::Enter);
+                                     });
+    ASSERT_TRUE(ChooseSystemMenuItem(*m_pDlg, IDM_ABOUTBOX));
+    EXPECT_EQ(title, "Info über Schutztür Wegbild");
+    ASSERT_NE(m_pDlg->m_hWnd, nullptr);
+    EXPECT_TRUE(m_pDlg->IsWindowVisible());
+    EXPECT_TRUE(m_pDlg->IsWindowEnabled());
+    // Chosen once more, the entry opens the box again: nothing of the first one is left.
+    title.clear();
+    const auto closeAgain = RunLater(200,
+                                     [&]
+                                     {
+                                         CWnd* pFocus = CWnd::GetFocus();
+                                         CWnd* pAbout =
+                                             pFocus != nullptr ? pFocus->GetParent() : nullptr;
+                                         if (pAbout == nullptr || pAbout == m_pDlg.get())
+                                             return;
+                                         title = ShownText(*pAbout);
+                                         PressKey(*pFocus, Key::Escape);
+                                     });
+    ASSERT_TRUE(ChooseSystemMenuItem(*m_pDlg, IDM_ABOUTBOX));
+    EXPECT_EQ(title, "Info über Schutztür Wegbild");
+    EXPECT_NE(m_pDlg->m_hWnd, nullptr);
+}
+
+// Enter or Escape in a field, or the Quit button, ends the window's modal loop, which ends the
+// program.
+TEST(ProfileWindowModal, EveryWayOfClosingEndsTheWindow)
+{
+    struct CloseCase
+    {
+        const char* name;
+        std::function<void(CProfileDlg&)> close;
+        INT_PTR result;
+    };
+    const CloseCase cases[] = {
+        {"Enter in a field",
+         [](CProfileDlg& dlg) { PressKey(*dlg.GetDlgItem(IDC_LEAF_MASS), Key::Enter); }, IDOK},
+        {"Escape in a field",
+         [](CProfileDlg& dlg) { PressKey(*dlg.GetDlgItem(IDC_TRAVEL), Key::Escape); }, IDCANCEL},
+        {"Quit button", [](CProfileDlg& dlg) { ::Click(*dlg.GetDlgItem(IDOK)); }, IDOK},
+    };
+    UseUserLocale(UserIsGerman() ? "de_DE.UTF-8" : "en_US.UTF-8");
+    RegisterProfileResources();
+    for (const CloseCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CProfileDlg dlg;
+        const INT_PTR result = RunModal(dlg,
+                                        [&]
+                                        {
+                                            if (dlg.GetDlgItem(IDOK) != nullptr)
+                                                c.close(dlg);
+                                        });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(dlg.m_hWnd, nullptr);
+    }
+    std::setlocale(LC_ALL, "C");
+#if !defined(_WIN32)
+    unsetenv("LC_ALL");
+#endif
+}
+
+// A drive model writes the pinion diameter and T max and decides what the user may change: a
+// PKS makes both read-only and fixes the door to horizontal; an RG frees both again and keeps
+// the door as it was.
+struct ModelCase
+{
+    const char* name;
+    std::vector<int> clicks;
+    const char* pinion;
+    const char* maxTorque;
+    bool readOnly;
+    bool doorKindsEnabled;
+};
+
+class ProfileWindowModels : public ProfileWindow, public testing::WithParamInterface<ModelCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ProfileWindowModels,
+    testing::Values(
+        ModelCase{"Pks2", {IDC_PKS2}, "56", "10", true, false},
+        ModelCase{"Rg3", {IDC_RG3}, "73", "20", false, true},
+        ModelCase{"Rg3AfterPks2", {IDC_PKS2, IDC_RG3}, "73", "20", false, true},
+        ModelCase{
+            "Rg3KeepsTheVerticalDoor", {IDC_RG6, IDC_VERTICAL, IDC_RG3}, "73", "20", false, true},
+        ModelCase{"Pks2WhileVertical", {IDC_RG3, IDC_VERTICAL, IDC_PKS2}, "56", "10", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ProfileWindowModels, WriteTheirFieldsAndFreeOrFixThem)
+{
+    const ModelCase& c = GetParam();
+    OpenForTheUser();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    for (const int id : c.clicks)
+        Click(id);
+    EXPECT_GT(Check(c.clicks.back()), 0);
+    EXPECT_EQ(Check(IDC_VLM1), 0);
+    EXPECT_EQ(Text(IDC_PINION_DIAMETER), c.pinion);
+    EXPECT_EQ(Text(IDC_MAX_TORQUE), c.maxTorque);
+    EXPECT_EQ(ReadOnly(IDC_PINION_DIAMETER), c.readOnly);
+    EXPECT_EQ(ReadOnly(IDC_MAX_TORQUE), c.readOnly);
+    EXPECT_EQ(Enabled(IDC_HORIZONTAL), c.doorKindsEnabled);
+    EXPECT_EQ(Enabled(IDC_VERTICAL), c.doorKindsEnabled);
+    const bool vertical = std::count(c.clicks.begin(), c.clicks.end(), IDC_VERTICAL) > 0;
+    EXPECT_EQ(Check(IDC_HORIZONTAL) > 0, c.readOnly || !vertical);
+    EXPECT_EQ(Check(IDC_VERTICAL) > 0, !c.readOnly && vertical);
+}
+
+// The door kind and the leaf arrangement: which leaf button is set, whether the leaf buttons
+// may be used, whether the second mass shows and what the captions above the masses read.
+struct LeafCase
+{
+    const char* name;
+    std::vector<int> clicks;
+    int set; // the leaf button that is set
+    bool leafButtonsEnabled;
+    bool secondMassShown;
+    const char* firstGerman;
+    const char* secondGerman;
+    const char* firstEnglish;
+    const char* secondEnglish;
+};
+
+class ProfileWindowLeaves : public ProfileWindow, public testing::WithParamInterface<LeafCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Arrangements, ProfileWindowLeaves,
+                         testing::Values(LeafCase{"OpposingLeaves",
+                                                  {IDC_OPPOSING_LEAVES},
+                                                  IDC_OPPOSING_LEAVES,
+                                                  true,
+                                                  true,
+                                                  "rechts",
+                                                  "links",
+                                                  "right",
+                                                  "left"},
+                                         LeafCase{"TelescopicDoor",
+                                                  {IDC_TELESCOPIC},
+                                                  IDC_TELESCOPIC,
+                                                  true,
+                                                  true,
+                                                  "direkt",
+                                                  "untersetzt",
+                                                  "direct",
+                                                  "indirect"},
+                                         LeafCase{"OpposingAfterTelescopic",
+                                                  {IDC_TELESCOPIC, IDC_OPPOSING_LEAVES},
+                                                  IDC_OPPOSING_LEAVES,
+                                                  true,
+                                                  true,
+                                                  "rechts",
+                                                  "links",
+                                                  "right",
+                                                  "left"},
+                                         LeafCase{"BackToOneLeaf",
+                                                  {IDC_OPPOSING_LEAVES, IDC_SINGLE_LEAF},
+                                                  IDC_SINGLE_LEAF,
+                                                  true,
+                                                  false,
+                                                  nullptr,
+                                                  nullptr,
+                                                  nullptr,
+                                                  nullptr},
+                                         LeafCase{"VerticalDoorForcesOneLeaf",
+                                                  {IDC_RG3, IDC_OPPOSING_LEAVES, IDC_VERTICAL},
+                                                  IDC_SINGLE_LEAF,
+                                                  false,
+                                                  false,
+                                                  nullptr,
+                                                  nullptr,
+                                                  nullptr,
+                                                  nullptr},
+                                         LeafCase{"HorizontalAgainFreesTheLeaves",
+                                                  {IDC_RG3, IDC_VERTICAL, IDC_HORIZONTAL},
+                                                  IDC_SINGLE_LEAF,
+                                                  true,
+                                                  false,
+                                                  nullptr,
+                                                  nullptr,
+                                                  nullptr,
+                                                  nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ProfileWindowLeaves, SetTheButtonsAndTheSecondMass)
+{
+    const LeafCase& c = GetParam();
+    OpenForTheUser();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    for (const int id : c.clicks)
+        Click(id);
+    for (const int id : {IDC_SINGLE_LEAF, IDC_OPPOSING_LEAVES, IDC_TELESCOPIC})
+    {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Check(id) > 0, id == c.set);
+        EXPECT_EQ(Enabled(id), c.leafButtonsEnabled);
+    }
+    for (const int id : {IDC_FIRST_LEAF_CAPTION, IDC_SECOND_LEAF_CAPTION, IDC_SECOND_LEAF_MASS,
+                         IDC_SECOND_LEAF_UNIT})
+    {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Visible(id), c.secondMassShown);
+    }
+    if (c.firstGerman == nullptr)
+        return;
+    const bool german = m_pDlg->Language() == UiLanguage::German;
+    EXPECT_EQ(Text(IDC_FIRST_LEAF_CAPTION), german ? c.firstGerman : c.firstEnglish);
+    EXPECT_EQ(Text(IDC_SECOND_LEAF_CAPTION), german ? c.secondGerman : c.secondEnglish);
+}
+
+// What a number field keeps of the keys typed into it: first a text replacing its own, then
+// more keys at its end. A ',' in these texts stands for the user's decimal separator.
+struct KeysCase
+{
+    const char* name;
+    int id;
+    const char* first;
+    const char* then;
+    const char* kept;
+};
+
+class ProfileWindowKeys : public ProfileWindow, public testing::WithParamInterface<KeysCase>
+{
+protected:
+    static std::string WithSeparator(const char* text)
+    {
+        std::string s = text;
+        std::replace(s.begin(), s.end(), ',', Separator());
+        return s;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ProfileWindowKeys,
+    testing::Values(KeysCase{"LetterAfterDigits", IDC_TRAVEL, "12", "a", "12"},
+                    KeysCase{"MinusInTheMass", IDC_LEAF_MASS, "80", "-", "80"},
+                    KeysCase{"SecondSeparator", IDC_DESIGNATED_TIME, "1,5", ",", "1,5"},
+                    KeysCase{"SeparatorFirst", IDC_DESIGNATED_TIME, ",", "5", ",5"},
+                    KeysCase{"LetterInTMax", IDC_MAX_TORQUE, "6", "x", "6"},
+                    KeysCase{"SixthDigitOfTheTravel", IDC_TRAVEL, "12345", "6", "12345"},
+                    KeysCase{"SixthDigitOfTheMass", IDC_LEAF_MASS, "12345", "6", "12345"},
+                    KeysCase{"SixthDigitOfThePinion", IDC_PINION_DIAMETER, "12345", "6", "12345"},
+                    KeysCase{"SixthDigitOfTheTime", IDC_DESIGNATED_TIME, "1,234", "5", "1,234"},
+                    KeysCase{"FourthCharacterOfTMax", IDC_MAX_TORQUE, "123", "4", "123"},
+                    KeysCase{"FourthCharacterOfADecimalTMax", IDC_MAX_TORQUE, "1,5", "7", "1,5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ProfileWindowKeys, AreKeptOrRefused)
+{
+    const KeysCase& c = GetParam();
+    OpenForTheUser();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const std::string first = WithSeparator(c.first);
+    Retype(c.id, first.c_str());
+    ASSERT_EQ(Text(c.id), first);
+    const Rows rows = List(IDC_TIME_LIST);
+    Type(c.id, WithSeparator(c.then).c_str());
+    const std::string kept = WithSeparator(c.kept);
+    EXPECT_EQ(Text(c.id), kept);
+    if (kept == first)
+    {
+        EXPECT_EQ(List(IDC_TIME_LIST), rows) << "the refused key changed the results";
+    }
 }
 } // namespace

@@ -70,6 +70,18 @@ inline bool UserIsGerman()
     return german;
 }
 
+// Whether a window for the named user locale can open in this program run: on Windows only
+// for the user's own language, elsewhere always.
+inline bool CanOpenFor(const char* userLocale)
+{
+#if defined(_WIN32)
+    return (std::strncmp(userLocale, "de", 2) == 0) == UserIsGerman();
+#else
+    (void)userLocale;
+    return true;
+#endif
+}
+
 // Makes the user's locale the named one for the window about to open; on Windows, where the
 // program runs for one user locale, skips the test when that is of the other language.
 inline void UseUserLocale(const char* userLocale)
@@ -100,6 +112,12 @@ protected:
         m_pDlg = std::make_unique<CProfileDlg>();
         ASSERT_TRUE(OpenModeless(*m_pDlg));
     }
+
+    // Opens the window for the user the test program runs as: on Windows the user's own
+    // locale, elsewhere the locale of the environment.
+    void OpenForTheUser() { Open(UserIsGerman() ? "de_DE.UTF-8" : "en_US.UTF-8"); }
+    // The decimal separator of the user's locale, in whichever language the window shows.
+    static char Separator() { return UserIsGerman() ? ',' : '.'; }
 
     void TearDown() override
     {

@@ -7,6 +7,9 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
+// The accessibility GUIDs defined here, as no import library of mingw-w64 has them all.
+#include <initguid.h>
+#include <oleacc.h>
 
 #include "Native.h"
 
@@ -307,4 +310,21 @@ void w32::SetSystemMenuExtras(Native hWnd, const std::vector<MenuItem>& items)
     ::GetSystemMenu(H(hWnd), TRUE); // back to the standard entries
     if (!items.empty())
         BuildMenu(::GetSystemMenu(H(hWnd), FALSE), items);
+}
+
+bool w32::SetAccessibleName(Native hWnd, const std::wstring& name)
+{
+    if (hWnd == nullptr)
+        return false;
+    // The window's thread needs COM; a thread that has it in another model keeps that.
+    static thread_local const HRESULT hrCom = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    (void)hrCom;
+    IAccPropServices* pServices = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IAccPropServices, reinterpret_cast<void**>(&pServices))))
+        return false;
+    const HRESULT hr = pServices->SetHwndPropStr(H(hWnd), static_cast<DWORD>(OBJID_CLIENT),
+                                                 CHILDID_SELF, PROPID_ACC_NAME, name.c_str());
+    pServices->Release();
+    return SUCCEEDED(hr);
 }

@@ -143,4 +143,8 @@ int GetSystemMetrics(int nIndex);
 std::uint32_t GetVersion();
 Native CreateIcon(int cx, int cy, const std::uint32_t* pArgb);
 void DestroyIcon(Native hIcon);
+
+// Gives the platform's accessibility the window's name, in place of the one it would derive
+// from the label before it; false where the platform does not take names (wine).
+bool SetAccessibleName(Native hWnd, const std::wstring& name);
 } // namespace w32

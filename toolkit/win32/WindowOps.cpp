@@ -110,9 +110,10 @@ BOOL tk::SetExStyle(HWND hWnd, DWORD dwExStyle)
 
 void tk::SetAccessibleName(HWND hWnd, LPCTSTR lpszName)
 {
-    // Kept for the record; the platform's accessibility reads the controls' own texts.
-    if (IsLiveWindow(hWnd))
-        hWnd->accessibleName = lpszName != nullptr ? lpszName : "";
+    if (!IsLiveWindow(hWnd))
+        return;
+    hWnd->accessibleName = lpszName != nullptr ? lpszName : "";
+    w32::SetAccessibleName(hWnd->hwnd, w32::Wide(hWnd->accessibleName.c_str()));
 }
 
 HICON tk::GetIcon(HWND hWnd, BOOL bBigIcon)

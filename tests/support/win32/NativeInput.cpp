@@ -3,6 +3,8 @@
 #endif
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include "NativeInput.h"
 
 #include <cstdio>
@@ -337,4 +339,69 @@ void native::Cancel(unsigned nTimer)
             calls.erase(it);
             return;
         }
+}
+
+bool native::ChooseMenuCommand(void* hWnd, unsigned nID, bool system)
+{
+    HMENU hMenu = system ? GetSystemMenu(H(hWnd), FALSE) : GetMenu(H(hWnd));
+    if (hMenu == nullptr)
+        return false;
+    const UINT state = GetMenuState(hMenu, nID, MF_BYCOMMAND);
+    if (state == static_cast<UINT>(-1) || (state & (MF_GRAYED | MF_DISABLED | MF_POPUP)) != 0)
+        return false;
+    // What the platform's menu loop posts for the chosen item.
+    if (system)
+        PostMessageW(H(hWnd), WM_SYSCOMMAND, nID, 0);
+    else
+        PostMessageW(H(hWnd), WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+    Pump(0);
+    return true;
+}
+
+double native::ProcessorSeconds()
+{
+    FILETIME created{}, ended{}, kernel{}, user{};
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user))
+        return 0.0;
+    const auto seconds = [](const FILETIME& t)
+    {
+        const ULONGLONG ticks = (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+        return static_cast<double>(ticks) / 1e7; // in 100 ns
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+bool native::IsWine()
+{
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+std::string native::AccessibleName(void* hWnd)
+{
+    static thread_local const HRESULT hrCom = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    (void)hrCom;
+    IAccessible* pAcc = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(H(hWnd), static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible, reinterpret_cast<void**>(&pAcc))) ||
+        pAcc == nullptr)
+        return {};
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string result;
+    if (SUCCEEDED(pAcc->get_accName(self, &name)) && name != nullptr)
+    {
+        const int n = WideCharToMultiByte(CP_UTF8, 0, name, -1, nullptr, 0, nullptr, nullptr);
+        if (n > 1)
+        {
+            result.resize(static_cast<std::size_t>(n - 1));
+            WideCharToMultiByte(CP_UTF8, 0, name, -1, result.data(), n, nullptr, nullptr);
+        }
+        SysFreeString(name);
+    }
+    pAcc->Release();
+    return result;
 }

@@ -46,3 +46,17 @@ namespace native
 unsigned After(int ms, void (*fn)(void*), void* context);
 void Cancel(unsigned nTimer);
 } // namespace native
+
+namespace native
+{
+// Whether the menu bar (or the system menu, when system) of the window has an enabled item
+// with this command; when it has, delivers the choice as the platform does: a posted
+// WM_COMMAND (WM_SYSCOMMAND), handled before this returns.
+bool ChooseMenuCommand(void* hWnd, unsigned nID, bool system);
+// The processor time of this process in seconds, user and kernel.
+double ProcessorSeconds();
+// Whether wine runs this process.
+bool IsWine();
+// The name the platform's accessibility (oleacc) reads for the window's client object.
+std::string AccessibleName(void* hWnd);
+} // namespace native

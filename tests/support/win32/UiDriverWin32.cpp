@@ -163,6 +163,10 @@ void PressKey(const CWnd& wnd, Key key)
         break;
     case Key::SelectAll:
         native::PressVirtualKey('A', true);
+        // Windows' edit control selects its whole text on Ctrl+A; wine's ignores the key, so
+        // the driver does there what Windows' edit does.
+        if (void* h = Native(wnd); h != nullptr && native::IsWine())
+            native::SetSelection(h, 0, -1);
         break;
     case Key::Undo:
         native::PressVirtualKey('Z', true);
@@ -215,9 +219,10 @@ CRect RectInParent(const CWnd& wnd)
     return rc;
 }
 
-std::optional<std::string> AccessibleName(const CWnd&)
+std::optional<std::string> AccessibleName(const CWnd& wnd)
 {
-    return std::nullopt;
+    void* h = Native(wnd);
+    return h != nullptr ? native::AccessibleName(h) : std::string();
 }
 
 Pixels Grab(const CWnd& wnd)
@@ -268,4 +273,28 @@ std::shared_ptr<void> RunLater(int ms, std::function<void()> fn)
                                          native::Cancel(c->nTimer);
                                      delete c;
                                  });
+}
+
+// --- The window tests' menus, processor time and platform ---
+
+bool ChooseMenuItem(const CWnd& wnd, UINT nID)
+{
+    void* h = Native(wnd);
+    return h != nullptr && native::ChooseMenuCommand(h, nID, false);
+}
+
+bool ChooseSystemMenuItem(const CWnd& wnd, UINT nID)
+{
+    void* h = Native(wnd);
+    return h != nullptr && native::ChooseMenuCommand(h, nID, true);
+}
+
+double ProcessorSeconds()
+{
+    return native::ProcessorSeconds();
+}
+
+bool RunsOnWine()
+{
+    return native::IsWine();
 }
