@@ -145,6 +145,11 @@ protected:
     }
 
     void EnterTooShort() { Retype(IDC_DESIGNATED_TIME, "1"); }
+
+    // The legend's paint messages in 2.4 s of blinking, three cycles: on Qt one per phase. The
+    // platform's static control on Win32 draws its new, empty text at once, outside a paint
+    // message, so there only the lit phases count.
+    static int MinimumBlinkPaints() { return IsWin32BackEnd() ? 3 : 4; }
 };
 
 struct RestCase
@@ -312,7 +317,7 @@ TEST_F(WindowEventLoop, TheTooShortLegendBlinksBlueAndOnlyItPaints)
         const long blinkPaints = GetPaintMessageCount(legend.m_hWnd) - legendPaints;
         EXPECT_EQ(GetPaintMessageCount(nullptr) - allPaints, blinkPaints)
             << "another window painted";
-        EXPECT_GE(blinkPaints, 4);
+        EXPECT_GE(blinkPaints, MinimumBlinkPaints());
         EXPECT_LE(blinkPaints, 8);
 #if !defined(_WIN32)
         EXPECT_EQ(counter.Painted(), (std::set<QWidget*>{GetQtWidget(&legend)}))
@@ -338,7 +343,8 @@ TEST_F(WindowEventLoop, TheBlinkingLegendLeavesTheProcessorIdle)
     const double before = ProcessorSeconds();
     RunLoop(2400);
     const double used = ProcessorSeconds() - before;
-    EXPECT_GE(GetPaintMessageCount(Item(IDC_LEGEND_DESIGNATED).m_hWnd) - legendPaints, 4)
+    EXPECT_GE(GetPaintMessageCount(Item(IDC_LEGEND_DESIGNATED).m_hWnd) - legendPaints,
+              MinimumBlinkPaints())
         << "the legend did not blink";
     EXPECT_LT(used, 0.5) << "the program used " << used << " s of the processor in 2.4 s";
 }

@@ -132,7 +132,9 @@ protected:
         case FieldKind::ShortDecimal:
             return "9" + sep + "5";
         case FieldKind::UnlimitedDigits:
-            return kLongestUnlimited;
+            // Windows' edit control takes 32767 characters unless told otherwise; wine's takes
+            // 30000 by default.
+            return RunsOnWine() ? kLongestUnlimited.substr(0, 30000) : kLongestUnlimited;
         }
         return {};
     }

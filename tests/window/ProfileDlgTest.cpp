@@ -335,11 +335,15 @@ TEST_F(ProfileWindow, AssistiveTechnologyReadsTheFieldsByTheirCaptions)
                      << " back end gives no names of its own: the platform reads the captions";
     auto name = [&](int id) { return AccessibleName(Item(id)).value_or("(none)"); };
     auto value = [&](int id) { return ShownText(Item(id)); };
+    EXPECT_EQ(value(IDC_TRAVEL), "500");
+    EXPECT_EQ(name(IDOK), "Quit");
+    // Wine's oleacc takes no names from the program; what it reads for the fields instead is
+    // checked by ProfileAccessibleName.
+    if (RunsOnWine())
+        return;
     EXPECT_EQ(name(IDC_TRAVEL), "Travers path:");
     EXPECT_EQ(name(IDC_ROLLING_FRICTION), "Friction:");
     EXPECT_EQ(name(IDC_MAX_TORQUE), "T max");
-    EXPECT_EQ(value(IDC_TRAVEL), "500");
-    EXPECT_EQ(name(IDOK), "Quit");
     m_pDlg->OnLanguageGerman();
     EXPECT_EQ(name(IDC_TRAVEL), "Verfahrweg:");
     Click(IDC_TELESCOPIC);
