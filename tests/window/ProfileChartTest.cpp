@@ -288,7 +288,9 @@ TEST_F(ProfileChart, ChangeWhileMinimisedShowsOnRestoring)
     OPEN_WINDOW();
     m_pDlg->ShowWindow(SW_MINIMIZE);
     ProcessEvents();
-    Retype(IDC_MAX_TORQUE, "1"); // the door can no longer be moved
+    // From code: a minimised window has no keyboard focus on Win32 that keys could reach.
+    Item(IDC_MAX_TORQUE).SetWindowText("1"); // the door can no longer be moved
+    ProcessEvents();
     ASSERT_FALSE(m_pDlg->Chart().valid);
     m_pDlg->ShowWindow(SW_RESTORE);
     ProcessEvents();
