@@ -9,6 +9,7 @@
 #include "Pixels.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +80,25 @@ std::optional<std::string> AccessibleName(const CWnd& wnd);
 Pixels Grab(const CWnd& wnd);
 // Writes the picture under the build folder's screenshots/ directory for review.
 void SaveScreenshot(const Pixels& pixels, const char* name);
+
+// What the screen shows of the window's client area right now, without painting anything:
+// a blinking text in the phase it shows, paint counts untouched.
+Pixels ScreenPixels(const CWnd& wnd);
+// Calls fn once from the event loop ms milliseconds from now, from whichever loop runs then (a
+// modal dialog's too). The call is dropped when the returned handle is released before.
+std::shared_ptr<void> RunLater(int ms, std::function<void()> fn);
+
+// --- The window tests' menus, processor time and platform ---
+
+// Chooses the item with this command from the window's menu bar, as a click on it does;
+// false when the bar has no such item or it is disabled. Returns once the command is handled.
+bool ChooseMenuItem(const CWnd& wnd, UINT nID);
+// Chooses the item with this command from the window's system menu, the menu as the platform
+// shows it; false when it has no such item or it is disabled. A dialog that the command opens runs
+// its modal loop within this call (end it with RunLater).
+bool ChooseSystemMenuItem(const CWnd& wnd, UINT nID);
+// The processor time this test process has used so far, in seconds.
+double ProcessorSeconds();
 
 // What the window shows on the screen now, as the paints so far left it: unlike Grab, pending
 // paints do not get their turn first, so a test sees whether a paint has already happened.

@@ -14,6 +14,15 @@
 #include <cstring>
 #include <sstream>
 
+// Opens the window for the user locale with OpenChecked and ends the test when that cannot be.
+#define OPEN_CHECKED_WINDOW(userLocale)                                                            \
+    do                                                                                             \
+    {                                                                                              \
+        OpenChecked(userLocale);                                                                   \
+        if (IsSkipped() || HasFatalFailure())                                                      \
+            return;                                                                                \
+    } while (false)
+
 class CheckedProfileWindow : public ProfileWindow
 {
 protected:
@@ -23,6 +32,8 @@ protected:
         m_chSeparator = std::strncmp(userLocale, "de", 2) == 0 ? ',' : '.';
         m_nObjectsBeforeOpen = GetLiveGdiObjectCount();
         Open(userLocale);
+        if (IsSkipped() || HasFatalFailure())
+            return;
         m_pDlg->RedrawWindow();
         m_nObjectBaseline = GetLiveGdiObjectCount();
     }
@@ -56,7 +67,6 @@ protected:
             return 5;
         }
     }
-
 
     // Every rule that the window at rest breaks; empty when it obeys them all.
     std::vector<std::string> Violations()
@@ -298,9 +308,9 @@ private:
              IDC_NUMBER_DESIGNATED}};
         for (const Placed& p : placed)
         {
-            if (Widget(p.time)->geometry() != QRect(350 + p.c.x3, 290, 12, 30) ||
-                Widget(p.speed)->geometry() != QRect(295, 272 - p.c.y1, 50, 12) ||
-                Widget(p.number)->geometry() != QRect(358 + p.c.x2, 265 - p.c.y2, 12, 12))
+            if (Geometry(p.time) != Box(350 + p.c.x3, 290, 12, 30) ||
+                Geometry(p.speed) != Box(295, 272 - p.c.y1, 50, 12) ||
+                Geometry(p.number) != Box(358 + p.c.x2, 265 - p.c.y2, 12, 12))
                 fail("labels of curve with time label ", p.time, " stand off their curve");
         }
     }

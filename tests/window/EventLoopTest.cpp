@@ -6,33 +6,38 @@
 #include "ProfileWindow.h"
 
 #include "Diagnostics.h"
-#include "TestSupport.h"
-
-#include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
-#include <QWindow>
+#include "WinGdi.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 
+#if !defined(_WIN32)
+#include "QtBridge.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+#endif
+
 namespace
 {
 using Clock = std::chrono::steady_clock;
 
-// Counts the Qt paint events of every widget while it lives, but the caret's.
-class PaintEventCounter final : public QObject
+#if !defined(_WIN32)
+// On the Qt back end, Qt's own widgets paint apart from the toolkit's paint count: this counts
+// the Qt paint events of every widget while it lives, but the caret's.
+class QtPaintEventCounter final : public QObject
 {
 public:
-    PaintEventCounter() { qApp->installEventFilter(this); }
-    ~PaintEventCounter() override { qApp->removeEventFilter(this); }
-    PaintEventCounter(const PaintEventCounter&) = delete;
-    PaintEventCounter& operator=(const PaintEventCounter&) = delete;
+    QtPaintEventCounter() { qApp->installEventFilter(this); }
+    ~QtPaintEventCounter() override { qApp->removeEventFilter(this); }
+    QtPaintEventCounter(const QtPaintEventCounter&) = delete;
+    QtPaintEventCounter& operator=(const QtPaintEventCounter&) = delete;
 
     std::map<QWidget*, int> m_counts;
 
@@ -42,6 +47,24 @@ public:
         for (const auto& [widget, count] : m_counts)
             n += count;
         return n;
+    }
+    std::set<QWidget*> Painted() const
+    {
+        std::set<QWidget*> painted;
+        for (const auto& [widget, count] : m_counts)
+            painted.insert(widget);
+        return painted;
+    }
+    std::string Describe() const
+    {
+        std::ostringstream out;
+        for (const auto& [widget, count] : m_counts)
+        {
+            const QRect g = widget->geometry();
+            out << widget->metaObject()->className() << " at " << g.x() << "," << g.y() << " "
+                << g.width() << "x" << g.height() << ": " << count << "; ";
+        }
+        return out.str();
     }
 
 protected:
@@ -57,86 +80,76 @@ protected:
         return false;
     }
 };
+#endif
+
+int Red(std::uint32_t p)
+{
+    return static_cast<int>(p >> 16) & 0xFF;
+}
+int Green(std::uint32_t p)
+{
+    return static_cast<int>(p >> 8) & 0xFF;
+}
+int Blue(std::uint32_t p)
+{
+    return static_cast<int>(p) & 0xFF;
+}
 
 class WindowEventLoop : public ProfileWindow
 {
 protected:
-    // Lets the event loop run for about ms milliseconds: timers fire, deferred paints happen.
-    static void RunLoop(int ms) { QTest::qWait(ms); }
+    // Lets the event loop run for ms milliseconds: timers fire, deferred paints happen.
+    static void RunLoop(int ms) { RunEventLoopFor(ms); }
 
     // Opens the window shown on the screen and lets its start-up (the one-shot redraw timer
     // among it) run out.
     void OpenAndSettle(const char* locale)
     {
         Open(locale);
-        QWidget* top = GetQtTopLevel(m_pDlg.get());
-        ASSERT_NE(top, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        if (IsSkipped() || HasFatalFailure())
+            return;
         RunLoop(300);
-    }
-
-    QImage OnScreen(int id)
-    {
-        QWidget* top = GetQtTopLevel(m_pDlg.get());
-        QWidget* w = Widget(id);
-        const QPoint at = w->mapTo(top, QPoint(0, 0));
-        const QPixmap screen = top->screen()->grabWindow(top->winId());
-        // The screen may hold more device pixels than logical ones.
-        const qreal ratio = screen.devicePixelRatio();
-        return screen
-            .copy(QRect((QPointF(at) * ratio).toPoint(), (QSizeF(w->size()) * ratio).toSize()))
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
     }
 
     // How far the bluest pixel's blue channel stands above its red and green (255 for pure
     // blue); 0 when no pixel leans to blue.
-    static int BluestInk(const QImage& image)
+    static int BluestInk(const Pixels& image)
     {
         int best = 0;
-        for (int y = 0; y < image.height(); ++y)
-        {
-            for (int x = 0; x < image.width(); ++x)
-            {
-                const QColor c = QColor::fromRgb(image.pixel(x, y));
-                best = std::max(best, c.blue() - std::max(c.red(), c.green()));
-            }
-        }
+        for (std::uint32_t p : image.rgb)
+            best = std::max(best, Blue(p) - std::max(Red(p), Green(p)));
         return best > 40 ? best : 0;
     }
 
     // Pixels that are neither the dialog's face nor blue: ink of any other colour.
-    static int CountForeignInk(const QImage& image, QRgb face)
+    static int CountForeignInk(const Pixels& image, std::uint32_t face)
     {
         int n = 0;
-        for (int y = 0; y < image.height(); ++y)
+        for (std::uint32_t p : image.rgb)
         {
-            for (int x = 0; x < image.width(); ++x)
-            {
-                const QColor c = QColor::fromRgb(image.pixel(x, y));
-                if ((image.pixel(x, y) & 0xFFFFFF) == (face & 0xFFFFFF))
-                    continue;
-                // Smoothed edges of blue text mix blue into the face: blue stays the largest
-                // channel. Anything else (black text, say) is foreign.
-                n += c.blue() >= std::max(c.red(), c.green()) ? 0 : 1;
-            }
+            if (p == face)
+                continue;
+            // Smoothed edges of blue text mix blue into the face: blue stays the largest
+            // channel. Anything else (black text, say) is foreign.
+            n += Blue(p) >= std::max(Red(p), Green(p)) ? 0 : 1;
         }
         return n;
     }
 
-    static std::string Describe(const std::map<QWidget*, int>& counts)
+    // The dialog's face colour as 0xRRGGBB.
+    static std::uint32_t Face()
     {
-        std::ostringstream out;
-        for (const auto& [widget, count] : counts)
-        {
-            const QRect g = widget->geometry();
-            out << widget->metaObject()->className() << " at " << g.x() << "," << g.y() << " "
-                << g.width() << "x" << g.height() << ": " << count << "; ";
-        }
-        return out.str();
+        const COLORREF c = GetSysColor(COLOR_BTNFACE);
+        return (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
+               (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
     }
 
     void EnterTooShort() { Retype(IDC_DESIGNATED_TIME, "1"); }
+
+    // The legend's paint messages in 2.4 s of blinking, three cycles: on Qt one per phase. The
+    // platform's static control on Win32 draws its new, empty text at once, outside a paint
+    // message, so there only the lit phases count.
+    static int MinimumBlinkPaints() { return IsWin32BackEnd() ? 3 : 4; }
 };
 
 struct RestCase
@@ -176,16 +189,22 @@ TEST_F(WindowEventLoop, AWindowLeftAlonePaintsNothing)
         {"English", [&] { m_pDlg->OnLanguageEnglish(); }},
     };
     OpenAndSettle("de_DE.UTF-8");
+    if (IsSkipped() || HasFatalFailure())
+        return;
     for (const State& state : states)
     {
         SCOPED_TRACE(state.name);
         state.enter();
         RunLoop(200);
-        PaintEventCounter counter;
+#if !defined(_WIN32)
+        QtPaintEventCounter counter;
+#endif
         const long paintsBefore = GetPaintMessageCount(nullptr);
         RunLoop(2000);
         EXPECT_EQ(GetPaintMessageCount(nullptr) - paintsBefore, 0);
-        EXPECT_EQ(counter.Total(), 0) << Describe(counter.m_counts);
+#if !defined(_WIN32)
+        EXPECT_EQ(counter.Total(), 0) << counter.Describe();
+#endif
     }
 }
 
@@ -193,31 +212,37 @@ TEST_F(WindowEventLoop, AWindowLeftAlonePaintsNothing)
 // window's paint handler runs exactly twice and nothing paints it again afterwards.
 TEST_F(WindowEventLoop, AKeystrokeRunsThePaintHandlerTwice)
 {
-    struct Key
+    struct Stroke
     {
         const char* name;
         int field;
-        Qt::Key key;
+        const char* typed; // nullptr: Backspace
     };
-    const Key keys[] = {
-        {"travel digit", IDC_TRAVEL, Qt::Key_0},
-        {"travel digit removed", IDC_TRAVEL, Qt::Key_Backspace},
-        {"mass digit", IDC_LEAF_MASS, Qt::Key_5},
-        {"time to the too-short state", IDC_DESIGNATED_TIME, Qt::Key_Backspace},
-        {"time back from it", IDC_DESIGNATED_TIME, Qt::Key_4},
-        {"torque digit", IDC_MAX_TORQUE, Qt::Key_1},
+    const Stroke strokes[] = {
+        {"travel digit", IDC_TRAVEL, "0"},
+        {"travel digit removed", IDC_TRAVEL, nullptr},
+        {"mass digit", IDC_LEAF_MASS, "5"},
+        {"time to the too-short state", IDC_DESIGNATED_TIME, nullptr},
+        {"time back from it", IDC_DESIGNATED_TIME, "4"},
+        {"torque digit", IDC_MAX_TORQUE, "1"},
     };
     OpenAndSettle("en_US.UTF-8");
-    for (const Key& k : keys)
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    for (const Stroke& k : strokes)
     {
         SCOPED_TRACE(k.name);
-        QWidget* field = Widget(k.field);
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_End);
+        CWnd& field = Item(k.field);
+        PressKey(field, Key::End);
         RunLoop(100);
+        const std::string textBefore = Text(k.field);
         const long before = GetPaintMessageCount(m_pDlg->m_hWnd);
-        QTest::keyClick(field, k.key);
+        if (k.typed != nullptr)
+            TypeKeys(field, k.typed);
+        else
+            PressKey(field, Key::Backspace);
         RunLoop(300);
+        ASSERT_NE(Text(k.field), textBefore) << "the keystroke did not reach the field";
         EXPECT_EQ(GetPaintMessageCount(m_pDlg->m_hWnd) - before, 2);
     }
 }
@@ -234,18 +259,27 @@ TEST_F(WindowEventLoop, TheTooShortLegendBlinksBlueAndOnlyItPaints)
         {"English after a switch to German", "en_US.UTF-8",
          [](CProfileDlg& dlg) { dlg.OnLanguageGerman(); }},
     };
+    int run = 0;
     for (const RestCase& c : cases)
     {
         SCOPED_TRACE(c.name);
+        // On Windows the other user locale's cases run in that locale's program run.
+        if (!CanOpenFor(c.locale))
+            continue;
+        ++run;
         OpenAndSettle(c.locale);
+        if (HasFatalFailure())
+            return;
         EnterTooShort();
         c.enter(*m_pDlg);
         RunLoop(100);
-        const QRgb face = GetQtWidget(m_pDlg.get())->palette().color(QPalette::Window).rgb();
+        const std::uint32_t face = Face();
         CWnd& legend = Item(IDC_LEGEND_DESIGNATED);
         EXPECT_EQ(GetTimerPeriod(legend.m_hWnd, 1), 400u);
 
-        PaintEventCounter counter;
+#if !defined(_WIN32)
+        QtPaintEventCounter counter;
+#endif
         const long dialogPaints = GetPaintMessageCount(m_pDlg->m_hWnd);
         const long legendPaints = GetPaintMessageCount(legend.m_hWnd);
         const long allPaints = GetPaintMessageCount(nullptr);
@@ -254,7 +288,8 @@ TEST_F(WindowEventLoop, TheTooShortLegendBlinksBlueAndOnlyItPaints)
         const Clock::time_point end = Clock::now() + std::chrono::milliseconds(2400);
         while (Clock::now() < end)
         {
-            const QImage shown = OnScreen(IDC_LEGEND_DESIGNATED);
+            const Pixels shown = ScreenPixels(legend);
+            ASSERT_FALSE(shown.IsEmpty());
             const int blue = BluestInk(shown);
             const bool lit = blue > 0;
             // Lit, the text is drawn in (0, 0, 255), smoothed; never in another colour.
@@ -282,22 +317,45 @@ TEST_F(WindowEventLoop, TheTooShortLegendBlinksBlueAndOnlyItPaints)
         const long blinkPaints = GetPaintMessageCount(legend.m_hWnd) - legendPaints;
         EXPECT_EQ(GetPaintMessageCount(nullptr) - allPaints, blinkPaints)
             << "another window painted";
+        EXPECT_GE(blinkPaints, MinimumBlinkPaints());
         EXPECT_LE(blinkPaints, 8);
-        std::set<QWidget*> painted;
-        for (const auto& [widget, count] : counter.m_counts)
-            painted.insert(widget);
-        EXPECT_EQ(painted, (std::set<QWidget*>{Widget(IDC_LEGEND_DESIGNATED)}))
-            << Describe(counter.m_counts);
-        SaveScreenshot(GrabScreen(*m_pDlg), (std::string("blink-") + c.locale).c_str());
+#if !defined(_WIN32)
+        EXPECT_EQ(counter.Painted(), (std::set<QWidget*>{GetQtWidget(&legend)}))
+            << counter.Describe();
+#endif
+        SaveScreenshot(Grab(*m_pDlg), (std::string("blink-") + c.locale).c_str());
         TearDown();
     }
+    EXPECT_GT(run, 0);
+}
+
+// Between the blinks the program waits for its timer instead of spinning: over 2.4 s of the
+// running loop it uses a small part of the processor.
+TEST_F(WindowEventLoop, TheBlinkingLegendLeavesTheProcessorIdle)
+{
+    OpenForTheUser();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    EnterTooShort();
+    RunLoop(300);
+    ASSERT_EQ(GetTimerPeriod(Item(IDC_LEGEND_DESIGNATED).m_hWnd, 1), 400u);
+    const long legendPaints = GetPaintMessageCount(Item(IDC_LEGEND_DESIGNATED).m_hWnd);
+    const double before = ProcessorSeconds();
+    RunLoop(2400);
+    const double used = ProcessorSeconds() - before;
+    EXPECT_GE(GetPaintMessageCount(Item(IDC_LEGEND_DESIGNATED).m_hWnd) - legendPaints,
+              MinimumBlinkPaints())
+        << "the legend did not blink";
+    EXPECT_LT(used, 0.5) << "the program used " << used << " s of the processor in 2.4 s";
 }
 
 // The start-up's one-shot timer 17 fires by itself about 10 ms after opening, redraws the
 // window and is gone: nothing repaints the window after it.
 TEST_F(WindowEventLoop, TheOneShotRedrawTimerFiresOnceByItself)
 {
-    setenv("LC_ALL", "en_US.UTF-8", 1);
+    UseUserLocale("en_US.UTF-8");
+    if (IsSkipped())
+        return;
     std::setlocale(LC_ALL, "C");
     RegisterProfileResources();
     m_pDlg = std::make_unique<CProfileDlg>();

@@ -5,8 +5,6 @@
 
 #include "CheckedProfileWindow.h"
 
-#include <QClipboard>
-
 namespace
 {
 enum class FieldKind
@@ -89,23 +87,14 @@ class HostileInput : public CheckedProfileWindow, public testing::WithParamInter
 protected:
     void Enter(int id, const std::string& text, Entry entry)
     {
-        QWidget* w = Widget(id);
-        w->setFocus();
-        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        CWnd& field = Item(id);
+        PressKey(field, Key::SelectAll);
         if (entry == Entry::Pasted)
-        {
-            QApplication::clipboard()->setText(QString::fromStdString(text));
-            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
-        }
+            Paste(field, text);
         else if (text.empty())
-        {
-            QTest::keyClick(w, Qt::Key_Delete);
-        }
+            PressKey(field, Key::Delete);
         else
-        {
-            QTest::keyClicks(w, QString::fromStdString(text));
-        }
-        QApplication::processEvents();
+            TypeKeys(field, text);
     }
 
     // Enters the text, checks what the field and the window hold, and writes the field back.
@@ -127,7 +116,7 @@ protected:
         EXPECT_EQ(Violations(), std::vector<std::string>{});
 
         Item(c.id).SetWindowText(c.startText);
-        QApplication::processEvents();
+        ProcessEvents();
         ASSERT_EQ(Text(c.id), c.startText);
     }
 
@@ -143,7 +132,9 @@ protected:
         case FieldKind::ShortDecimal:
             return "9" + sep + "5";
         case FieldKind::UnlimitedDigits:
-            return kLongestUnlimited;
+            // Windows' edit control takes 32767 characters unless told otherwise; wine's takes
+            // 30000 by default.
+            return RunsUnderWine() ? kLongestUnlimited.substr(0, 30000) : kLongestUnlimited;
         }
         return {};
     }
@@ -152,7 +143,7 @@ protected:
 TEST_P(HostileInput, EveryValueTypedAndPasted)
 {
     const FieldCase& c = GetParam();
-    OpenChecked(c.userLocale);
+    OPEN_CHECKED_WINDOW(c.userLocale);
     if (c.id == IDC_SECOND_LEAF_MASS)
         Click(IDC_OPPOSING_LEAVES); // the field is shown for two leaves only
     ASSERT_EQ(Text(c.id), c.startText);
@@ -222,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, HostileInput, testing::ValuesIn(kFields),
 // A PKS model fixes the pinion and T max fields: nothing typed or pasted changes them.
 TEST_F(CheckedProfileWindow, ReadOnlyFieldsRefuseEveryHostileValue)
 {
-    OpenChecked("de_DE.UTF-8");
+    OPEN_CHECKED_WINDOW("de_DE.UTF-8");
     Click(IDC_PKS2);
     for (int id : {IDC_PINION_DIAMETER, IDC_MAX_TORQUE})
     {
@@ -230,14 +221,11 @@ TEST_F(CheckedProfileWindow, ReadOnlyFieldsRefuseEveryHostileValue)
         for (const HostileValue& v : kValues)
         {
             SCOPED_TRACE(std::string(v.name) + " into " + std::to_string(id));
-            QWidget* w = Widget(id);
-            w->setFocus();
-            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(w, Qt::Key_Delete);
-            QTest::keyClicks(w, QString::fromStdString(v.text.substr(0, 8)));
-            QApplication::clipboard()->setText(QString::fromStdString(v.text));
-            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
-            QApplication::processEvents();
+            CWnd& field = Item(id);
+            PressKey(field, Key::SelectAll);
+            PressKey(field, Key::Delete);
+            TypeKeys(field, v.text.substr(0, 8));
+            Paste(field, v.text);
             EXPECT_EQ(Text(id), before);
         }
     }

@@ -1,6 +1,9 @@
 // The calculator window as a screen reader presents it and as a typist edits it: the roles and
 // states of its controls through Qt's accessibility interface, the caret across a refused
 // keystroke, and its result lists.
+//
+// Bound to the Qt back end: it reads roles, states and list items through QAccessible, which
+// the Win32 back end leaves to the platform, and the caret and selection of Qt's line edit.
 
 #include "ProfileWindow.h"
 

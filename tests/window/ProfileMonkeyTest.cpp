@@ -2,6 +2,11 @@
 // activation changes, About boxes, minimisations and reopenings per seed, with every rule of
 // the window's state checked after each one. The seeds are fixed so that a run repeats; a
 // failure names the seed and the event, and the events that led to it.
+//
+// Bound to the Qt back end: the monkey clicks and double-clicks at random points inside the
+// controls, extends selections with Shift, picks the language from Qt's menu bar, sends
+// activation events and finds the About box as Qt's active modal widget; the test driver gives
+// none of these, and the shared window tests cover each action on both back ends.
 
 #include "CheckedProfileWindow.h"
 

@@ -1,6 +1,11 @@
 #pragma once
 // The real calculator window, opened for a user with a given locale, read back control by
-// control and driven by real clicks and keys.
+// control and driven by real clicks and keys through the test driver, on either back end.
+//
+// The user's locale: on Linux Open sets it (LC_ALL) for the window to read. On Windows the
+// window reads the user's regional settings and language, which a running process cannot change
+// for itself: the test program runs once per user locale, and a test that asks for the other
+// one is skipped (OPEN_WINDOW).
 
 #include "CProfileDlg.h"
 
@@ -11,55 +16,119 @@
 #include "CStyledLabel.h"
 #include "ProfileIds.h"
 #include "ProfileResources.h"
-#include "QtBridge.h"
+#include "UiDriver.h"
+#include "UserLocale.h"
 #include "WinMessages.h"
 
 #include "CalculateProfiles.h"
 #include "DescribeResults.h"
 #include "DoorForm.h"
 
+#include <gtest/gtest.h>
+
+#if !defined(_WIN32)
+// For the tests bound to the Qt back end (Widget below).
+#include "QtBridge.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
-
-#include <gtest/gtest.h>
+#endif
 
 #include <array>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 using Rows = std::vector<std::string>;
 
+inline void PrintTo(const CRect& rc, std::ostream* os)
+{
+    *os << "(" << rc.left << ", " << rc.top << ") " << rc.Width() << "x" << rc.Height();
+}
+
+// Opens the window for the user locale and ends the test when that cannot be (skipped for
+// another user locale on Windows, or failed).
+#define OPEN_WINDOW(...)                                                                           \
+    do                                                                                             \
+    {                                                                                              \
+        Open(__VA_ARGS__);                                                                         \
+        if (IsSkipped() || HasFatalFailure())                                                      \
+            return;                                                                                \
+    } while (false)
+
+// Whether the user's own language, as the window reads it, is German.
+inline bool UserIsGerman()
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const bool german = IsGermanLocaleName(std::setlocale(LC_ALL, ""));
+    std::setlocale(LC_ALL, before.c_str());
+    return german;
+}
+
+// Whether a window for the named user locale can open in this program run: on Windows only
+// for the user's own language, elsewhere always.
+inline bool CanOpenFor(const char* userLocale)
+{
+#if defined(_WIN32)
+    return (std::strncmp(userLocale, "de", 2) == 0) == UserIsGerman();
+#else
+    (void)userLocale;
+    return true;
+#endif
+}
+
+// Makes the user's locale the named one for the window about to open; on Windows, where the
+// program runs for one user locale, skips the test when that is of the other language.
+inline void UseUserLocale(const char* userLocale)
+{
+#if defined(_WIN32)
+    const bool german = std::strncmp(userLocale, "de", 2) == 0;
+    if (german != UserIsGerman())
+        GTEST_SKIP() << "needs a user locale " << userLocale
+                     << "; Windows gives a program its user's language for the whole run, "
+                        "and the run for that locale covers this test";
+#else
+    setenv("LC_ALL", userLocale, 1);
+#endif
+}
+
 class ProfileWindow : public testing::Test
 {
 protected:
-    // Opens the real window for a user with this locale, as the program does.
+    // Opens the real window for a user with this locale, as the program does, shown on the
+    // screen and active. Use OPEN_WINDOW in a test.
     void Open(const char* userLocale = "de_DE.UTF-8")
     {
-        setenv("LC_ALL", userLocale, 1);
+        UseUserLocale(userLocale);
+        if (IsSkipped())
+            return;
         std::setlocale(LC_ALL, "C");
         RegisterProfileResources();
         m_pDlg = std::make_unique<CProfileDlg>();
-        ASSERT_TRUE(m_pDlg->CreateModeless());
-        // A desktop's window manager activates a new window; a bare X server has none.
-        if (QWidget* top = GetQtTopLevel(m_pDlg.get()); top != nullptr && !top->isActiveWindow())
-        {
-            top->activateWindow();
-            (void)QTest::qWaitForWindowActive(top, 2000);
-        }
-        QApplication::processEvents();
+        ASSERT_TRUE(OpenModeless(*m_pDlg));
     }
+
+    // Opens the window for the user the test program runs as: on Windows the user's own
+    // locale, elsewhere the locale of the environment.
+    void OpenForTheUser() { Open(UserIsGerman() ? "de_DE.UTF-8" : "en_US.UTF-8"); }
+    // The decimal separator of the user's locale, in whichever language the window shows.
+    static char Separator() { return UserIsGerman() ? ',' : '.'; }
 
     void TearDown() override
     {
-        if (m_pDlg)
+        if (m_pDlg && m_pDlg->m_hWnd != nullptr)
             m_pDlg->DestroyWindow();
         m_pDlg.reset();
+        ProcessEvents();
         std::setlocale(LC_ALL, "C");
+#if !defined(_WIN32)
         unsetenv("LC_ALL");
+#endif
     }
 
     CWnd& Item(int id)
@@ -74,11 +143,26 @@ protected:
         Item(id).GetWindowText(text);
         return text;
     }
-    std::string LabelText(int id) { return static_cast<CStyledLabel&>(Item(id)).GetText(); }
-    int Check(int id) { return static_cast<CButton&>(Item(id)).GetCheck(); }
-    bool Visible(int id) { return Item(id).IsWindowVisible() != FALSE; }
-    bool Enabled(int id) { return Item(id).IsWindowEnabled() != FALSE; }
-    bool ReadOnly(int id) { return static_cast<CEdit&>(Item(id)).GetReadOnly() != FALSE; }
+    std::string LabelText(int id)
+    {
+        return static_cast<CStyledLabel&>(Item(id)).GetText();
+    }
+    int Check(int id)
+    {
+        return static_cast<CButton&>(Item(id)).GetCheck();
+    }
+    bool Visible(int id)
+    {
+        return Item(id).IsWindowVisible() != FALSE;
+    }
+    bool Enabled(int id)
+    {
+        return Item(id).IsWindowEnabled() != FALSE;
+    }
+    bool ReadOnly(int id)
+    {
+        return static_cast<CEdit&>(Item(id)).GetReadOnly() != FALSE;
+    }
     Rows List(int id)
     {
         auto& list = static_cast<CListBox&>(Item(id));
@@ -91,29 +175,41 @@ protected:
         }
         return rows;
     }
-    QWidget* Widget(int id) { return GetQtWidget(&Item(id)); }
+#if !defined(_WIN32)
+    // The control's Qt widget, for the tests bound to the Qt back end.
+    QWidget* Widget(int id)
+    {
+        return GetQtWidget(&Item(id));
+    }
+#endif
+
+    // The control's rectangle in the window's client area.
+    CRect Geometry(int id)
+    {
+        return RectInParent(Item(id));
+    }
+    // A rectangle by its corner and size.
+    static CRect Box(int x, int y, int cx, int cy)
+    {
+        return CRect(x, y, x + cx, y + cy);
+    }
 
     // A real click and real keys, as the user gives them.
     void Click(int id)
     {
-        QTest::mouseClick(Widget(id), Qt::LeftButton);
-        QApplication::processEvents();
+        ::Click(Item(id));
     }
+    // Types the keys at the end of the field's text.
     void Type(int id, const char* keys)
     {
-        QWidget* w = Widget(id);
-        w->setFocus();
-        QTest::keyClick(w, Qt::Key_End);
-        QTest::keyClicks(w, QString::fromUtf8(keys));
-        QApplication::processEvents();
+        PressKey(Item(id), Key::End);
+        TypeKeys(Item(id), keys);
     }
+    // Selects the field's whole text and deletes it.
     void Clear(int id)
     {
-        QWidget* w = Widget(id);
-        w->setFocus();
-        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(w, Qt::Key_Delete);
-        QApplication::processEvents();
+        PressKey(Item(id), Key::SelectAll);
+        PressKey(Item(id), Key::Delete);
     }
     void Retype(int id, const char* keys)
     {
@@ -153,7 +249,10 @@ protected:
         EXPECT_TRUE(r.valid);
         return DescribeResults(r, in, m_pDlg->Language());
     }
-    static Rows AsRows(const std::array<std::string, 3>& a) { return Rows(a.begin(), a.end()); }
+    static Rows AsRows(const std::array<std::string, 3>& a)
+    {
+        return Rows(a.begin(), a.end());
+    }
 
     std::unique_ptr<CProfileDlg> m_pDlg;
 };

@@ -1,5 +1,9 @@
 // The window on a screen that shows a logical pixel with more device pixels: every text that the
 // program draws itself is drawn at the screen's resolution, as the platform draws its buttons.
+//
+// Bound to the Qt back end: the device pixel ratio comes from QT_SCALE_FACTOR and Qt's
+// surfaces; a Win32 program is told its scale by the display settings of the session, which a
+// test cannot change for itself.
 
 #include "ProfileWindow.h"
 

@@ -1,6 +1,10 @@
 // Every text of every control fits its control, in German and English, in every state that
 // shows it: drawn on a control enlarged by far, its ink covers no more than the control's own
 // size, so at the real size nothing is cut off.
+//
+// Bound to the Qt back end: it resizes Qt's widgets and measures with their font metrics and
+// style. Under Win32 the dialog font's base units, which the layout was made for, are checked
+// by the Windows dialog-font tests.
 
 #include "ProfileWindow.h"
 

@@ -2,6 +2,7 @@
 // window system's event path, so modal blocking and disabled widgets apply as for a user.
 #include "UiDriver.h"
 
+#include "CMenu.h"
 #include "QtBridge.h"
 #include "TestSupport.h"
 
@@ -16,12 +17,15 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <sys/resource.h>
 
 const char* BackEndName()
 {
@@ -337,4 +341,101 @@ void ChooseMenuBarItem(const CWnd& topLevel, int nPosition)
     QAction* action = bar->actions().at(nPosition);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
     ProcessEvents();
+}
+
+Pixels ScreenPixels(const CWnd& wnd)
+{
+    const QImage image = GrabScreen(wnd);
+    Pixels pixels;
+    pixels.cx = image.width();
+    pixels.cy = image.height();
+    pixels.rgb.reserve(static_cast<std::size_t>(pixels.cx) * pixels.cy);
+    for (int y = 0; y < pixels.cy; ++y)
+        for (int x = 0; x < pixels.cx; ++x)
+            pixels.rgb.push_back(image.pixel(x, y) & 0xFFFFFF);
+    return pixels;
+}
+
+std::shared_ptr<void> RunLater(int ms, std::function<void()> fn)
+{
+    // The timer is bound to the context object: deleting it drops a call not yet made.
+    auto* context = new QObject;
+    QTimer::singleShot(ms, context, std::move(fn));
+    return std::shared_ptr<void>(context, [](void* p) { delete static_cast<QObject*>(p); });
+}
+
+// --- The window tests' menus, processor time and platform ---
+
+bool ChooseMenuItem(const CWnd& wnd, UINT nID)
+{
+    QWidget* top = GetQtTopLevel(&wnd);
+    CMenu* pMenu = wnd.GetMenu();
+    auto* bar = top != nullptr ? top->findChild<QMenuBar*>() : nullptr;
+    if (pMenu == nullptr || bar == nullptr)
+        return false;
+    // The bar shows the menu's items in their order, separators among them.
+    const std::vector<CMenu::Item>& items = pMenu->Items();
+    const QList<QAction*> actions = bar->actions();
+    for (std::size_t i = 0; i < items.size() && i < static_cast<std::size_t>(actions.size()); ++i)
+    {
+        if ((items[i].nFlags & MF_SEPARATOR) != 0 || items[i].nID != nID)
+            continue;
+        QAction* action = actions[static_cast<qsizetype>(i)];
+        if (!action->isEnabled() || !action->isVisible())
+            return false;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+        ProcessEvents();
+        return true;
+    }
+    return false;
+}
+
+bool ChooseSystemMenuItem(const CWnd& wnd, UINT nID)
+{
+    QWidget* top = GetQtTopLevel(&wnd);
+    if (top == nullptr)
+        return false;
+    // The menu opens for the active window, as the user's Alt+Space does.
+    if (!top->isActiveWindow())
+    {
+        top->activateWindow();
+        (void)QTest::qWaitForWindowActive(top, 2000);
+    }
+    bool bLooked = false;
+    bool bChosen = false;
+    // Alt+Space opens the menu in a loop of its own; the item is clicked from within it.
+    const auto pick = RunLater(
+        50,
+        [&]
+        {
+            bLooked = true;
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr)
+                return;
+            for (QAction* action : menu->actions())
+            {
+                if (action->isSeparator() || action->data().toUInt() != nID)
+                    continue;
+                if (!action->isEnabled())
+                    break;
+                bChosen = true;
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+            menu->close();
+        });
+    QTest::keyClick(top, Qt::Key_Space, Qt::AltModifier);
+    (void)WaitFor([&] { return bLooked; }, 2000);
+    ProcessEvents();
+    return bChosen;
+}
+
+double ProcessorSeconds()
+{
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return 0.0;
+    const auto seconds = [](const timeval& t)
+    { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }

@@ -269,8 +269,8 @@ std::string native::Text(void* hWnd)
     // By message, not GetWindowText, which reads no control of another process.
     const LRESULT length = SendMessageW(H(hWnd), WM_GETTEXTLENGTH, 0, 0);
     std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
-    const LRESULT copied = SendMessageW(H(hWnd), WM_GETTEXT, text.size(),
-                                        reinterpret_cast<LPARAM>(text.data()));
+    const LRESULT copied =
+        SendMessageW(H(hWnd), WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
     return Utf8(text);
 }
@@ -470,4 +470,34 @@ bool native::ClickMenuBarItem(void* hWnd, int nPosition)
     inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     Send(inputs);
     return true;
+}
+
+bool native::ChooseMenuCommand(void* hWnd, unsigned nID, bool system)
+{
+    HMENU hMenu = system ? GetSystemMenu(H(hWnd), FALSE) : GetMenu(H(hWnd));
+    if (hMenu == nullptr)
+        return false;
+    const UINT state = GetMenuState(hMenu, nID, MF_BYCOMMAND);
+    if (state == static_cast<UINT>(-1) || (state & (MF_GRAYED | MF_DISABLED | MF_POPUP)) != 0)
+        return false;
+    // What the platform's menu loop posts for the chosen item.
+    if (system)
+        PostMessageW(H(hWnd), WM_SYSCOMMAND, nID, 0);
+    else
+        PostMessageW(H(hWnd), WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+    Pump(0);
+    return true;
+}
+
+double native::ProcessorSeconds()
+{
+    FILETIME created{}, ended{}, kernel{}, user{};
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user))
+        return 0.0;
+    const auto seconds = [](const FILETIME& t)
+    {
+        const ULONGLONG ticks = (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+        return static_cast<double>(ticks) / 1e7; // in 100 ns
+    };
+    return seconds(kernel) + seconds(user);
 }

@@ -73,3 +73,13 @@ void WorkArea(int& left, int& top, int& right, int& bottom);
 // false when the window has no such item.
 bool ClickMenuBarItem(void* hWnd, int nPosition);
 } // namespace native
+
+namespace native
+{
+// Whether the menu bar (or the system menu, when system) of the window has an enabled item
+// with this command; when it has, delivers the choice as the platform does: a posted
+// WM_COMMAND (WM_SYSCOMMAND), handled before this returns.
+bool ChooseMenuCommand(void* hWnd, unsigned nID, bool system);
+// The processor time of this process in seconds, user and kernel.
+double ProcessorSeconds();
+} // namespace native

@@ -163,6 +163,10 @@ void PressKey(const CWnd& wnd, Key key)
         break;
     case Key::SelectAll:
         native::PressVirtualKey('A', true);
+        // Windows' edit control selects its whole text on Ctrl+A; wine's ignores the key, so
+        // the driver does there what Windows' edit does.
+        if (void* h = Native(wnd); h != nullptr && native::IsWine())
+            native::SetSelection(h, 0, -1);
         break;
     case Key::Undo:
         native::PressVirtualKey('Z', true);
@@ -284,4 +288,62 @@ void ChooseMenuBarItem(const CWnd& topLevel, int nPosition)
 {
     if (void* h = Native(topLevel))
         native::ClickMenuBarItem(h, nPosition);
+}
+
+Pixels ScreenPixels(const CWnd& wnd)
+{
+    void* h = Native(wnd);
+    return h != nullptr ? native::CopyClientFromScreen(h) : Pixels{};
+}
+
+namespace
+{
+struct LaterCall
+{
+    std::function<void()> fn;
+    unsigned nTimer = 0;
+};
+
+void CallLater(void* context)
+{
+    auto* call = static_cast<LaterCall*>(context);
+    call->nTimer = 0;
+    // Moved out first: fn may release the last handle of this call.
+    const std::function<void()> fn = std::move(call->fn);
+    if (fn)
+        fn();
+}
+} // namespace
+
+std::shared_ptr<void> RunLater(int ms, std::function<void()> fn)
+{
+    auto* call = new LaterCall{std::move(fn)};
+    call->nTimer = native::After(ms, &CallLater, call);
+    return std::shared_ptr<void>(call,
+                                 [](void* p)
+                                 {
+                                     auto* c = static_cast<LaterCall*>(p);
+                                     if (c->nTimer != 0)
+                                         native::Cancel(c->nTimer);
+                                     delete c;
+                                 });
+}
+
+// --- The window tests' menus, processor time and platform ---
+
+bool ChooseMenuItem(const CWnd& wnd, UINT nID)
+{
+    void* h = Native(wnd);
+    return h != nullptr && native::ChooseMenuCommand(h, nID, false);
+}
+
+bool ChooseSystemMenuItem(const CWnd& wnd, UINT nID)
+{
+    void* h = Native(wnd);
+    return h != nullptr && native::ChooseMenuCommand(h, nID, true);
+}
+
+double ProcessorSeconds()
+{
+    return native::ProcessorSeconds();
 }

@@ -1,0 +1,105 @@
+// The number fields as assistive technology names them, read from the platform's own
+// accessibility: each field under the caption the user sees beside it, in the window's
+// language and for the leaf arrangement that it shows, T max under its group's title.
+
+#include "ProfileWindow.h"
+
+namespace
+{
+// A number field and the caption that names it; 0: the field's name is "T max", the title of
+// the group around it.
+struct FieldCaption
+{
+    int field;
+    int caption;
+};
+
+constexpr FieldCaption kFields[] = {
+    {IDC_LEAF_MASS, IDC_LEAF_MASS_CAPTION},
+    {IDC_SECOND_LEAF_MASS, IDC_SECOND_LEAF_CAPTION},
+    {IDC_TRAVEL, IDC_TRAVEL_CAPTION},
+    {IDC_STATIC_FRICTION, IDC_STATIC_FRICTION_CAPTION},
+    {IDC_ROLLING_FRICTION, IDC_ROLLING_FRICTION_CAPTION},
+    {IDC_PINION_DIAMETER, IDC_PINION_DIAMETER_CAPTION},
+    {IDC_DESIGNATED_TIME, IDC_DESIGNATED_TIME_CAPTION},
+    {IDC_MAX_TORQUE, 0},
+};
+
+// Under wine the platform never gets the window's names (its IAccPropServices::SetHwndPropStr
+// is not implemented), and its oleacc names a field after the nearest static control before it
+// in the dialog's order: a unit, a caption of the result lists, or nothing. There the check is
+// narrowed to that label: 0 with a text for the unit labels of no ID of their own.
+struct WineLabel
+{
+    int field;
+    int label;
+    const char* text;
+};
+
+constexpr WineLabel kWineLabels[] = {
+    {IDC_LEAF_MASS, 0, ""}, // only buttons before it
+    {IDC_SECOND_LEAF_MASS, IDC_TIME_CAPTION, nullptr},
+    {IDC_TRAVEL, 0, "kg"},
+    {IDC_STATIC_FRICTION, IDC_SECOND_LEAF_UNIT, nullptr},
+    {IDC_ROLLING_FRICTION, 0, "mm"},
+    {IDC_PINION_DIAMETER, 0, "N"},
+    {IDC_DESIGNATED_TIME, 0, "mm"},
+    {IDC_MAX_TORQUE, IDC_CANNOT_MOVE, nullptr},
+};
+
+struct UserCase
+{
+    const char* userLocale;
+    bool german;
+};
+
+class ProfileAccessibleName : public ProfileWindow, public testing::WithParamInterface<UserCase>
+{
+protected:
+    std::string WineName(int field)
+    {
+        for (const WineLabel& w : kWineLabels)
+            if (w.field == field)
+                return w.text != nullptr ? w.text : Text(w.label);
+        ADD_FAILURE() << "no label under wine for " << field;
+        return {};
+    }
+
+    // Every field's name against its caption's text as the window shows it now.
+    void ExpectTheCaptionsAsNames(const char* state)
+    {
+        SCOPED_TRACE(state);
+        for (const FieldCaption& f : kFields)
+        {
+            SCOPED_TRACE(f.field);
+            const std::optional<std::string> name = AccessibleName(Item(f.field));
+            ASSERT_TRUE(name.has_value()) << "the back end gives the platform no names";
+            const std::string caption = f.caption != 0 ? Text(f.caption) : "T max";
+            ASSERT_FALSE(caption.empty());
+            if (RunsUnderWine())
+            {
+                EXPECT_EQ(*name, WineName(f.field));
+                continue;
+            }
+            EXPECT_EQ(*name, caption);
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Users, ProfileAccessibleName,
+                         testing::Values(UserCase{"de_DE.UTF-8", true},
+                                         UserCase{"en_US.UTF-8", false}),
+                         [](const auto& info) { return info.param.german ? "German" : "English"; });
+
+TEST_P(ProfileAccessibleName, EveryNumberFieldHasItsCaptionsName)
+{
+    OPEN_WINDOW(GetParam().userLocale);
+    Click(IDC_OPPOSING_LEAVES); // the second mass shows, under its own caption
+    ExpectTheCaptionsAsNames("opposing leaves");
+    Click(IDC_TELESCOPIC); // the captions above the masses change
+    ExpectTheCaptionsAsNames("telescopic door");
+    ASSERT_TRUE(
+        ChooseMenuItem(*m_pDlg, GetParam().german ? ID_LANGUAGE_ENGLISH : ID_LANGUAGE_GERMAN));
+    ExpectTheCaptionsAsNames("other language");
+}
+} // namespace
