@@ -21,13 +21,7 @@ TEST_F(Paint, FullRedrawPaintsTheWindowAndItsChildrenBeforeReturning)
     const int labelPaints = m_dlg.m_label.m_nPaints;
     m_dlg.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     EXPECT_EQ(m_dlg.m_nPaints, dialogPaints + 1);
-    // Not yet on the Win32 back end: it passes the redraw to the platform without its children
-    // (CWnd.h promises them), and adding RDW_ALLCHILDREN there loses keystrokes in the
-    // calculator window's fields under wine. Open until that is understood.
-    if (!IsWin32BackEnd())
-    {
-        EXPECT_GT(m_dlg.m_label.m_nPaints, labelPaints);
-    }
+    EXPECT_GT(m_dlg.m_label.m_nPaints, labelPaints);
 }
 
 // The window's own pixels show again where a child hides.

@@ -177,6 +177,10 @@ void tk::UpdateWindow(HWND hWnd)
 BOOL tk::RedrawWindow(HWND hWnd, UINT flags)
 {
     WndCore* core = Live(hWnd);
+    // The toolkit's full redraw includes the visible children (CWnd.h); the platform includes
+    // them only when asked.
+    if ((flags & RDW_INVALIDATE) != 0)
+        flags |= RDW_ALLCHILDREN;
     return core != nullptr && w32::RedrawWindow(core->hwnd, flags) ? TRUE : FALSE;
 }
 
