@@ -81,9 +81,6 @@ Pixels Grab(const CWnd& wnd);
 // Writes the picture under the build folder's screenshots/ directory for review.
 void SaveScreenshot(const Pixels& pixels, const char* name);
 
-// What the screen shows of the window's client area right now, without painting anything:
-// a blinking text in the phase it shows, paint counts untouched.
-Pixels ScreenPixels(const CWnd& wnd);
 // Calls fn once from the event loop ms milliseconds from now, from whichever loop runs then (a
 // modal dialog's too). The call is dropped when the returned handle is released before.
 std::shared_ptr<void> RunLater(int ms, std::function<void()> fn);
@@ -100,8 +97,9 @@ bool ChooseSystemMenuItem(const CWnd& wnd, UINT nID);
 // The processor time this test process has used so far, in seconds.
 double ProcessorSeconds();
 
-// What the window shows on the screen now, as the paints so far left it: unlike Grab, pending
-// paints do not get their turn first, so a test sees whether a paint has already happened.
+// What the window shows on the screen now, as the paints so far left it: unlike Grab, nothing
+// paints first, so a test sees whether a paint has already happened, a blinking text in the
+// phase it shows, with paint counts untouched.
 Pixels GrabShown(const CWnd& wnd);
 // Moves the pointer through the window system to the point of the window's client area, as
 // the user's mouse would, and lets the window system deliver the move.

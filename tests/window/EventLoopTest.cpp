@@ -288,7 +288,7 @@ TEST_F(WindowEventLoop, TheTooShortLegendBlinksBlueAndOnlyItPaints)
         const Clock::time_point end = Clock::now() + std::chrono::milliseconds(2400);
         while (Clock::now() < end)
         {
-            const Pixels shown = ScreenPixels(legend);
+            const Pixels shown = GrabShown(legend);
             ASSERT_FALSE(shown.IsEmpty());
             const int blue = BluestInk(shown);
             const bool lit = blue > 0;

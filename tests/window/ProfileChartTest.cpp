@@ -171,7 +171,7 @@ TEST_F(ProfileChart, TooShortDesignatedTimeBlinksItsLegend)
     for (const bool lit : {false, true, false, true})
     {
         SCOPED_TRACE(lit ? "lit" : "blank");
-        EXPECT_TRUE(WaitFor([&] { return (CountBlueInk(ScreenPixels(legend)) > 0) == lit; }, 2000));
+        EXPECT_TRUE(WaitFor([&] { return (CountBlueInk(GrabShown(legend)) > 0) == lit; }, 2000));
         CString shown;
         legend.GetWindowText(shown);
         EXPECT_EQ(shown, "Vorgegebene Zeit ist zu kurz!");
@@ -222,7 +222,7 @@ TEST_F(ProfileChart, ScreenAfterEachActionIsTheWholeWindowPaintedAfresh)
         step.act();
         // A blinking legend shows either phase on the screen; these states have none.
         ASSERT_EQ(GetTimerPeriod(Item(IDC_LEGEND_DESIGNATED).m_hWnd, 1), 0u);
-        const Pixels screen = ScreenPixels(*m_pDlg);
+        const Pixels screen = GrabShown(*m_pDlg);
         // The window keeps its own pixels; redrawn, it paints them all afresh.
         const Pixels fresh = Picture();
         ASSERT_EQ(screen.cx, fresh.cx);

@@ -343,19 +343,6 @@ void ChooseMenuBarItem(const CWnd& topLevel, int nPosition)
     ProcessEvents();
 }
 
-Pixels ScreenPixels(const CWnd& wnd)
-{
-    const QImage image = GrabScreen(wnd);
-    Pixels pixels;
-    pixels.cx = image.width();
-    pixels.cy = image.height();
-    pixels.rgb.reserve(static_cast<std::size_t>(pixels.cx) * pixels.cy);
-    for (int y = 0; y < pixels.cy; ++y)
-        for (int x = 0; x < pixels.cx; ++x)
-            pixels.rgb.push_back(image.pixel(x, y) & 0xFFFFFF);
-    return pixels;
-}
-
 std::shared_ptr<void> RunLater(int ms, std::function<void()> fn)
 {
     // The timer is bound to the context object: deleting it drops a call not yet made.

@@ -290,12 +290,6 @@ void ChooseMenuBarItem(const CWnd& topLevel, int nPosition)
         native::ClickMenuBarItem(h, nPosition);
 }
 
-Pixels ScreenPixels(const CWnd& wnd)
-{
-    void* h = Native(wnd);
-    return h != nullptr ? native::CopyClientFromScreen(h) : Pixels{};
-}
-
 namespace
 {
 struct LaterCall
