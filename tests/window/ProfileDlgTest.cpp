@@ -437,17 +437,21 @@ TEST_P(ProfileWindowOfUser, TheSystemMenuOpensTheAboutBox)
 {
     OPEN_WINDOW(GetParam().userLocale);
     std::string title;
-    const auto closeAbout = RunLater(200,
-                                     [&]
-                                     {
-                                         CWnd* pFocus = CWnd::GetFocus();
-                                         CWnd* pAbout =
-                                             pFocus != nullptr ? pFocus->GetParent() : nullptr;
-                                         if (pAbout == nullptr || pAbout == m_pDlg.get())
-                                             return;
-                                         title = ShownText(*pAbout);
-                                         PressKey(*pFocus, Key::Enter);
-                                     });
+    // Once the box shows, notes its title and ends it with the key.
+    const auto closeAboutWith = [&](Key key)
+    {
+        return RunLater(200,
+                        [&, key]
+                        {
+                            CWnd* pFocus = CWnd::GetFocus();
+                            CWnd* pAbout = pFocus != nullptr ? pFocus->GetParent() : nullptr;
+                            if (pAbout == nullptr || pAbout == m_pDlg.get())
+                                return;
+                            title = ShownText(*pAbout);
+                            PressKey(*pFocus, key);
+                        });
+    };
+    const auto closeAbout = closeAboutWith(Key::Enter);
     ASSERT_TRUE(ChooseSystemMenuItem(*m_pDlg, IDM_ABOUTBOX));
     EXPECT_EQ(title, "Info über Schutztür Wegbild");
     ASSERT_NE(m_pDlg->m_hWnd, nullptr);
@@ -455,17 +459,7 @@ TEST_P(ProfileWindowOfUser, TheSystemMenuOpensTheAboutBox)
     EXPECT_TRUE(m_pDlg->IsWindowEnabled());
     // Chosen once more, the entry opens the box again: nothing of the first one is left.
     title.clear();
-    const auto closeAgain = RunLater(200,
-                                     [&]
-                                     {
-                                         CWnd* pFocus = CWnd::GetFocus();
-                                         CWnd* pAbout =
-                                             pFocus != nullptr ? pFocus->GetParent() : nullptr;
-                                         if (pAbout == nullptr || pAbout == m_pDlg.get())
-                                             return;
-                                         title = ShownText(*pAbout);
-                                         PressKey(*pFocus, Key::Escape);
-                                     });
+    const auto closeAgain = closeAboutWith(Key::Escape);
     ASSERT_TRUE(ChooseSystemMenuItem(*m_pDlg, IDM_ABOUTBOX));
     EXPECT_EQ(title, "Info über Schutztür Wegbild");
     EXPECT_NE(m_pDlg->m_hWnd, nullptr);

@@ -40,6 +40,23 @@ void Send(std::vector<INPUT>& inputs)
     native::Pump(30);
 }
 
+// A left click at the point of the screen, through the input queue as the mouse gives it.
+void ClickAt(POINT at)
+{
+    SetCursorPos(at.x, at.y);
+    native::Pump(0);
+    std::vector<INPUT> inputs(2);
+    for (INPUT& in : inputs)
+    {
+        in.type = INPUT_MOUSE;
+        in.mi.dx = at.x;
+        in.mi.dy = at.y;
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    Send(inputs);
+}
+
 INPUT KeyInput(WORD vk, WORD scan, DWORD flags)
 {
     INPUT in{};
@@ -71,18 +88,7 @@ void native::Click(void* hWnd)
     GetClientRect(H(hWnd), &rc);
     POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
     ClientToScreen(H(hWnd), &centre);
-    SetCursorPos(centre.x, centre.y);
-    Pump(0);
-    std::vector<INPUT> inputs(2);
-    for (INPUT& in : inputs)
-    {
-        in.type = INPUT_MOUSE;
-        in.mi.dx = centre.x;
-        in.mi.dy = centre.y;
-    }
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    Send(inputs);
+    ClickAt(centre);
 }
 
 void native::Focus(void* hWnd)
@@ -457,18 +463,7 @@ bool native::ClickMenuBarItem(void* hWnd, int nPosition)
     if (GetForegroundWindow() != root)
         SetForegroundWindow(root);
     const POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-    SetCursorPos(centre.x, centre.y);
-    Pump(0);
-    std::vector<INPUT> inputs(2);
-    for (INPUT& in : inputs)
-    {
-        in.type = INPUT_MOUSE;
-        in.mi.dx = centre.x;
-        in.mi.dy = centre.y;
-    }
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    Send(inputs);
+    ClickAt(centre);
     return true;
 }
 
