@@ -63,14 +63,14 @@ ResultDisplay DescribeResults(const ProfileResults& r, const DoorInputs& in, UiL
     {
         if (rows[i] == nullptr) // only row 3, when the designated time is too short
         {
-            // Built as new strings: assigning a literal into the existing element trips a
-            // false -Wrestrict warning of GCC 12 at -O3.
-            out.speedRows[2] = std::string("-");
-            out.timeRows[2] = std::string("-");
-            out.energyRows[2] = std::string("- J ");
-            out.brakeRows[2] = std::string(vertical ? "- " : "-");
+            // Every column shows its unit beside the list, so the placeholder is the bare
+            // dash in each. Built as new strings: assigning a literal into the existing
+            // element trips a false -Wrestrict warning of GCC 12 at -O3.
+            for (std::array<std::string, 3>* list :
+                 {&out.speedRows, &out.timeRows, &out.energyRows, &out.brakeRows})
+                (*list)[2] = std::string("-");
             if (vertical)
-                out.brakeUpRows[2] = std::string("- mm ");
+                out.brakeUpRows[2] = std::string("-");
             continue;
         }
         const ProfileFigures& f = *rows[i];

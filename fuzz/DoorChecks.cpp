@@ -73,8 +73,8 @@ void CheckTexts(const ResultDisplay& d, const ProfileResults& r, const DoorInput
     std::array<List, 4> lists = {{
         {&d.speedRows, "-"},
         {&d.timeRows, "-"},
-        {&d.energyRows, "- J "},
-        {&d.brakeRows, vertical ? "- " : "-"},
+        {&d.energyRows, "-"},
+        {&d.brakeRows, "-"},
     }};
     for (const List& list : lists)
     {
@@ -97,8 +97,7 @@ void CheckTexts(const ResultDisplay& d, const ProfileResults& r, const DoorInput
         if (!vertical)
             Require(up.empty(), "a horizontal door has no upward braking rows", describe);
         else if (i == 2 && placeholders)
-            Require(up == "- mm ", "an infeasible designated upward row is the placeholder",
-                    describe);
+            Require(up == "-", "an infeasible designated upward row is the placeholder", describe);
         else
             Require(IsFormatterText(up, separator) && !(r.valid && up.find('E') != up.npos),
                     "an upward braking row holds only formatter characters", describe);

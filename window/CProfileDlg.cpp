@@ -652,6 +652,12 @@ void CProfileDlg::ShowResultControls()
     show(m_listEnergy, valid);
     show(m_staticTimeCaption, valid);
     show(m_listTime, valid);
+    // The unit columns belong to their lists: without values they would stand alone.
+    for (int nID : {IDC_SPEED_UNITS, IDC_TIME_UNITS, IDC_ENERGY_UNITS, IDC_BRAKE_UNITS})
+    {
+        if (CWnd* pUnits = GetDlgItem(nID))
+            show(*pUnits, valid);
+    }
     show(m_staticBrakeUpCaption, vertical);
     show(m_staticBrakeUpUnits, vertical);
     show(m_listBrakeUp, vertical);

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
             "TooShort",
             {"--time", "1"},
             0,
-            {kTooShort, "Vorgegebene Zeit   (3)    -               -          - J          -"},
+            {kTooShort, "Vorgegebene Zeit   (3)    -               -          -            -"},
             {kCannotMove, kSafetyEdge}},
         WarningCase{"SafetyEdgeAboveTheClassLimit",
                     {"--model", "RG-2", "--mass", "151"},

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "en_US.UTF-8",
                                     Rows{"960", "500", "-"},
                                     Rows{"1.04", "1.27", "-"},
-                                    Rows{"36", "10", "- J "},
+                                    Rows{"36", "10", "-"},
                                     Rows{"150", "41", "-"},
                                     Rows{"", "", ""},
                                     Rows{"1.27", "1.04", "0"},
@@ -169,8 +169,9 @@ TEST(VerticalPlaceholderTest, TooShortVerticalDoorShowsTheVerticalPlaceholders)
     const ToolRun run = RunEnglish(With(kVerticalRg6, {"--time", "0.5", "--json"}));
     ASSERT_EQ(run.status, 0) << run.err;
     const Json d = Json::parse(run.out).at("display");
-    EXPECT_EQ(d.at("brakeRows")[2], "- ");
-    EXPECT_EQ(d.at("brakeUpRows")[2], "- mm ");
-    EXPECT_EQ(d.at("energyRows")[2], "- J ");
+    // The units stand beside the lists, so each placeholder is the bare dash.
+    EXPECT_EQ(d.at("brakeRows")[2], "-");
+    EXPECT_EQ(d.at("brakeUpRows")[2], "-");
+    EXPECT_EQ(d.at("energyRows")[2], "-");
 }
 } // namespace

@@ -60,9 +60,10 @@ TEST(DescribeResults, PlaceholdersWhenTheDesignatedTimeIsTooShort)
     DoorInputs horizontal = StartUpDoor();
     horizontal.designatedTime = 1.0;
     ResultDisplay d = Describe(horizontal);
+    // The unit stands in the column beside each list, so every placeholder is the bare dash.
     EXPECT_EQ(d.speedRows[2], "-");
     EXPECT_EQ(d.timeRows[2], "-");
-    EXPECT_EQ(d.energyRows[2], "- J ");
+    EXPECT_EQ(d.energyRows[2], "-");
     EXPECT_EQ(d.brakeRows[2], "-");
     EXPECT_EQ(d.timeLabels[2], "0");
     EXPECT_EQ(d.speedLabels[2], "0");
@@ -71,8 +72,8 @@ TEST(DescribeResults, PlaceholdersWhenTheDesignatedTimeIsTooShort)
     DoorInputs vertical = VerticalDoor();
     vertical.designatedTime = 0.5;
     d = Describe(vertical);
-    EXPECT_EQ(d.brakeRows[2], "- ");
-    EXPECT_EQ(d.brakeUpRows[2], "- mm ");
+    EXPECT_EQ(d.brakeRows[2], "-");
+    EXPECT_EQ(d.brakeUpRows[2], "-");
 }
 
 TEST(DescribeResults, BrakeCaptionByDoorKindAndLanguage)

@@ -185,14 +185,37 @@ TEST_F(ProfileWindow, FrictionTooHighHidesTheResults)
     Retype(IDC_MAX_TORQUE, "1");
     EXPECT_FALSE(m_pDlg->Chart().valid);
     EXPECT_TRUE(Visible(IDC_CANNOT_MOVE));
-    for (int id : {IDC_SPEED_LIST, IDC_TIME_LIST, IDC_ENERGY_LIST, IDC_BRAKE_LIST, IDC_LEGEND_EN953,
-                   IDC_TIME_LABEL_MAXIMUM, IDC_SAFETY_EDGE})
+    // The unit columns go with their lists.
+    const int results[] = {IDC_SPEED_LIST,        IDC_TIME_LIST,   IDC_ENERGY_LIST,
+                           IDC_BRAKE_LIST,        IDC_SPEED_UNITS, IDC_TIME_UNITS,
+                           IDC_ENERGY_UNITS,      IDC_BRAKE_UNITS, IDC_LEGEND_EN953,
+                           IDC_TIME_LABEL_MAXIMUM};
+    for (int id : results)
         EXPECT_FALSE(Visible(id)) << id;
+    EXPECT_FALSE(Visible(IDC_SAFETY_EDGE));
     // The texts of the last success stay.
     EXPECT_EQ(List(IDC_SPEED_LIST), (Rows{"960", "500", "172"}));
     Retype(IDC_MAX_TORQUE, "6");
-    EXPECT_TRUE(Visible(IDC_SPEED_LIST));
+    for (int id : results)
+        EXPECT_TRUE(Visible(id)) << id;
     EXPECT_FALSE(Visible(IDC_CANNOT_MOVE));
+}
+
+TEST_F(ProfileWindow, TooShortTimeLeavesADashInEveryColumnOfRowThree)
+{
+    OPEN_WINDOW("en_US.UTF-8");
+    Retype(IDC_DESIGNATED_TIME, "1");
+    EXPECT_EQ(List(IDC_SPEED_LIST), (Rows{"960", "500", "-"}));
+    EXPECT_EQ(List(IDC_TIME_LIST), (Rows{"1.04", "1.27", "-"}));
+    EXPECT_EQ(List(IDC_ENERGY_LIST), (Rows{"36", "10", "-"}));
+    EXPECT_EQ(List(IDC_BRAKE_LIST), (Rows{"150", "41", "-"}));
+    Click(IDC_RG6);
+    Click(IDC_VERTICAL);
+    Retype(IDC_TRAVEL, "1000");
+    Retype(IDC_DESIGNATED_TIME, "0.5");
+    EXPECT_EQ(List(IDC_BRAKE_LIST), (Rows{"125", "8", "-"}));
+    EXPECT_EQ(List(IDC_BRAKE_UP_LIST), (Rows{"56", "4", "-"}));
+    EXPECT_TRUE(Visible(IDC_BRAKE_UP_UNITS));
 }
 
 TEST_F(ProfileWindow, LengthLimitsForTypedAndPastedText)
