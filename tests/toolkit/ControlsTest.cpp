@@ -162,6 +162,33 @@ TEST_F(Controls, RefusedKeystrokeLeavesTheCaretAndSelectionWhereTheyWere)
     EXPECT_EQ(GetEditSelection(edit), (EditSelection{1, 1}));
 }
 
+// An edit keeps one level of undo, as the platform's edit does: the undo takes back the last
+// change only, undoing again takes the undo back, and the program hears of each.
+TEST_F(Controls, UndoTakesBackTheLastChangeOnly)
+{
+    CWnd& edit = *Item(IDC_EDIT2);
+    edit.SetWindowText("500");
+    PressKey(edit, Key::End);
+    Paste(edit, "7");
+    PressKey(edit, Key::Home);
+    Paste(edit, "8");
+    ASSERT_EQ(Text(IDC_EDIT2), "85007");
+    m_dlg.m_changes.clear();
+
+    PressKey(edit, Key::Undo);
+    EXPECT_EQ(Text(IDC_EDIT2), "5007");
+    EXPECT_EQ(ShownText(edit), "5007");
+    PressKey(edit, Key::Undo);
+    EXPECT_EQ(Text(IDC_EDIT2), "85007");
+    EXPECT_EQ(m_dlg.m_changes,
+              (std::vector<Change>{Change(IDC_EDIT2, "5007"), Change(IDC_EDIT2, "85007")}));
+
+    // A text from the program is no change to take back.
+    edit.SetWindowText("12");
+    PressKey(edit, Key::Undo);
+    EXPECT_EQ(Text(IDC_EDIT2), "12");
+}
+
 TEST_F(Controls, LimitBindsTypingAndPastingButNotTheProgram)
 {
     // The data exchange of the start-up limited IDC_EDIT to 5 characters.

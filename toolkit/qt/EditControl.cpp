@@ -3,7 +3,10 @@
 #include "Widgets.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPalette>
 
 #include <algorithm>
@@ -51,12 +54,24 @@ tk::EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent), m_validator(thi
                     if (bOuter)
                     {
                         m_bUserChange = true;
+                        m_bProgramWrote = false;
                         m_strBeforeChange = std::move(before);
                         m_caretBeforeChange = m_caret;
                     }
                     tk::NotifyParent(core, EN_CHANGE);
                     if (bOuter)
+                    {
                         m_bUserChange = false;
+                        // A change the program took back leaves the undo as it was; one it
+                        // overwrote has emptied it, as any text from code does.
+                        if (!m_bProgramWrote)
+                        {
+                            m_bCanUndo = true;
+                            m_strUndoText = m_strBeforeChange;
+                            m_undoCaret = m_caretBeforeChange;
+                        }
+                    }
+                    m_bQtHistoryGrown = true;
                 }
                 RememberCaret();
             });
@@ -99,8 +114,88 @@ void tk::EditWidget::SetTextFromCode(const QString& text)
     // The program refusing the user's change: as if the keystroke had never been made.
     if (m_bUserChange && text == m_strBeforeChange)
         RestoreCaret(m_caretBeforeChange);
+    else
+        m_bCanUndo = false;
+    m_bProgramWrote = m_bUserChange;
     tk::Part<tk::EditRecord>(core).bSettingText = false;
     tk::NotifyParent(core, EN_CHANGE);
+}
+
+void tk::EditWidget::UndoLastChange()
+{
+    if (!m_bCanUndo || isReadOnly())
+        return;
+    const QString text = m_strUndoText;
+    const Caret caret = m_undoCaret;
+    // Set as the user's change, so the program hears of it and the undo becomes the change.
+    setText(text);
+    if (this->text() == text)
+        RestoreCaret(caret);
+}
+
+void tk::EditWidget::DropQtHistory()
+{
+    if (!std::exchange(m_bQtHistoryGrown, false))
+        return;
+    WndCore* core = tk::CoreOfWidget(this);
+    if (core == nullptr)
+        return;
+    // Writing the same text empties Qt's undo without a change; the caret goes back after it.
+    const Caret caret = m_caret;
+    tk::Part<tk::EditRecord>(core).bSettingText = true;
+    setValidator(nullptr);
+    setText(text());
+    if (m_nLimit > 0)
+        setValidator(&m_validator);
+    RestoreCaret(caret);
+    tk::Part<tk::EditRecord>(core).bSettingText = false;
+}
+
+bool tk::EditWidget::event(QEvent* event)
+{
+    const bool bHandled = QLineEdit::event(event);
+    DropQtHistory();
+    return bHandled;
+}
+
+void tk::EditWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::Undo)
+    {
+        event->accept();
+        UndoLastChange();
+        return;
+    }
+    if (event == QKeySequence::Redo)
+    {
+        event->accept(); // the undo is one level, taken back by undoing again
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void tk::EditWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (menu == nullptr)
+        return;
+    const QList<QAction*> actions = menu->actions();
+    // Qt's menu starts with its own undo and redo for an editable edit: the undo becomes the
+    // edit's one level, the redo goes.
+    if (!isReadOnly() && actions.size() >= 2)
+    {
+        QAction* undo = actions[0];
+        undo->disconnect();
+        undo->setEnabled(m_bCanUndo);
+        connect(undo, &QAction::triggered, this, [this] { UndoLastChange(); });
+        menu->removeAction(actions[1]);
+        delete actions[1];
+    }
+    // Each action runs from the menu's own events, after this event has ended.
+    for (QAction* action : menu->actions())
+        connect(action, &QAction::triggered, this, [this] { DropQtHistory(); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 QRect tk::EditWidget::CharacterRect(int offset) const

@@ -93,9 +93,18 @@ public:
     void SetReadOnlyLook(bool bReadOnly);
     // Where the character at offset (0 <= offset < length) is shown, in the edit's coordinates.
     QRect CharacterRect(int offset) const;
+    // Takes back the user's last change, with the caret and selection it found, as a change of
+    // its own that the program is notified of; a second call takes the undo back. Does nothing
+    // when the edit is read-only, before the user's first change and after a text from code.
+    void UndoLastChange();
 
     QString m_strLastText; // the text before the change being validated
     int m_nLimit = 0;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct Caret
@@ -105,13 +114,22 @@ private:
     };
     void RememberCaret();
     void RestoreCaret(const Caret& caret);
+    void DropQtHistory();
 
     LimitValidator m_validator;
     Caret m_caret; // as the user last saw it: before a change is notified, as the change found it
     // While the user's change is notified: the text and caret it started from.
     bool m_bUserChange = false;
+    bool m_bProgramWrote = false; // the program set a text while the change was notified
     QString m_strBeforeChange;
     Caret m_caretBeforeChange;
+    // The one level of undo: the text and caret before the user's last change.
+    bool m_bCanUndo = false;
+    QString m_strUndoText;
+    Caret m_undoCaret;
+    // Qt keeps every change for its own undo, a record per character typed or pasted; the
+    // edit drops it once the event that made a change is done.
+    bool m_bQtHistoryGrown = false;
 };
 
 class ListBoxWidget final : public QListWidget
