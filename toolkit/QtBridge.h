@@ -4,6 +4,8 @@
 
 #include "CWnd.h"
 
+class QRect;
+class QSize;
 class QWidget;
 
 // The widget that shows the window: for a dialog, its client area (the parent of its
@@ -20,3 +22,10 @@ HWND GetHwndOfWidget(const QWidget* pWidget);
 // to "C", the dialog fonts, the accessibility of statics. For test programs that build their
 // own Qt application.
 void InitializeToolkit();
+
+// Where a dialog's client area of this size goes when it is centred: on its owner's frame
+// when that is not empty, else on the screen's available area, else (a screen without an
+// active monitor reports none) on the screen's geometry, else at the origin; never with its
+// top or left edge above or left of the screen's area.
+QRect CentredGeometry(const QSize& size, const QRect& owner, const QRect& available,
+                      const QRect& screen);

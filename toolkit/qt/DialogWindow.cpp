@@ -3,19 +3,23 @@
 #include "CDialog.h"
 #include "CRect.h"
 #include "CWinApp.h"
+#include "QtBridge.h"
 #include "Resources.h"
 #include "Widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -57,17 +61,12 @@ void PlaceDialog(WndCore* core, const DialogTemplate& t)
     const bool bOwnerShown = owner != nullptr && owner->isVisible() && !owner->isMinimized();
     if ((t.x == 0 && t.y == 0) || (t.style & DS_CENTER) != 0)
     {
-        QRect area;
-        if (bOwnerShown)
-            area = owner->frameGeometry();
-        else if (QScreen* screen =
-                     frame->screen() ? frame->screen() : QGuiApplication::primaryScreen())
-            area = screen->availableGeometry();
+        QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+        const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+        const QRect whole = screen != nullptr ? screen->geometry() : QRect();
         // Centring the client geometry centres the frame too, whatever its margins.
-        const QSize size = frame->size();
-        frame->setGeometry(QRect(area.x() + (area.width() - size.width()) / 2,
-                                 area.y() + (area.height() - size.height()) / 2, size.width(),
-                                 size.height()));
+        frame->setGeometry(CentredGeometry(
+            frame->size(), bOwnerShown ? owner->frameGeometry() : QRect(), available, whole));
         return;
     }
     QPoint origin = bOwnerShown && core->owner->widget
@@ -76,6 +75,24 @@ void PlaceDialog(WndCore* core, const DialogTemplate& t)
     frame->move(origin + QPoint(DialogUnitsToPixelsX(t.x), DialogUnitsToPixelsY(t.y)));
 }
 } // namespace
+
+QRect CentredGeometry(const QSize& size, const QRect& owner, const QRect& available,
+                      const QRect& screen)
+{
+    // A screen without an active monitor reports an empty available area; its own geometry,
+    // or else the origin, still gives a place on the screen.
+    QRect area = !owner.isEmpty()       ? owner
+                 : !available.isEmpty() ? available
+                 : !screen.isEmpty()    ? screen
+                                        : QRect(QPoint(0, 0), size);
+    QPoint topLeft(area.x() + (area.width() - size.width()) / 2,
+                   area.y() + (area.height() - size.height()) / 2);
+    // Never above or left of the screen, where the title bar could not be reached.
+    const QRect bounds = !available.isEmpty() ? available : !screen.isEmpty() ? screen : area;
+    topLeft.setX(std::max(topLeft.x(), bounds.x()));
+    topLeft.setY(std::max(topLeft.y(), bounds.y()));
+    return QRect(topLeft, size);
+}
 
 void tk::ResetSystemMenu(WndCore* dialog)
 {
@@ -258,8 +275,27 @@ void tk::RunModalLoop(HWND hDlg)
     {
         ModalStack().push_back(core);
         core->style |= WS_VISIBLE;
-        core->frame->setModal(true);
-        core->frame->exec();
+        if (owner != nullptr)
+        {
+            core->frame->setModal(true);
+            core->frame->exec();
+        }
+        else
+        {
+            // Without an owner there is no window to keep the user from, so the window system
+            // sees a normal top-level window rather than one modal to the whole application.
+            QPointer<QDialog> frame = core->frame.data();
+            QEventLoop loop;
+            QObject::connect(frame, &QDialog::finished, &loop, &QEventLoop::quit);
+            QObject::connect(frame, &QObject::destroyed, &loop, &QEventLoop::quit);
+            frame->show();
+            // As a modal run would: the new window takes the keyboard, also where no window
+            // manager hands it over.
+            if (frame)
+                frame->activateWindow();
+            if (frame && frame->isVisible())
+                loop.exec(QEventLoop::DialogExec);
+        }
         auto& stack = ModalStack();
         stack.erase(std::remove(stack.begin(), stack.end(), core), stack.end());
     }
@@ -408,6 +444,14 @@ void tk::DialogFrameWidget::changeEvent(QEvent* event)
     // Minimised, the window paints its icon, restored its client area: either change makes
     // the whole client area invalid, as the window manager would, since Qt may otherwise show
     // the kept picture of the other state without painting.
+    // A window of fixed size has no larger state: the window system's maximise or full
+    // screen, offered or not, would only set the same window in an empty screen.
+    const Qt::WindowStates larger = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((windowState() & larger) != 0 && minimumSize() == maximumSize())
+    {
+        setWindowState(windowState() & ~larger);
+        return;
+    }
     WndCore* core = tk::CoreOfWidget(this);
     const bool bWasMinimised = (change->oldState() & Qt::WindowMinimized) != 0;
     if (core != nullptr && bWasMinimised != isMinimized())
