@@ -49,3 +49,10 @@ int AfxWinMain(int argc, char** argv);
 // an X display that answers (-display or DISPLAY) is needed. On FALSE, strReason tells in a few
 // words what is missing ("DISPLAY and WAYLAND_DISPLAY are unset"). argv as main got it.
 BOOL AfxCanOpenWindows(int argc, char** argv, CString& strReason);
+
+// Makes the texts that the platform itself shows in the program's windows (the system menu,
+// an edit's context menu) speak the language, an ISO 639-1 code such as "de" or "en", from the
+// next time they show. TRUE when the platform has texts for it (English is its own); FALSE
+// for nullptr, an unknown code or a language without texts, which leave them in English. On
+// Windows these texts follow the user's Windows language: the call does nothing there (TRUE).
+BOOL AfxSetPlatformLanguage(LPCTSTR lpszLanguage);

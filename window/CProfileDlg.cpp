@@ -6,6 +6,7 @@
 #include "CPaintDC.h"
 #include "CPen.h"
 #include "CRect.h"
+#include "CWinApp.h"
 #include "MessageMap.h"
 #include "ProfileIds.h"
 #include "Resources.h"
@@ -511,6 +512,7 @@ void CProfileDlg::OnLanguageEnglish()
 void CProfileDlg::ApplyLanguage(UiLanguage language)
 {
     const UiTexts& t = TextsFor(language);
+    AfxSetPlatformLanguage(language == UiLanguage::German ? "de" : "en");
     SetWindowText(t.windowTitle);
     m_btnDoorDataGroup.SetWindowText(t.doorDataGroup);
     m_btnRgGroup.SetWindowText(t.rgGroup);

@@ -120,6 +120,8 @@ if(WITH_GUI)
     # dpkg-shlibdeps's libraries, and the platform plugins, which the window loads unlinked.
     require_names("${deb_wegbild}" Depends libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6
                   qt6-qpa-plugins)
+    # Qt's German texts in the window.
+    require_names("${deb_wegbild}" Recommends fonts-liberation qt6-translations-l10n)
 endif()
 
 set(calc "${WORK_DIR}/root-wegbild-calc/usr/bin/wegbild-calc")

@@ -1,13 +1,19 @@
 // Bound to the Qt back end: what it tells the window system about a dialog (its modality, the
-// states a fixed-size frame refuses, the X11 window manager hints Qt writes from its flags)
-// and where it centres a dialog. On Win32 the platform's dialog manager does all of it.
+// states a fixed-size frame refuses, the X11 window manager hints Qt writes from its flags),
+// where it centres a dialog, and the language of Qt's own texts. On Win32 the platform's
+// dialog manager does all of it, and its texts follow the session's language.
 #include "OpenDialogTest.h"
 #include "QtBridge.h"
 #include "TestDialog.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QRect>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -194,5 +200,79 @@ TEST_F(FixedFrameQt, WindowManagerHintsOfferNoMaximise)
     EXPECT_EQ((*normal)[0] & (kMinSize | kMaxSize), kMinSize | kMaxSize);
     EXPECT_EQ((*normal)[5], (*normal)[7]);
     EXPECT_EQ((*normal)[6], (*normal)[8]);
+}
+
+class PlatformLanguageQt : public OpenDialogTest<CTestDlg>
+{
+protected:
+    void TearDown() override
+    {
+        AfxSetPlatformLanguage("en");
+        OpenDialogTest::TearDown();
+    }
+    // The system menu's entries as Alt+Space shows them.
+    QStringList SystemMenu()
+    {
+        QWidget* top = GetQtTopLevel(&m_dlg);
+        top->activateWindow();
+        (void)QTest::qWaitForWindowActive(top, 2000);
+        QStringList shown;
+        bool bLooked = false;
+        const auto look = RunLater(50,
+                                   [&]
+                                   {
+                                       bLooked = true;
+                                       auto* popup =
+                                           qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                                       if (popup == nullptr)
+                                           return;
+                                       for (QAction* action : popup->actions())
+                                           if (!action->isSeparator())
+                                               shown << action->text();
+                                       popup->close();
+                                   });
+        QTest::keyClick(top, Qt::Key_Space, Qt::AltModifier);
+        EXPECT_TRUE(WaitFor([&] { return bLooked; }, 2000));
+        ProcessEvents();
+        return shown;
+    }
+    QStringList EditMenu()
+    {
+        auto* edit = qobject_cast<QLineEdit*>(GetQtWidget(m_dlg.GetDlgItem(IDC_EDIT)));
+        QStringList shown;
+        if (edit == nullptr)
+            return shown;
+        QMenu* menu = edit->createStandardContextMenu();
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                shown << action->text().section(u'\t', 0, 0);
+        delete menu;
+        return shown;
+    }
+};
+
+// Qt's texts in the program's windows follow the language the program sets, back and forth;
+// the entries the program adds to the system menu stay its own.
+TEST_F(PlatformLanguageQt, SystemMenuAndEditMenuSpeakTheLanguageSet)
+{
+    m_dlg.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, 0x0010, "Inf&o über");
+    const QStringList english = {"&Restore", "&Move", "Mi&nimize", "&Close Alt+F4", "Inf&o über"};
+    EXPECT_EQ(SystemMenu(), english);
+
+    ASSERT_TRUE(AfxSetPlatformLanguage("de"));
+    EXPECT_EQ(SystemMenu(), (QStringList{"Wieder&herstellen", "Ver&schieben", "M&inimieren",
+                                         "Schl&ießen Alt+F4", "Inf&o über"}));
+    EXPECT_TRUE(EditMenu().contains(QStringLiteral("&Rückgängig")));
+    EXPECT_TRUE(EditMenu().contains(QStringLiteral("Einf&ügen")));
+
+    EXPECT_TRUE(AfxSetPlatformLanguage("en"));
+    EXPECT_EQ(SystemMenu(), english);
+    EXPECT_TRUE(EditMenu().contains(QStringLiteral("&Paste")));
+
+    // A language without Qt's texts leaves them English.
+    AfxSetPlatformLanguage("de");
+    EXPECT_FALSE(AfxSetPlatformLanguage("xx"));
+    EXPECT_FALSE(AfxSetPlatformLanguage(nullptr));
+    EXPECT_EQ(SystemMenu(), english);
 }
 } // namespace

@@ -5,6 +5,39 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+BOOL AfxSetPlatformLanguage(LPCTSTR lpszLanguage)
+{
+    // One translator of Qt's own texts at a time, owned by the application so that it goes
+    // with it.
+    static QPointer<QTranslator> s_translator;
+    if (qApp == nullptr || lpszLanguage == nullptr)
+        return FALSE;
+    if (s_translator)
+    {
+        QCoreApplication::removeTranslator(s_translator);
+        delete s_translator;
+    }
+    const QLocale locale(QString::fromUtf8(lpszLanguage));
+    if (locale.language() == QLocale::English)
+        return TRUE;
+    if (locale.language() == QLocale::C)
+        return FALSE;
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    {
+        delete translator;
+        return FALSE;
+    }
+    QCoreApplication::installTranslator(translator);
+    s_translator = translator;
+    return TRUE;
+}
 
 void tk::RunMessageLoop()
 {

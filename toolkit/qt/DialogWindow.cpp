@@ -124,6 +124,17 @@ void tk::ShowSystemMenu(WndCore* dialog)
             continue;
         }
         QString text = QString::fromStdString(item.strText);
+        if (item.nID == SC_RESTORE || item.nID == SC_MOVE || item.nID == SC_MINIMIZE ||
+            item.nID == SC_CLOSE)
+        {
+            // The platform's own entries speak the language of Qt's texts, which has them
+            // for its sub-windows' menu.
+            const qsizetype tab = text.indexOf(u'\t');
+            const QString name = text.left(tab < 0 ? text.size() : tab);
+            const QByteArray source = name.toUtf8();
+            text = QCoreApplication::translate("QMdiSubWindow", source.constData()) +
+                   (tab < 0 ? QString() : text.mid(tab));
+        }
         text.replace(u'\t', u' ');
         QAction* action = popup.addAction(text);
         action->setData(static_cast<uint>(item.nID));

@@ -83,6 +83,12 @@ BOOL AfxCanOpenWindows(int, char**, CString& strReason)
     return TRUE;
 }
 
+BOOL AfxSetPlatformLanguage(LPCTSTR)
+{
+    // The platform's system menu and edit menu speak the language of the user's session.
+    return TRUE;
+}
+
 void tk::RunMessageLoop()
 {
     w32::RunMessageLoop();
