@@ -1,14 +1,17 @@
 // Bound to the Qt back end: what it tells the window system about a dialog (its modality, the
-// states a fixed-size frame refuses, the X11 window manager hints Qt writes from its flags),
+// states a fixed-size frame refuses, the X11 window manager hints Qt writes from its flags, the
+// sizes of its icon),
 // where it centres a dialog, and the language of Qt's own texts. On Win32 the platform's
 // dialog manager does all of it, and its texts follow the session's language.
 #include "OpenDialogTest.h"
 #include "QtBridge.h"
+#include "Resources.h"
 #include "TestDialog.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRect>
@@ -78,7 +81,7 @@ std::optional<std::vector<std::uint32_t>> XProperty(QWidget* top, const char* na
     const auto window = static_cast<xcb_window_t>(top->windowHandle()->winId());
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, window, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+        xcb_get_property(connection, 0, window, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1u << 20),
         nullptr);
     std::free(atom);
     if (reply == nullptr)
@@ -274,5 +277,47 @@ TEST_F(PlatformLanguageQt, SystemMenuAndEditMenuSpeakTheLanguageSet)
     EXPECT_FALSE(AfxSetPlatformLanguage("xx"));
     EXPECT_FALSE(AfxSetPlatformLanguage(nullptr));
     EXPECT_EQ(SystemMenu(), english);
+}
+
+// The desktop picks the icon size it shows (a task bar 16 to 32 pixels, a window switcher 48
+// to 256): the window gives every one of them, drawn from its one picture, a whole multiple in
+// crisp blocks.
+TEST_F(FixedFrameQt, WindowIconComesInEverySizeADesktopShows)
+{
+    constexpr UINT kIconId = 977;
+    std::vector<std::uint32_t> picture(32 * 32, 0u);
+    for (int i = 0; i < 32; ++i)
+        picture[static_cast<std::size_t>(i * 32 + i)] = 0xFF0000FFu; // a blue diagonal
+    RegisterIconResource(kIconId, 32, 32, picture.data());
+    HICON hIcon = LoadIconResource(kIconId);
+    m_dlg.SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hIcon));
+    m_dlg.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
+    ProcessEvents();
+
+    QWidget* top = GetQtTopLevel(&m_dlg);
+    ASSERT_NE(top, nullptr);
+    const QList<QSize> sizes = top->windowIcon().availableSizes();
+    const int edges[] = {16, 24, 32, 48, 64, 128, 256};
+    for (int edge : edges)
+        EXPECT_TRUE(sizes.contains(QSize(edge, edge))) << edge;
+    const QImage large = top->windowIcon().pixmap(QSize(128, 128)).toImage();
+    ASSERT_EQ(large.size(), QSize(128, 128));
+    EXPECT_EQ(large.pixel(4 * 7 + 3, 4 * 7), 0xFF0000FFu);
+    EXPECT_EQ(qAlpha(large.pixel(4 * 7 + 4, 4 * 7)), 0);
+
+    if (!OnXcb())
+        return;
+    // _NET_WM_ICON: width, height and the pixels, for each picture in turn.
+    const auto property = XProperty(top, "_NET_WM_ICON");
+    ASSERT_TRUE(property.has_value());
+    std::vector<int> given;
+    for (std::size_t at = 0; at + 2 <= property->size();
+         at += 2 + std::size_t{(*property)[at]} * (*property)[at + 1])
+    {
+        EXPECT_EQ((*property)[at], (*property)[at + 1]);
+        given.push_back(static_cast<int>((*property)[at]));
+    }
+    for (int edge : edges)
+        EXPECT_NE(std::find(given.begin(), given.end(), edge), given.end()) << edge;
 }
 } // namespace

@@ -45,15 +45,39 @@ std::string CurrentText(WndCore* core)
     return core->text;
 }
 
+// The edge lengths a desktop asks of a window icon: its title bar and task bar (16 to 32 at
+// their scales), its window switcher and dock (48 to 256).
+constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+void AddIconSizes(QIcon& icon, const QImage& image)
+{
+    if (image.isNull())
+        return;
+    icon.addPixmap(QPixmap::fromImage(image));
+    for (const int size : kWindowIconSizes)
+    {
+        if (size == image.width() && size == image.height())
+            continue;
+        // Whole multiples keep every pixel a crisp square; other sizes are filtered, as the
+        // installed theme icons are.
+        const bool bWhole = size % image.width() == 0 && size % image.height() == 0;
+        icon.addPixmap(QPixmap::fromImage(
+            image.scaled(size, size, Qt::IgnoreAspectRatio,
+                         bWhole ? Qt::FastTransformation : Qt::SmoothTransformation)));
+    }
+}
+
 void UpdateFrameIcon(WndCore* core)
 {
     if (!core->frame)
         return;
+    // The window system chooses the size it shows from every size it is given; a picture the
+    // program gives is kept as it is for its own size.
     QIcon icon;
-    if (core->hIconBig != nullptr)
-        icon.addPixmap(QPixmap::fromImage(core->hIconBig->image));
     if (core->hIconSmall != nullptr)
-        icon.addPixmap(QPixmap::fromImage(core->hIconSmall->image));
+        AddIconSizes(icon, core->hIconSmall->image);
+    if (core->hIconBig != nullptr)
+        AddIconSizes(icon, core->hIconBig->image);
     core->frame->setWindowIcon(icon);
 }
 LRESULT CommonProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
