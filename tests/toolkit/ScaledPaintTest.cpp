@@ -118,6 +118,41 @@ TEST_F(ScaledPaint, ContextsAndBitmapsTakeTheRatioOfTheSurface)
     EXPECT_FALSE(LPtoDP(nullptr, nullptr, 0));
 }
 
+// A bitmap of odd logical size ends inside a device pixel at 1.25 and 1.5: a fill of the whole
+// bitmap covers its last device row and column too, and a fill short of the edge does not.
+TEST_F(ScaledPaint, FillUpToTheBitmapsEdgeCoversItsLastDevicePixels)
+{
+    for (double ratio : kRatios)
+    {
+        SCOPED_TRACE(ratio);
+        HDC mem = ContextAt(ratio);
+        ASSERT_NE(mem, nullptr);
+        HBITMAP bitmap = CreateCompatibleBitmap(mem, 13, 7);
+        HGDIOBJ old = SelectObject(mem, bitmap);
+        const int width = static_cast<int>(std::ceil(13 * ratio));
+        const int height = static_cast<int>(std::ceil(7 * ratio));
+        CRect all(0, 0, 13, 7);
+        HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+        FillRect(mem, &all, white);
+        const QImage filled = Pixels(mem, width, height);
+        EXPECT_EQ(CountPixels(filled, qRgb(255, 255, 255)), width * height);
+
+        HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+        CRect inner(0, 0, 12, 6);
+        FillRect(mem, &inner, red);
+        const QImage part = Pixels(mem, width, height);
+        EXPECT_EQ(part.pixel(Device(12, ratio) - 1, Device(6, ratio) - 1), qRgb(255, 0, 0));
+        EXPECT_EQ(part.pixel(Device(12, ratio), 0), qRgb(255, 255, 255));
+        EXPECT_EQ(part.pixel(0, Device(6, ratio)), qRgb(255, 255, 255));
+
+        SelectObject(mem, old);
+        DeleteObject(red);
+        DeleteObject(white);
+        DeleteObject(bitmap);
+        DeleteDC(mem);
+    }
+}
+
 TEST_F(ScaledPaint, BitBltCopiesDevicePixelsOneToOneWhereverItLands)
 {
     // The free part of the dialog, right of the group box and below the statics.

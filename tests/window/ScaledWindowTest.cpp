@@ -132,4 +132,35 @@ TEST_F(ScaledWindow, TheScreenShowsEveryTextAtItsRatio)
         }
     }
 }
+
+// The last device row and column of a static at a fractional ratio are covered by its face in
+// part only; on the screen they show its face or its neighbours', never a black line that the
+// face's fill left out.
+TEST_F(ScaledWindow, NoTextLeavesALineAtItsEdges)
+{
+    Open("en_US.UTF-8");
+    QWidget* top = GetQtTopLevel(m_pDlg.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    QTest::qWait(300);
+    const double ratio = top->devicePixelRatioF();
+    // The whole window painted as the screen shows it, every static in its place.
+    const QImage screen = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_GE(screen.width(), Device(top->width(), ratio));
+    for (const auto& [w, name] : Texts())
+    {
+        SCOPED_TRACE(name.toStdString());
+        const QRect logical(w->mapTo(top, QPoint(0, 0)), w->size());
+        const int left = Device(logical.left(), ratio);
+        const int top = Device(logical.top(), ratio);
+        const int right = Device(logical.right() + 1, ratio) - 1;
+        const int bottom = Device(logical.bottom() + 1, ratio) - 1;
+        const auto black = [&](int x, int y) { return screen.pixel(x, y) == qRgb(0, 0, 0); };
+        int lined = 0;
+        for (int x = left; x <= right; ++x)
+            lined += black(x, bottom) ? 1 : 0;
+        for (int y = top; y <= bottom; ++y)
+            lined += black(right, y) ? 1 : 0;
+        EXPECT_EQ(lined, 0);
+    }
+}
 } // namespace

@@ -52,13 +52,18 @@ int FillRect(HDC hdc, LPCRECT lprc, HBRUSH hbr)
         return 0;
     if (bNull || IsRectEmpty(lprc))
         return 1;
-    tk::WithPainter(dc,
-                    [&](QPainter& painter)
-                    {
-                        painter.fillRect(QRect(lprc->left, lprc->top, lprc->right - lprc->left,
-                                               lprc->bottom - lprc->top),
-                                         tk::ToQColor(color));
-                    });
+    QRect rect(lprc->left, lprc->top, lprc->right - lprc->left, lprc->bottom - lprc->top);
+    // A bitmap of a fractional ratio ends inside a logical pixel: its last device row and
+    // column, rounded up, lie beyond the rounded edge of its last logical pixel. A fill up to
+    // the bitmap's edge covers them too, so that none keeps the bitmap's first black.
+    if (dc->memory && dc->bitmap != nullptr)
+    {
+        if (lprc->right >= dc->bitmap->cx)
+            rect.setRight(std::max(rect.right() + 1, lprc->left));
+        if (lprc->bottom >= dc->bitmap->cy)
+            rect.setBottom(std::max(rect.bottom() + 1, lprc->top));
+    }
+    tk::WithPainter(dc, [&](QPainter& painter) { painter.fillRect(rect, tk::ToQColor(color)); });
     return 1;
 }
 
