@@ -11,6 +11,7 @@
 #include "CheckedProfileWindow.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -430,9 +431,20 @@ protected:
         QWidget* main = GetQtTopLevel(m_pDlg.get());
         bool closed = false;
         int waits = 0;
+        // The About box: modal to the window when it has an owner, else (a window opened
+        // without a modal run of its own gives it none) a top-level window of its own.
+        const auto aboutBox = [main]() -> QWidget*
+        {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                return modal;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != main && top->isVisible() && qobject_cast<QDialog*>(top) != nullptr)
+                    return top;
+            return nullptr;
+        };
         std::function<void()> closeAbout = [&]
         {
-            QWidget* modal = QApplication::activeModalWidget();
+            QWidget* modal = aboutBox();
             if (modal == nullptr || modal == main)
             {
                 if (++waits < 500)
