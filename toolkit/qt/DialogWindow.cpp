@@ -452,9 +452,6 @@ void tk::DialogFrameWidget::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange)
         return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    // Minimised, the window paints its icon, restored its client area: either change makes
-    // the whole client area invalid, as the window manager would, since Qt may otherwise show
-    // the kept picture of the other state without painting.
     // A window of fixed size has no larger state: the window system's maximise or full
     // screen, offered or not, would only set the same window in an empty screen.
     const Qt::WindowStates larger = Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -463,6 +460,9 @@ void tk::DialogFrameWidget::changeEvent(QEvent* event)
         setWindowState(windowState() & ~larger);
         return;
     }
+    // Minimised, the window paints its icon, restored its client area: either change makes
+    // the whole client area invalid, as the window manager would, since Qt may otherwise show
+    // the kept picture of the other state without painting.
     WndCore* core = tk::CoreOfWidget(this);
     const bool bWasMinimised = (change->oldState() & Qt::WindowMinimized) != 0;
     if (core != nullptr && bWasMinimised != isMinimized())
