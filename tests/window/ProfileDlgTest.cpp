@@ -235,26 +235,26 @@ TEST_F(ProfileWindow, LengthLimitsForTypedAndPastedText)
 }
 
 // A field without a length limit keeps one level of undo like the others: the undo takes back
-// the last paste only, and the results follow it.
-TEST_F(ProfileWindow, UndoInTheStaticFrictionTakesBackTheLastPasteOnly)
+// the last change only, undoing again takes the undo back, and the results follow each.
+TEST_F(ProfileWindow, UndoInTheStaticFrictionTakesBackTheLastChangeOnly)
 {
     OPEN_WINDOW("en_US.UTF-8");
     CWnd& field = Item(IDC_STATIC_FRICTION);
     PressKey(field, Key::SelectAll);
-    Paste(field, "2");
-    PressKey(field, Key::End);
-    Paste(field, "0");
-    PressKey(field, Key::Home);
-    Paste(field, "1");
-    ASSERT_EQ(Text(IDC_STATIC_FRICTION), "120");
+    Paste(field, "120");
     ASSERT_TRUE(Visible(IDC_CANNOT_MOVE)); // 120 N hold the start-up door
+    PressKey(field, Key::Home);
+    PressKey(field, Key::Delete);
+    ASSERT_EQ(Text(IDC_STATIC_FRICTION), "20");
+    ASSERT_FALSE(Visible(IDC_CANNOT_MOVE));
+
+    PressKey(field, Key::Undo);
+    EXPECT_EQ(Text(IDC_STATIC_FRICTION), "120");
+    EXPECT_TRUE(Visible(IDC_CANNOT_MOVE));
     PressKey(field, Key::Undo);
     EXPECT_EQ(Text(IDC_STATIC_FRICTION), "20");
     EXPECT_FALSE(Visible(IDC_CANNOT_MOVE));
     EXPECT_EQ(List(IDC_TIME_LIST), AsRows(Expected().timeRows));
-    PressKey(field, Key::Undo);
-    EXPECT_EQ(Text(IDC_STATIC_FRICTION), "120");
-    EXPECT_TRUE(Visible(IDC_CANNOT_MOVE));
 }
 
 TEST_F(ProfileWindow, VerticalExampleInTheLists)

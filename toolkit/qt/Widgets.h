@@ -116,6 +116,10 @@ private:
     void RestoreCaret(const Caret& caret);
     void DropQtHistory();
 
+    // Qt keeps every change for its own undo, a record per character typed or pasted; the
+    // edit drops it once the event that made a change is done. Set before the validator,
+    // whose making already sends the edit an event.
+    bool m_bQtHistoryGrown = false;
     LimitValidator m_validator;
     Caret m_caret; // as the user last saw it: before a change is notified, as the change found it
     // While the user's change is notified: the text and caret it started from.
@@ -127,9 +131,6 @@ private:
     bool m_bCanUndo = false;
     QString m_strUndoText;
     Caret m_undoCaret;
-    // Qt keeps every change for its own undo, a record per character typed or pasted; the
-    // edit drops it once the event that made a change is done.
-    bool m_bQtHistoryGrown = false;
 };
 
 class ListBoxWidget final : public QListWidget
