@@ -360,7 +360,13 @@ bool TellNameIfChanged(WndCore* core)
 // once.
 void TellLater(WndCore* core)
 {
-    if (!core->widget || !QAccessible::isActive() || core->bTellPending)
+    if (!core->widget || !QAccessible::isActive())
+    {
+        // No one listens: there is no news to keep for later.
+        core->bAnnouncePending = core->bShownPending = false;
+        return;
+    }
+    if (core->bTellPending)
         return;
     core->bTellPending = true;
     QTimer::singleShot(0, core->widget,
