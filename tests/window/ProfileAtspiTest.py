@@ -91,9 +91,14 @@ class Program:
         pump(0.1)
         del self.events[:]
 
-    def take_events(self, seconds):
+    def take_events(self, seconds, until=None):
         """The events since record() and within the next seconds, as (type, source, detail1);
-        starts recording again."""
+        starts recording again. With until, first waits (up to 10 s, for a slow machine) for an
+        event that it holds for, then the seconds for those that come with it."""
+        end = time.monotonic() + 10
+        while until is not None and time.monotonic() < end and not any(
+                until(e.type, e.source, e.detail1) for e in self.events):
+            pump(0.02)
         pump(seconds)
         taken = [(e.type, e.source, e.detail1) for e in self.events]
         del self.events[:]
@@ -167,7 +172,8 @@ class ProfileWindowOverAtspi(unittest.TestCase):
         before = self.names()
         travel = self.field("Travers path:")
         self.program.type_into(travel, "0")  # 500 mm becomes 5000 mm: too long for 3 s
-        events = self.program.take_events(1.0)
+        events = self.program.take_events(
+            0.5, until=lambda kind, source, _: kind == "object:state-changed:showing")
         renamed = [source for kind, source, _ in events
                    if kind == "object:property-change:accessible-name"]
         self.assertTrue(renamed, "no result changed its name")
@@ -199,7 +205,9 @@ class ProfileWindowOverAtspi(unittest.TestCase):
         torque.queryComponent().grabFocus()
         self.program.record()
         torque.queryEditableText().setTextContents("1")  # no torque to move the door with
-        events = self.program.take_events(1.0)
+        events = self.program.take_events(
+            0.5, until=lambda kind, source, shown: kind == "object:state-changed:showing"
+            and shown == 1)
         appeared = [s for kind, s, shown in events
                     if kind == "object:state-changed:showing" and shown == 1]
         self.assertEqual([(s.getRole(), s.name) for s in appeared],
@@ -208,7 +216,8 @@ class ProfileWindowOverAtspi(unittest.TestCase):
         self.program.record()
         self.assertEqual(self.program.take_events(0.5), [])
         torque.queryEditableText().setTextContents("6")
-        events = self.program.take_events(1.0)
+        events = self.program.take_events(
+            0.5, until=lambda kind, source, shown: source == alert and shown == 0)
         self.assertFalse(showing(alert))
         self.assertIn(("object:state-changed:showing", alert, 0), events)
 
