@@ -50,13 +50,14 @@ std::string CaptionAsRead(const std::string& caption)
         const char c = text[i];
         if (c == '\n')
         {
-            // A hyphen between two letters at a line's end breaks one word.
-            const bool broken = out.size() >= 2 && out.back() == '-' &&
-                                IsLetter(out[out.size() - 2]) && i + 1 < text.size() &&
-                                std::islower(static_cast<unsigned char>(text[i + 1])) != 0;
-            if (broken)
+            // A hyphen after a letter at a line's end breaks one word: before a small letter
+            // it is the break's own and goes, before a capital it belongs to the compound.
+            const bool hyphen =
+                out.size() >= 2 && out.back() == '-' && IsLetter(out[out.size() - 2]);
+            if (hyphen && i + 1 < text.size() &&
+                std::islower(static_cast<unsigned char>(text[i + 1])) != 0)
                 out.pop_back();
-            else if (!out.empty() && out.back() != ' ')
+            else if (!hyphen && !out.empty() && out.back() != ' ')
                 out += ' ';
             continue;
         }

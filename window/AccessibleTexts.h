@@ -9,7 +9,8 @@
 std::string WithoutMnemonic(const std::string& text);
 // A caption as a reader reads it: without mnemonic marks, its lines joined by a space, a word
 // broken at a line's end by a hyphen joined again ("Max. Ge-\nschwindigkeit" reads "Max.
-// Geschwindigkeit"), runs of spaces as one, no space at either end.
+// Geschwindigkeit", "Nord-\nSüd" reads "Nord-Süd"), runs of spaces as one, no space at
+// either end.
 std::string CaptionAsRead(const std::string& caption);
 // The caption without a closing colon ("Moved mass:" reads "Moved mass").
 std::string WithoutColon(const std::string& caption);
