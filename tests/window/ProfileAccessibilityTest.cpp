@@ -183,7 +183,8 @@ TEST_F(ProfileAccessibility, ResultRowIsFocusedOnlyWhileItsListHasTheFocus)
 }
 
 // The warnings read as alerts, the legend of curve (3) only while it warns; each number field
-// is labelled by its caption; each radio button tells its place in its box after its name.
+// is labelled by its caption; each radio button sits inside its box and tells its place there
+// after its name.
 TEST_F(ProfileAccessibility, WarningsAreAlertsFieldsHaveLabelsRadiosTheirPlace)
 {
     Open("en_US.UTF-8");
@@ -220,7 +221,16 @@ TEST_F(ProfileAccessibility, WarningsAreAlertsFieldsHaveLabelsRadiosTheirPlace)
         {IDC_TELESCOPIC, "3 of 3, Door data"},
     };
     for (const auto& [id, place] : places)
-        EXPECT_EQ(Accessible(id)->text(QAccessible::Description), QString::fromUtf8(place)) << id;
+    {
+        QAccessibleInterface* radio = Accessible(id);
+        EXPECT_EQ(radio->text(QAccessible::Description), QString::fromUtf8(place)) << id;
+        // Inside the box that holds it, named by the box's title.
+        QAccessibleInterface* box = radio->parent();
+        ASSERT_NE(box, nullptr) << id;
+        EXPECT_EQ(box->role(), QAccessible::Grouping) << id;
+        EXPECT_EQ(box->text(QAccessible::Name), QString::fromUtf8(place).section(", ", 1)) << id;
+        EXPECT_EQ(box->child(box->indexOfChild(radio)), radio) << id;
+    }
     ASSERT_TRUE(ChooseMenuItem(*m_pDlg, ID_LANGUAGE_GERMAN));
     EXPECT_EQ(Accessible(IDC_RG3)->text(QAccessible::Description),
               QStringLiteral("3 von 6, Typ RG"));

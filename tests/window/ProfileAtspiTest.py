@@ -23,6 +23,7 @@ EVENT_TYPES = [
     "object:property-change:accessible-name",
     "object:property-change:accessible-description",
     "object:state-changed:showing",
+    "object:state-changed:focused",
     "object:text-changed",
     "object:children-changed",
 ]
@@ -167,6 +168,18 @@ class ProfileWindowOverAtspi(unittest.TestCase):
             radio = self.program.find(pyatspi.ROLE_RADIO_BUTTON, name)
             self.assertIsNotNone(radio, name)
             self.assertEqual(radio.description, description)
+            # Inside its box, which is named by the box's title.
+            box = radio.parent
+            self.assertEqual((box.getRole(), box.name),
+                             (pyatspi.ROLE_PANEL, description.split(", ")[1]), name)
+            self.assertEqual(box[radio.getIndexInParent()], radio, name)
+        # Focus reaches a button inside its box.
+        radio = self.program.find(pyatspi.ROLE_RADIO_BUTTON, "VLM-1")
+        self.program.record()
+        radio.queryComponent().grabFocus()
+        events = self.program.take_events(0.2, until=lambda kind, source, on:
+                                          kind == "object:state-changed:focused" and on == 1)
+        self.assertIn(("object:state-changed:focused", radio, 1), events)
 
     def test_4_a_keystroke_announces_each_changed_result_once(self):
         before = self.names()

@@ -2,7 +2,8 @@
 // itself; the toolkit's own kinds of control are described here where Qt would describe them
 // wrongly: statics read by the text their window answers (an icon by the name it was given,
 // else none), plain radio buttons (which never set their own mark, so Qt takes them for check
-// boxes) as radio buttons, and edits made read-only as not editable. A control given a label
+// boxes) as radio buttons inside the group box that holds them, and edits made read-only as
+// not editable. A control given a label
 // is labelled by it; a static marked as an alert is one and announces itself.
 //
 // A window's name is told to assistive technology only when it differs from the name told
@@ -43,6 +44,83 @@ QString StripMnemonic(const QString& text)
     }
     return out;
 }
+
+// The group box whose frame holds the radio button, among the controls beside it (the
+// smallest such box); nullptr for none. A screen reader hears the button inside that box, as
+// the buttons' group, the way the user sees it.
+QWidget* BoxOf(const QWidget* radio)
+{
+    if (dynamic_cast<const tk::RadioButtonWidget*>(radio) == nullptr || !radio->parentWidget())
+        return nullptr;
+    QWidget* best = nullptr;
+    for (QObject* sibling : radio->parentWidget()->children())
+    {
+        auto* box = dynamic_cast<tk::GroupBoxWidget*>(sibling);
+        if (box == nullptr || !box->geometry().contains(radio->geometry()))
+            continue;
+        const auto area = [](const QWidget* w) { return w->width() * w->height(); };
+        if (best == nullptr || area(box) < area(best))
+            best = box;
+    }
+    return best;
+}
+
+// The accessible children of a widget made by the toolkit: its child widgets in their order,
+// the radio buttons of a group box under their box instead of under the client area.
+QList<QWidget*> AccessibleChildren(const QWidget* widget)
+{
+    QList<QWidget*> children;
+    const bool box = dynamic_cast<const tk::GroupBoxWidget*>(widget) != nullptr;
+    const QWidget* holder = box ? widget->parentWidget() : widget;
+    if (holder == nullptr)
+        return children;
+    for (QObject* object : holder->children())
+    {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child == nullptr || child->isWindow())
+            continue;
+        const QWidget* owner = BoxOf(child);
+        if (box ? owner == widget : owner == nullptr)
+            children << child;
+    }
+    return children;
+}
+
+// Widgets whose accessible children are AccessibleChildren: a dialog's client area and its
+// group boxes.
+class ContainerAccessible final : public QAccessibleWidget
+{
+public:
+    ContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role)
+    {
+    }
+
+    int childCount() const override
+    {
+        return static_cast<int>(AccessibleChildren(widget()).size());
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = AccessibleChildren(widget());
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child == nullptr)
+            return -1;
+        return static_cast<int>(
+            AccessibleChildren(widget()).indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        auto* box = qobject_cast<QGroupBox*>(widget());
+        if (t == QAccessible::Name && box != nullptr && widget()->accessibleName().isEmpty())
+            return StripMnemonic(box->title());
+        return QAccessibleWidget::text(t);
+    }
+};
 
 // Statics read as static text under the text their window answers to a text query, so a
 // control that keeps its own text is read by that text.
@@ -108,6 +186,13 @@ public:
     Relations relations(QAccessible::Relation match) const override
     {
         return QAccessibleWidget::relations(match) + LabelRelations(widget(), match);
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        if (QWidget* box = BoxOf(widget()))
+            return QAccessible::queryAccessibleInterface(box);
+        return QAccessibleWidget::parent();
     }
 
     QAccessible::State state() const override
@@ -291,6 +376,10 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object)
         return new RadioAccessible(radio);
     if (auto* edit = dynamic_cast<tk::EditWidget*>(object))
         return new EditAccessible(edit);
+    if (auto* box = dynamic_cast<tk::GroupBoxWidget*>(object))
+        return new ContainerAccessible(box, QAccessible::Grouping);
+    if (auto* client = dynamic_cast<tk::ClientWidget*>(object))
+        return new ContainerAccessible(client, QAccessible::Client);
     return nullptr;
 }
 } // namespace
