@@ -37,6 +37,7 @@ constexpr UiTexts kGerman{
     "untersetzt",
     "rechts",
     "links",
+    "von",
 };
 
 constexpr UiTexts kEnglish{
@@ -74,6 +75,7 @@ constexpr UiTexts kEnglish{
     "indirect",
     "right",
     "left",
+    "of",
 };
 } // namespace
 

@@ -42,6 +42,8 @@ struct UiTexts
     const char* telescopicSecondLeaf;   // 1073 with a telescopic door
     const char* sideFirstLeaf;          // 1072 otherwise
     const char* sideSecondLeaf;         // 1073 otherwise
+    // Read by screen readers only.
+    const char* positionOf; // "3 of 6": a radio button's place among the buttons of its box
 };
 
 // The German texts for German, the English texts for every other value.

@@ -1,5 +1,7 @@
 #include "CListBox.h"
 
+#include "Platform.h"
+
 int CListBox::AddString(LPCTSTR lpszItem)
 {
     return static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszItem)));
@@ -46,4 +48,9 @@ int CListBox::GetTextLen(int nIndex) const
 {
     return static_cast<int>(
         const_cast<CListBox*>(this)->SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0));
+}
+
+void CListBox::SetRowAccessibleName(int nIndex, LPCTSTR lpszName)
+{
+    tk::SetRowAccessibleName(m_hWnd, nIndex, lpszName);
 }

@@ -17,4 +17,8 @@ public:
     // The row's text; LB_ERR and an empty text when out of range, else its length.
     int GetText(int nIndex, CString& rString) const;
     int GetTextLen(int nIndex) const; // LB_ERR when out of range
+    // The name under which assistive technology reads the row instead of its text (nullptr or
+    // "" for its text); a new name is announced. Nothing for an index out of range. The name
+    // goes with the row: a row inserted in its place starts without one.
+    void SetRowAccessibleName(int nIndex, LPCTSTR lpszName);
 };

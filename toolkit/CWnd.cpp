@@ -172,6 +172,21 @@ void CWnd::SetAccessibleName(LPCTSTR lpszName)
     tk::SetAccessibleName(m_hWnd, lpszName);
 }
 
+void CWnd::SetAccessibleDescription(LPCTSTR lpszDescription)
+{
+    tk::SetAccessibleDescription(m_hWnd, lpszDescription);
+}
+
+void CWnd::SetAccessibleLabel(const CWnd* pLabel)
+{
+    tk::SetAccessibleLabel(m_hWnd, pLabel != nullptr ? pLabel->m_hWnd : nullptr);
+}
+
+void CWnd::SetAccessibleAlert(BOOL bAlert)
+{
+    tk::SetAccessibleAlert(m_hWnd, bAlert);
+}
+
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
     return tk::ShowWindow(m_hWnd, nCmdShow);

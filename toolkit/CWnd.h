@@ -79,6 +79,16 @@ public:
     void SetDlgItemText(int nID, LPCTSTR lpszString);
     // The caption under which assistive technology reads the window (e.g. an edit's label).
     void SetAccessibleName(LPCTSTR lpszName);
+    // The text that assistive technology reads after the name (e.g. a radio button's place in
+    // its group); nullptr or "" for none.
+    void SetAccessibleDescription(LPCTSTR lpszDescription);
+    // The control whose text names this one (assistive technology's label relation); nullptr
+    // for none. A platform without relations between controls ignores it.
+    void SetAccessibleLabel(const CWnd* pLabel);
+    // Marks the control as an alert (FALSE unmarks it): assistive technology reads it as one,
+    // and it announces itself when it shows, when its text changes while it shows, and when it
+    // is marked while it shows; never while hidden.
+    void SetAccessibleAlert(BOOL bAlert);
 
     // Visibility and state. ShowWindow returns whether the window was visible before.
     BOOL ShowWindow(int nCmdShow);

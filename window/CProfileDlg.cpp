@@ -1,5 +1,6 @@
 #include "CProfileDlg.h"
 
+#include "AccessibleTexts.h"
 #include "CAboutDlg.h"
 #include "CDataExchange.h"
 #include "CMenu.h"
@@ -41,10 +42,59 @@ constexpr const char* kSafetyEdgeGerman = "Eventuell aktive\nSchaltleiste erford
 
 void ReplaceRows(CListBox& list, const std::array<std::string, 3>& rows)
 {
+    // Only the rows whose value changed are replaced: a screen reader hears the news alone.
     for (int i = 0; i < 3; ++i)
-        list.DeleteString(0);
-    for (const std::string& row : rows)
-        list.AddString(row.c_str());
+    {
+        CString shown;
+        if (list.GetText(i, shown) != LB_ERR && shown == rows[static_cast<std::size_t>(i)])
+            continue;
+        if (i < list.GetCount())
+            list.DeleteString(static_cast<UINT>(i));
+        list.InsertString(i, rows[static_cast<std::size_t>(i)].c_str());
+    }
+    while (list.GetCount() > 3)
+        list.DeleteString(3);
+}
+
+// A result list with the caption above it and the column of units beside it.
+struct ResultColumn
+{
+    int list;
+    int caption;
+    int units;
+};
+
+constexpr ResultColumn kResultColumns[] = {
+    {IDC_SPEED_LIST, IDC_SPEED_CAPTION, IDC_SPEED_UNITS},
+    {IDC_TIME_LIST, IDC_TIME_CAPTION, IDC_TIME_UNITS},
+    {IDC_ENERGY_LIST, IDC_ENERGY_CAPTION, IDC_ENERGY_UNITS},
+    {IDC_BRAKE_LIST, IDC_BRAKE_CAPTION, IDC_BRAKE_UNITS},
+    {IDC_BRAKE_UP_LIST, IDC_BRAKE_UP_CAPTION, IDC_BRAKE_UP_UNITS},
+};
+
+// The radio buttons of one box, top to bottom, and the box's title where it has no control
+// of its own that the window knows.
+struct RadioBox
+{
+    int titleControl; // 0: the title below
+    const char* title;
+    std::array<int, 6> buttons; // 0 after the last
+};
+
+constexpr RadioBox kRadioBoxes[] = {
+    {0, "Typ VLM", {IDC_VLM1, IDC_VLM2}},
+    {0, "Typ PKS", {IDC_PKS1, IDC_PKS2, IDC_PKS3}},
+    {IDC_RG_GROUP, nullptr, {IDC_RGE1, IDC_RG2, IDC_RG3, IDC_RG4, IDC_RG5, IDC_RG6}},
+    {IDC_DOOR_DATA_GROUP, nullptr, {IDC_HORIZONTAL, IDC_VERTICAL}},
+    {IDC_DOOR_DATA_GROUP, nullptr, {IDC_SINGLE_LEAF, IDC_OPPOSING_LEAVES, IDC_TELESCOPIC}},
+};
+
+std::string TextOf(const CWnd* pWnd)
+{
+    CString text;
+    if (pWnd != nullptr)
+        pWnd->GetWindowText(text);
+    return text;
 }
 } // namespace
 
@@ -229,6 +279,9 @@ BOOL CProfileDlg::OnInitDialog()
     m_labelSafetyEdge.SetFontHeight(18);
     m_labelSafetyEdge.SetFontBold(TRUE);
     m_labelSafetyEdge.SetTextColor(RGB(255, 102, 0));
+    // The warnings are read as alerts, each time one appears.
+    m_labelCannotMove.SetAccessibleAlert(TRUE);
+    m_labelSafetyEdge.SetAccessibleAlert(TRUE);
 
     // Placeholders that the first successful calculation replaces.
     m_listSpeed.AddString("200 mm/s ");
@@ -333,6 +386,7 @@ void CProfileDlg::OnSingleLeaf()
     m_staticSecondLeafCaption.ShowWindow(SW_HIDE);
     m_editSecondLeafMass.ShowWindow(SW_HIDE);
     m_staticSecondLeafUnit.ShowWindow(SW_HIDE);
+    UpdateAccessibleNames();
     Recalculate();
 }
 
@@ -416,7 +470,8 @@ void CProfileDlg::UpdateLeafCaptions(UiLanguage language)
 
 void CProfileDlg::UpdateAccessibleNames()
 {
-    // A screen reader reads each number field under the caption the user sees beside it.
+    // A screen reader reads each number field under the caption the user sees beside it; the
+    // two masses of two leaves under the mass caption and the side above each.
     struct Pair
     {
         CEdit* pField;
@@ -424,7 +479,6 @@ void CProfileDlg::UpdateAccessibleNames()
     };
     const Pair pairs[] = {
         {&m_editLeafMass, &m_staticLeafMassCaption},
-        {&m_editSecondLeafMass, &m_staticSecondLeafCaption},
         {&m_editTravel, &m_staticTravelCaption},
         {&m_editStaticFriction, &m_staticStaticFrictionCaption},
         {&m_editRollingFriction, &m_staticRollingFrictionCaption},
@@ -433,11 +487,64 @@ void CProfileDlg::UpdateAccessibleNames()
     };
     for (const Pair& pair : pairs)
     {
-        CString caption;
-        pair.pCaption->GetWindowText(caption);
-        pair.pField->SetAccessibleName(caption.c_str());
+        pair.pField->SetAccessibleName(CaptionAsRead(TextOf(pair.pCaption)).c_str());
+        pair.pField->SetAccessibleLabel(pair.pCaption);
     }
+    const std::string mass = WithoutColon(CaptionAsRead(TextOf(&m_staticLeafMassCaption)));
+    if (m_btnSingleLeaf.GetCheck() <= 0)
+        m_editLeafMass.SetAccessibleName(
+            (mass + ", " + CaptionAsRead(TextOf(&m_staticFirstLeafCaption))).c_str());
+    m_editSecondLeafMass.SetAccessibleName(
+        (mass + ", " + CaptionAsRead(TextOf(&m_staticSecondLeafCaption))).c_str());
+    m_editSecondLeafMass.SetAccessibleLabel(&m_staticSecondLeafCaption);
     m_editMaxTorque.SetAccessibleName("T max");
+
+    const UiTexts& t = TextsFor(m_language);
+    for (const RadioBox& box : kRadioBoxes)
+    {
+        const std::string title = box.titleControl != 0
+                                      ? CaptionAsRead(TextOf(GetDlgItem(box.titleControl)))
+                                      : std::string(box.title);
+        int count = 0;
+        while (count < static_cast<int>(box.buttons.size()) &&
+               box.buttons[static_cast<std::size_t>(count)] != 0)
+            ++count;
+        for (int i = 0; i < count; ++i)
+            if (CWnd* pButton = GetDlgItem(box.buttons[static_cast<std::size_t>(i)]))
+                pButton->SetAccessibleDescription(
+                    PositionInGroup(i + 1, count, t.positionOf, title).c_str());
+    }
+    UpdateResultNames();
+}
+
+void CProfileDlg::UpdateResultNames()
+{
+    // Each list under its caption and unit, each row under its profile's legend with its
+    // value and unit, in the window's language.
+    const UiTexts& t = TextsFor(m_language);
+    const std::string profiles[3] = {CaptionAsRead(t.maximumLegend), CaptionAsRead(t.en953Legend),
+                                     CaptionAsRead(t.designatedLegend)};
+    for (const ResultColumn& column : kResultColumns)
+    {
+        auto* pList = static_cast<CListBox*>(GetDlgItem(column.list));
+        if (pList == nullptr)
+            continue;
+        const std::string unit = UnitOfColumn(TextOf(GetDlgItem(column.units)));
+        std::string name = CaptionAsRead(TextOf(GetDlgItem(column.caption)));
+        if (!unit.empty())
+            name += " (" + unit + ")";
+        pList->SetAccessibleName(name.c_str());
+        for (int i = 0; i < pList->GetCount() && i < 3; ++i)
+        {
+            CString value;
+            pList->GetText(i, value);
+            // A row without a value: the designated time is too short.
+            const bool none = !value.empty() && value[0] == '-';
+            pList->SetRowAccessibleName(i, (none ? profiles[i] + ": " + t.designatedTooShort
+                                                 : ResultRowName(profiles[i], value, unit))
+                                               .c_str());
+        }
+    }
 }
 
 DoorForm CProfileDlg::ReadForm() const
@@ -492,6 +599,7 @@ void CProfileDlg::Recalculate()
     if (calculation.inputs.doorKind == DoorKind::Vertical)
         ReplaceRows(m_listBrakeUp, display.brakeUpRows);
     m_labelSafetyEdge.ShowWindow(display.safetyEdgeAdvised ? SW_SHOW : SW_HIDE);
+    UpdateResultNames();
 
     m_chart = *calculation.chart;
     m_chart.valid = true;
@@ -540,8 +648,8 @@ void CProfileDlg::ApplyLanguage(UiLanguage language)
     m_staticSpeedCaption.SetWindowText(t.speedCaption);
     m_staticTimeCaption.SetWindowText(t.timeCaption);
     m_btnOk.SetWindowText(t.quitButton);
-    UpdateAccessibleNames();
     m_language = language;
+    UpdateAccessibleNames();
     Recalculate();
 }
 
@@ -675,14 +783,17 @@ void CProfileDlg::WriteDesignatedLegend()
     if (!WritesDesignatedLegend())
         return;
     const UiTexts& t = TextsFor(m_language);
+    // While it warns that the time is too short, the legend is read as an alert.
     if (m_chart.designatedFeasible)
     {
+        m_labelLegendDesignated.SetAccessibleAlert(FALSE);
         m_labelLegendDesignated.SetText(t.designatedLegend);
         m_labelLegendDesignated.FlashText(FALSE, 500);
     }
     else
     {
         m_labelLegendDesignated.SetText(t.designatedTooShort);
+        m_labelLegendDesignated.SetAccessibleAlert(TRUE);
         m_labelLegendDesignated.FlashText(TRUE, kBlinkPeriodMs);
     }
 }

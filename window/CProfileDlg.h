@@ -54,7 +54,10 @@ protected:
 
 private:
     void ApplyLanguage(UiLanguage language);
+    // The names, labels and descriptions that a screen reader reads, in the window's language.
     void UpdateAccessibleNames();
+    // The result lists' names and their rows' names, from the values they show.
+    void UpdateResultNames();
     DoorForm ReadForm() const;
     CButton* ModelButton(int nID);
     void PaintChart();

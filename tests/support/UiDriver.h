@@ -122,3 +122,39 @@ void RequestClose(const CWnd& topLevel);
 CRect ScreenWorkArea();
 // Chooses the item at that position of the top-level window's menu bar as the user does.
 void ChooseMenuBarItem(const CWnd& topLevel, int nPosition);
+
+// --- What the platform's screen readers hear ---
+
+// An event that the platform's accessibility gives screen readers: a name changed (of the
+// window's own object, or of one of a list's rows), or an alert has news.
+enum class AccessibleEventKind
+{
+    NameChanged,
+    Alert,
+};
+struct AccessibleEvent
+{
+    AccessibleEventKind kind;
+    const void* source; // the platform's object of the window (see IsOf)
+    int nRow;           // the list's row, from 0; -1 for the window itself
+    // Whether the event is about the window itself (not one of its rows).
+    bool IsOf(const CWnd& wnd) const;
+};
+// Records the platform's accessibility events from its making until its end. Where the
+// platform tells a program nothing of its own events, Supported() is false and nothing is
+// recorded.
+class AccessibleEventRecorder
+{
+public:
+    AccessibleEventRecorder();
+    ~AccessibleEventRecorder();
+    AccessibleEventRecorder(const AccessibleEventRecorder&) = delete;
+    AccessibleEventRecorder& operator=(const AccessibleEventRecorder&) = delete;
+    bool Supported() const;
+    // The events recorded since the last Take (after the pending events are handled).
+    std::vector<AccessibleEvent> Take();
+};
+// Whether the platform's accessibility reads the window as an alert.
+bool IsAccessibleAlert(const CWnd& wnd);
+// The name the platform's accessibility gives the list's row (from 0); nullopt for none.
+std::optional<std::string> AccessibleRowName(const CWnd& list, int nRow);

@@ -181,4 +181,85 @@ TEST_F(ProfileAccessibility, ResultRowIsFocusedOnlyWhileItsListHasTheFocus)
         EXPECT_TRUE(FocusedRows(id).isEmpty());
     }
 }
+
+// The warnings read as alerts, the legend of curve (3) only while it warns; each number field
+// is labelled by its caption; each radio button sits inside its box and tells its place there
+// after its name.
+TEST_F(ProfileAccessibility, WarningsAreAlertsFieldsHaveLabelsRadiosTheirPlace)
+{
+    Open("en_US.UTF-8");
+    for (int id : {IDC_CANNOT_MOVE, IDC_SAFETY_EDGE})
+        EXPECT_EQ(Accessible(id)->role(), QAccessible::AlertMessage) << id;
+    EXPECT_EQ(Accessible(IDC_LEGEND_DESIGNATED)->role(), QAccessible::StaticText);
+    Type(IDC_TRAVEL, "0"); // too long a travel for the designated time
+    EXPECT_EQ(Accessible(IDC_LEGEND_DESIGNATED)->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(Accessible(IDC_LEGEND_DESIGNATED)->text(QAccessible::Name),
+              QStringLiteral("Designated time is too short!"));
+    PressKey(Item(IDC_TRAVEL), Key::Backspace);
+    EXPECT_EQ(Accessible(IDC_LEGEND_DESIGNATED)->role(), QAccessible::StaticText);
+
+    const std::pair<int, int> labels[] = {
+        {IDC_LEAF_MASS, IDC_LEAF_MASS_CAPTION},
+        {IDC_SECOND_LEAF_MASS, IDC_SECOND_LEAF_CAPTION},
+        {IDC_TRAVEL, IDC_TRAVEL_CAPTION},
+        {IDC_STATIC_FRICTION, IDC_STATIC_FRICTION_CAPTION},
+        {IDC_ROLLING_FRICTION, IDC_ROLLING_FRICTION_CAPTION},
+        {IDC_PINION_DIAMETER, IDC_PINION_DIAMETER_CAPTION},
+        {IDC_DESIGNATED_TIME, IDC_DESIGNATED_TIME_CAPTION},
+    };
+    for (const auto& [field, caption] : labels)
+    {
+        const auto relations = Accessible(field)->relations(QAccessible::Label);
+        ASSERT_EQ(relations.size(), 1) << field;
+        EXPECT_EQ(relations[0].first->object(), Widget(caption)) << field;
+    }
+
+    const std::pair<int, const char*> places[] = {
+        {IDC_RGE1, "1 of 6, Typ RG"},          {IDC_RG3, "3 of 6, Typ RG"},
+        {IDC_RG6, "6 of 6, Typ RG"},           {IDC_VLM2, "2 of 2, Typ VLM"},
+        {IDC_PKS1, "1 of 3, Typ PKS"},         {IDC_HORIZONTAL, "1 of 2, Door data"},
+        {IDC_TELESCOPIC, "3 of 3, Door data"},
+    };
+    for (const auto& [id, place] : places)
+    {
+        QAccessibleInterface* radio = Accessible(id);
+        EXPECT_EQ(radio->text(QAccessible::Description), QString::fromUtf8(place)) << id;
+        // Inside the box that holds it, named by the box's title.
+        QAccessibleInterface* box = radio->parent();
+        ASSERT_NE(box, nullptr) << id;
+        EXPECT_EQ(box->role(), QAccessible::Grouping) << id;
+        EXPECT_EQ(box->text(QAccessible::Name), QString::fromUtf8(place).section(", ", 1)) << id;
+        EXPECT_EQ(box->child(box->indexOfChild(radio)), radio) << id;
+    }
+    ASSERT_TRUE(ChooseMenuItem(*m_pDlg, ID_LANGUAGE_GERMAN));
+    EXPECT_EQ(Accessible(IDC_RG3)->text(QAccessible::Description),
+              QStringLiteral("3 von 6, Typ RG"));
+    EXPECT_EQ(Accessible(IDC_OPPOSING_LEAVES)->text(QAccessible::Description),
+              QStringLiteral("2 von 3, Türdaten"));
+}
+
+// The About box's icon is a picture without a name: its resource name is nothing to read.
+TEST_F(ProfileAccessibility, AboutIconHasNoName)
+{
+    Open("en_US.UTF-8");
+    QStringList graphics;
+    const auto look = RunLater(100,
+                               [&]
+                               {
+                                   QWidget* about = QApplication::activeModalWidget();
+                                   if (about == nullptr)
+                                       return;
+                                   for (QWidget* w : about->findChildren<QWidget*>())
+                                   {
+                                       QAccessibleInterface* a =
+                                           QAccessible::queryAccessibleInterface(w);
+                                       if (a != nullptr && a->role() == QAccessible::Graphic)
+                                           graphics << a->text(QAccessible::Name);
+                                   }
+                                   if (CWnd* pFocus = CWnd::GetFocus())
+                                       PressKey(*pFocus, Key::Escape);
+                               });
+    m_pDlg->SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    EXPECT_EQ(graphics, QStringList{QString()});
+}
 } // namespace

@@ -334,14 +334,17 @@ TEST_F(ProfileWindow, SystemCommandOpensTheGermanAboutBox)
 TEST_F(ProfileWindow, EveryActivationChangeRecalculates)
 {
     OPEN_WINDOW();
-    // A marker row behind the three results: each recalculation removes the three top rows
-    // and appends three, so the marker moves to the top after one and is gone after two.
+    // A marker in place of the first result: each recalculation writes back every row whose
+    // value differs, so the marker is gone after each change of the activation.
     auto& speeds = static_cast<CListBox&>(Item(IDC_SPEED_LIST));
-    speeds.AddString("marker");
-    m_pDlg->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
-    EXPECT_EQ(List(IDC_SPEED_LIST)[0], "marker");
-    m_pDlg->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
-    EXPECT_EQ(List(IDC_SPEED_LIST), (Rows{"172", "960", "500", "172"}));
+    for (WPARAM state : {WA_INACTIVE, WA_ACTIVE})
+    {
+        speeds.DeleteString(0);
+        speeds.InsertString(0, "marker");
+        ASSERT_EQ(List(IDC_SPEED_LIST)[0], "marker");
+        m_pDlg->SendMessage(WM_ACTIVATE, state, 0);
+        EXPECT_EQ(List(IDC_SPEED_LIST), (Rows{"960", "500", "172"})) << state;
+    }
 }
 
 TEST(ProfileWindowModal, EnterInAFieldClosesTheWindow)
@@ -393,7 +396,8 @@ TEST_F(ProfileWindow, AssistiveTechnologyReadsTheFieldsByTheirCaptions)
     m_pDlg->OnLanguageGerman();
     EXPECT_EQ(name(IDC_TRAVEL), "Verfahrweg:");
     Click(IDC_TELESCOPIC);
-    EXPECT_EQ(name(IDC_SECOND_LEAF_MASS), "untersetzt");
+    EXPECT_EQ(name(IDC_LEAF_MASS), "Bewegte Masse, direkt");
+    EXPECT_EQ(name(IDC_SECOND_LEAF_MASS), "Bewegte Masse, untersetzt");
 }
 } // namespace
 

@@ -106,7 +106,12 @@ DWORD GetExStyle(HWND hWnd);
 // Sets the style bits; FALSE when they do not change.
 BOOL SetStyle(HWND hWnd, DWORD dwStyle);
 BOOL SetExStyle(HWND hWnd, DWORD dwExStyle);
+// Accessibility (see the CWnd and CListBox functions of the same names).
 void SetAccessibleName(HWND hWnd, LPCTSTR lpszName);
+void SetAccessibleDescription(HWND hWnd, LPCTSTR lpszDescription);
+void SetAccessibleLabel(HWND hWnd, HWND hLabel);
+void SetAccessibleAlert(HWND hWnd, BOOL bAlert);
+void SetRowAccessibleName(HWND hList, int nIndex, LPCTSTR lpszName);
 HICON GetIcon(HWND hWnd, BOOL bBigIcon);
 
 // The window tree.

@@ -1,16 +1,38 @@
 // What assistive technology reads from the toolkit's controls. Qt describes most widgets
 // itself; the toolkit's own kinds of control are described here where Qt would describe them
-// wrongly: statics read by the text their window answers, plain radio buttons (which never set
-// their own mark, so Qt takes them for check boxes) as radio buttons, and edits made read-only
-// as not editable.
+// wrongly: statics read by the text their window answers (an icon by the name it was given,
+// else none), plain radio buttons (which never set their own mark, so Qt takes them for check
+// boxes) as radio buttons inside the group box that holds them, and edits made read-only as
+// not editable. A control given a label
+// is labelled by it; a static marked as an alert is one and announces itself.
+//
+// A window's name is told to assistive technology only when it differs from the name told
+// before: a label set again to its text, or one whose shown text blinks while its stored text
+// stays, is no news.
 #include "Widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
+#include <QTimer>
 
 namespace
 {
+using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
+// The relation to the control's label, for the controls that were given one.
+Relations LabelRelations(QWidget* widget, QAccessible::Relation match)
+{
+    Relations relations;
+    WndCore* core = tk::CoreOfWidget(widget);
+    if (core == nullptr || !core->labelWidget || (match & QAccessible::Label) == 0)
+        return relations;
+    // Each pair tells what the other object is to this one: the label.
+    if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(core->labelWidget))
+        relations.append({label, QAccessible::Label});
+    return relations;
+}
+
 QString StripMnemonic(const QString& text)
 {
     QString out;
@@ -23,6 +45,83 @@ QString StripMnemonic(const QString& text)
     return out;
 }
 
+// The group box whose frame holds the radio button, among the controls beside it (the
+// smallest such box); nullptr for none. A screen reader hears the button inside that box, as
+// the buttons' group, the way the user sees it.
+QWidget* BoxOf(const QWidget* radio)
+{
+    if (dynamic_cast<const tk::RadioButtonWidget*>(radio) == nullptr || !radio->parentWidget())
+        return nullptr;
+    QWidget* best = nullptr;
+    for (QObject* sibling : radio->parentWidget()->children())
+    {
+        auto* box = dynamic_cast<tk::GroupBoxWidget*>(sibling);
+        if (box == nullptr || !box->geometry().contains(radio->geometry()))
+            continue;
+        const auto area = [](const QWidget* w) { return w->width() * w->height(); };
+        if (best == nullptr || area(box) < area(best))
+            best = box;
+    }
+    return best;
+}
+
+// The accessible children of a widget made by the toolkit: its child widgets in their order,
+// the radio buttons of a group box under their box instead of under the client area.
+QList<QWidget*> AccessibleChildren(const QWidget* widget)
+{
+    QList<QWidget*> children;
+    const bool box = dynamic_cast<const tk::GroupBoxWidget*>(widget) != nullptr;
+    const QWidget* holder = box ? widget->parentWidget() : widget;
+    if (holder == nullptr)
+        return children;
+    for (QObject* object : holder->children())
+    {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child == nullptr || child->isWindow())
+            continue;
+        const QWidget* owner = BoxOf(child);
+        if (box ? owner == widget : owner == nullptr)
+            children << child;
+    }
+    return children;
+}
+
+// Widgets whose accessible children are AccessibleChildren: a dialog's client area and its
+// group boxes.
+class ContainerAccessible final : public QAccessibleWidget
+{
+public:
+    ContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role)
+    {
+    }
+
+    int childCount() const override
+    {
+        return static_cast<int>(AccessibleChildren(widget()).size());
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = AccessibleChildren(widget());
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child == nullptr)
+            return -1;
+        return static_cast<int>(
+            AccessibleChildren(widget()).indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        auto* box = qobject_cast<QGroupBox*>(widget());
+        if (t == QAccessible::Name && box != nullptr && widget()->accessibleName().isEmpty())
+            return StripMnemonic(box->title());
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // Statics read as static text under the text their window answers to a text query, so a
 // control that keeps its own text is read by that text.
 class StaticAccessible final : public QAccessibleWidget
@@ -33,13 +132,29 @@ public:
     {
     }
 
+    QAccessible::Role role() const override
+    {
+        WndCore* core = tk::CoreOfWidget(widget());
+        if (core != nullptr && core->bAlert)
+            return QAccessible::AlertMessage;
+        return QAccessibleWidget::role();
+    }
+
     QString text(QAccessible::Text t) const override
     {
         WndCore* core = tk::CoreOfWidget(widget());
-        if (t != QAccessible::Name || core == nullptr)
+        if (t != QAccessible::Name || core == nullptr || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(t);
+        // An icon's window text names its resource, which is nothing to read.
+        if (IsIcon(widget()))
+            return QString();
         const QString text = QString::fromStdString(tk::WindowText(core));
         return (core->style & SS_NOPREFIX) != 0 ? text : StripMnemonic(text);
+    }
+
+    Relations relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(match) + LabelRelations(widget(), match);
     }
 
 private:
@@ -66,6 +181,18 @@ public:
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return StripMnemonic(Button()->text());
         return QAccessibleWidget::text(t);
+    }
+
+    Relations relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(match) + LabelRelations(widget(), match);
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        if (QWidget* box = BoxOf(widget()))
+            return QAccessible::queryAccessibleInterface(box);
+        return QAccessibleWidget::parent();
     }
 
     QAccessible::State state() const override
@@ -137,6 +264,11 @@ public:
             return;
         }
         Replace(0, static_cast<int>(Edit()->text().size()), text);
+    }
+
+    Relations relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(match) + LabelRelations(widget(), match);
     }
 
     QAccessible::State state() const override
@@ -244,6 +376,10 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object)
         return new RadioAccessible(radio);
     if (auto* edit = dynamic_cast<tk::EditWidget*>(object))
         return new EditAccessible(edit);
+    if (auto* box = dynamic_cast<tk::GroupBoxWidget*>(object))
+        return new ContainerAccessible(box, QAccessible::Grouping);
+    if (auto* client = dynamic_cast<tk::ClientWidget*>(object))
+        return new ContainerAccessible(client, QAccessible::Client);
     return nullptr;
 }
 } // namespace
@@ -258,11 +394,159 @@ void tk::InstallAccessibility()
     (void)installed;
 }
 
-void tk::NotifyNameChanged(WndCore* core)
+namespace
+{
+WndCore* Live(HWND h)
+{
+    return tk::IsLiveWindow(h) ? h : nullptr;
+}
+
+// Says the alert aloud, as the platform's screen readers hear an alert that appears. Qt's
+// AT-SPI bridge drops the alert event; what a screen reader there speaks for an alert is its
+// showing, which Qt tells by itself when the widget shows, and which is told here for an
+// alert that shows already and has news.
+void Announce(WndCore* core, bool bShownNow)
+{
+    QAccessibleEvent alert(core->widget, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    if (bShownNow)
+        return;
+    QAccessibleEvent shown(core->widget, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+bool Shows(const WndCore* core)
+{
+    return core->widget && core->widget->isVisible();
+}
+
+QString CurrentName(WndCore* core)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(core->widget);
+    return face != nullptr ? face->text(QAccessible::Name) : QString();
+}
+
+void TakeName(WndCore* core)
+{
+    core->strToldName = CurrentName(core);
+}
+
+// Tells the name when it differs from the one told last; true when it did.
+bool TellNameIfChanged(WndCore* core)
+{
+    const QString name = CurrentName(core);
+    if (name == core->strToldName)
+        return false;
+    core->strToldName = name;
+    QAccessibleEvent event(core->widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    return true;
+}
+
+// What changed about the window is told once the message that changed it is done, and all of
+// it at once: a label that blanks its shown text answers the text query with that blank only
+// inside the message, and an alert that shows, is marked and gets its text in one go is news
+// once.
+void TellLater(WndCore* core)
 {
     if (!core->widget || !QAccessible::isActive())
+    {
+        // No one listens: there is no news to keep for later.
+        core->bAnnouncePending = core->bShownPending = false;
         return;
-    QAccessibleEvent event(core->widget, QAccessible::NameChanged);
+    }
+    if (core->bTellPending)
+        return;
+    core->bTellPending = true;
+    QTimer::singleShot(0, core->widget,
+                       [widget = core->widget]
+                       {
+                           WndCore* core = tk::CoreOfWidget(widget);
+                           if (core == nullptr)
+                               return;
+                           const bool announce = core->bAnnouncePending;
+                           const bool shownNow = core->bShownPending;
+                           core->bTellPending = core->bAnnouncePending = core->bShownPending =
+                               false;
+                           // An alert that just showed is heard with its name.
+                           const bool renamed =
+                               shownNow ? (TakeName(core), false) : TellNameIfChanged(core);
+                           if (core->bAlert && Shows(core) && (announce || renamed))
+                               Announce(core, shownNow);
+                       });
+}
+} // namespace
+
+void tk::NotifyNameChanged(WndCore* core)
+{
+    TellLater(core);
+}
+
+void tk::NotifyShown(WndCore* core)
+{
+    if (!core->bAlert)
+        return;
+    core->bAnnouncePending = core->bShownPending = true;
+    TellLater(core);
+}
+
+void tk::SetAccessibleName(HWND hWnd, LPCTSTR lpszName)
+{
+    // Qt tells every name it is given, the same one too.
+    WndCore* core = Live(hWnd);
+    if (core != nullptr && core->widget && core->widget->accessibleName() != FromUtf8(lpszName))
+        core->widget->setAccessibleName(FromUtf8(lpszName));
+}
+
+void tk::SetAccessibleDescription(HWND hWnd, LPCTSTR lpszDescription)
+{
+    WndCore* core = Live(hWnd);
+    if (core != nullptr && core->widget &&
+        core->widget->accessibleDescription() != FromUtf8(lpszDescription))
+        core->widget->setAccessibleDescription(FromUtf8(lpszDescription));
+}
+
+void tk::SetAccessibleLabel(HWND hWnd, HWND hLabel)
+{
+    WndCore* core = Live(hWnd);
+    if (core == nullptr)
+        return;
+    WndCore* label = Live(hLabel);
+    core->labelWidget = label != nullptr ? label->widget.data() : nullptr;
+}
+
+void tk::SetAccessibleAlert(HWND hWnd, BOOL bAlert)
+{
+    WndCore* core = Live(hWnd);
+    if (core == nullptr || core->bAlert == (bAlert != FALSE))
+        return;
+    core->bAlert = bAlert != FALSE;
+    if (core->bAlert)
+    {
+        core->bAnnouncePending = true;
+        TellLater(core);
+    }
+}
+
+void tk::SetRowAccessibleName(HWND hList, int nIndex, LPCTSTR lpszName)
+{
+    WndCore* core = Live(hList);
+    auto* list = core != nullptr ? dynamic_cast<tk::ListBoxWidget*>(core->widget.data()) : nullptr;
+    QListWidgetItem* item = list != nullptr ? list->item(nIndex) : nullptr;
+    if (item == nullptr)
+        return;
+    const QString name = FromUtf8(lpszName);
+    const QVariant before = item->data(Qt::AccessibleTextRole);
+    if (before.isValid() ? before.toString() == name : name.isEmpty())
+        return;
+    item->setData(Qt::AccessibleTextRole, name.isEmpty() ? QVariant() : QVariant(name));
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    QAccessibleInterface* row = face != nullptr ? face->child(nIndex) : nullptr;
+    if (row == nullptr)
+        return;
+    QAccessibleEvent event(row, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -213,6 +213,15 @@ struct WndCore
     DWORD hoverTime = 400;
     QTimer* hoverTimer = nullptr;
     bool bPointerInside = false;
+
+    // Accessibility: the name last told to assistive technology (a name told again is no
+    // news), whether the control is an alert, and the control that labels it.
+    QString strToldName;
+    bool bTellPending = false;     // the name, and an alert's news, are told soon
+    bool bAnnouncePending = false; // an alert has news
+    bool bShownPending = false;    // an alert showed: its showing is told already
+    bool bAlert = false;
+    QPointer<QWidget> labelWidget;
 };
 
 namespace tk
@@ -297,7 +306,11 @@ std::vector<WndCore*>& ModalStack();
 
 // Accessibility.
 void InstallAccessibility();
+// Tells assistive technology the window's name when it differs from the name told last; an
+// alert that shows announces the change.
 void NotifyNameChanged(WndCore* core);
+// The static became visible: an alert announces itself.
+void NotifyShown(WndCore* core);
 // Tells assistive technology that the edit became read-only or editable.
 void NotifyReadOnlyChanged(QWidget* widget);
 

@@ -92,6 +92,12 @@ void tk::StaticWidget::leaveEvent(QEvent*)
         tk::OnPointerLeave(core);
 }
 
+void tk::StaticWidget::showEvent(QShowEvent*)
+{
+    if (WndCore* core = tk::CoreOfWidget(this))
+        tk::NotifyShown(core);
+}
+
 std::optional<LRESULT> tk::StaticProc(WndCore* core, UINT message, WPARAM, LPARAM lParam)
 {
     switch (message)

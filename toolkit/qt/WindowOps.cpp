@@ -169,12 +169,6 @@ BOOL tk::SetExStyle(HWND hWnd, DWORD dwExStyle)
     return TRUE;
 }
 
-void tk::SetAccessibleName(HWND hWnd, LPCTSTR lpszName)
-{
-    if (WndCore* core = Live(hWnd); core != nullptr && core->widget)
-        core->widget->setAccessibleName(FromUtf8(lpszName));
-}
-
 HICON tk::GetIcon(HWND hWnd, BOOL bBigIcon)
 {
     WndCore* core = Live(hWnd);

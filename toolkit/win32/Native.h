@@ -81,9 +81,27 @@ bool UnregisterWindowClass(const std::wstring& name);
 // The window's size for a client area of cx x cy pixels, with or without a menu bar.
 void SizeForClient(Native hWnd, int cx, int cy);
 
-// Gives the window's accessible name to the platform's accessibility (NativeAccessibility.cpp);
-// an empty name takes it back. False where the platform offers no such annotation.
-bool AnnotateName(Native hWnd, const std::wstring& name);
+// Accessibility (NativeAccessibility.cpp). The annotations give the platform's accessibility a
+// property of the window's client object (child 0) or of one of its items (child n, from 1);
+// an empty text takes it back. False where the platform offers no such annotation.
+enum class AccessibleText
+{
+    Name,
+    Description,
+};
+bool Annotate(Native hWnd, long child, AccessibleText what, const std::wstring& text);
+inline bool AnnotateName(Native hWnd, const std::wstring& name)
+{
+    return Annotate(hWnd, 0, AccessibleText::Name, name);
+}
+// The client object's role: an alert, or (false) the platform's own.
+bool AnnotateAlertRole(Native hWnd, bool bAlert);
+// Takes back every annotation of the client object and of its items 1 to nItems.
+void ClearAnnotations(Native hWnd, long nItems);
+// Tells assistive technology that the client object (child 0) or an item changed its name, or
+// that the window is an alert with news.
+void NotifyNameChange(Native hWnd, long child);
+void NotifyAlert(Native hWnd);
 
 // Menus: a menu bar of command items, the system menu beyond its standard entries.
 struct MenuItem

@@ -38,6 +38,12 @@ struct WndCore
     std::unique_ptr<CMenu> pMenuBar;
     std::map<UINT_PTR, UINT> timers; // ID -> period
     std::string accessibleName;
+    // Accessibility: the description given, whether the window is an alert and the text it
+    // announced last, the row names given to a list (by index).
+    std::string accessibleDescription;
+    bool bAlert = false;
+    std::string strAnnounced;
+    std::vector<std::string> rowNames;
     long nPaints = 0;
 };
 

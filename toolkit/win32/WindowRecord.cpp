@@ -53,8 +53,10 @@ void Forget(WndCore* core)
     if (core->pOwnWnd)
         core->pOwnWnd->m_hWnd = nullptr;
     // The platform may give the handle to a later window, which must not inherit the name.
-    if (!core->accessibleName.empty() && core->hwnd != nullptr)
-        w32::AnnotateName(core->hwnd, std::wstring());
+    if (core->hwnd != nullptr &&
+        (!core->accessibleName.empty() || !core->accessibleDescription.empty() || core->bAlert ||
+         !core->rowNames.empty()))
+        w32::ClearAnnotations(core->hwnd, static_cast<long>(core->rowNames.size()));
     core->hwnd = nullptr;
     Windows().erase(core);
     Graveyard().push_back(core);
@@ -366,6 +368,16 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         {
             ++core->nPaints;
             ++g_nAllPaints;
+        }
+        // An alert with a new text has news; a blank text (a blinking label's dark phase) has
+        // none, and the same text coming back is no news.
+        const std::string shown =
+            reinterpret_cast<LPCTSTR>(lParam) != nullptr ? reinterpret_cast<LPCTSTR>(lParam) : "";
+        if (core->bAlert && w32::IsWindowVisible(h) && !shown.empty() &&
+            shown != core->strAnnounced)
+        {
+            core->strAnnounced = shown;
+            w32::NotifyAlert(h);
         }
         return result;
     }

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -425,4 +426,82 @@ double ProcessorSeconds()
     const auto seconds = [](const timeval& t)
     { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+namespace
+{
+std::vector<AccessibleEvent>* g_pRecorded = nullptr;
+QAccessible::UpdateHandler g_previousHandler = nullptr;
+
+void RecordAccessibleEvent(QAccessibleEvent* event)
+{
+    if (g_pRecorded != nullptr)
+    {
+        QAccessibleInterface* face = event->accessibleInterface();
+        // A row has no object of its own: it is told by its list and its place there.
+        QAccessibleInterface* owner =
+            face != nullptr && face->object() == nullptr ? face->parent() : nullptr;
+        const void* source = owner != nullptr ? owner->object() : event->object();
+        const int nRow = owner != nullptr ? owner->indexOfChild(face) : -1;
+        if (event->type() == QAccessible::NameChanged)
+            g_pRecorded->push_back({AccessibleEventKind::NameChanged, source, nRow});
+        else if (event->type() == QAccessible::Alert)
+            g_pRecorded->push_back({AccessibleEventKind::Alert, source, nRow});
+    }
+    if (g_previousHandler != nullptr)
+        g_previousHandler(event);
+}
+} // namespace
+
+bool AccessibleEvent::IsOf(const CWnd& wnd) const
+{
+    return nRow < 0 && source == GetQtWidget(&wnd);
+}
+
+AccessibleEventRecorder::AccessibleEventRecorder()
+{
+    static std::vector<AccessibleEvent> recorded;
+    recorded.clear();
+    g_pRecorded = &recorded;
+    g_previousHandler = QAccessible::installUpdateHandler(&RecordAccessibleEvent);
+}
+
+AccessibleEventRecorder::~AccessibleEventRecorder()
+{
+    QAccessible::installUpdateHandler(g_previousHandler);
+    g_pRecorded = nullptr;
+}
+
+bool AccessibleEventRecorder::Supported() const
+{
+    // Qt tells its events only while a screen reader listens on the platform's bus, which a
+    // test program has not (the AT-SPI test, ProfileAtspiTest.py, hears them there).
+    return QAccessible::isActive();
+}
+
+std::vector<AccessibleEvent> AccessibleEventRecorder::Take()
+{
+    ProcessEvents();
+    std::vector<AccessibleEvent> events;
+    if (g_pRecorded != nullptr)
+        events.swap(*g_pRecorded);
+    return events;
+}
+
+bool IsAccessibleAlert(const CWnd& wnd)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(GetQtWidget(&wnd));
+    return face != nullptr && face->role() == QAccessible::AlertMessage;
+}
+
+std::optional<std::string> AccessibleRowName(const CWnd& list, int nRow)
+{
+    // Read from the row itself, as Qt's interface of a row reads it: Qt keeps the interfaces of
+    // a list's rows in step with its rows only while assistive technology listens.
+    auto* widget = qobject_cast<QListWidget*>(GetQtWidget(&list));
+    QListWidgetItem* item = widget != nullptr ? widget->item(nRow) : nullptr;
+    if (item == nullptr)
+        return std::nullopt;
+    const QVariant name = item->data(Qt::AccessibleTextRole);
+    return (name.isValid() ? name.toString() : item->text()).toStdString();
 }

@@ -270,6 +270,92 @@ bool native::AccessibleName(void* hWnd, std::string& name)
     return ok;
 }
 
+bool native::AccessibleChildName(void* hWnd, long child, std::string& name)
+{
+    const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (FAILED(init) && init != RPC_E_CHANGED_MODE)
+        return false;
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(H(hWnd), static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible, reinterpret_cast<void**>(&object))) ||
+        object == nullptr)
+        return false;
+    VARIANT item;
+    VariantInit(&item);
+    item.vt = VT_I4;
+    item.lVal = child;
+    BSTR text = nullptr;
+    const bool ok = object->get_accName(item, &text) == S_OK;
+    object->Release();
+    name = text != nullptr ? Utf8(std::wstring(text, SysStringLen(text))) : std::string();
+    SysFreeString(text);
+    return ok;
+}
+
+bool native::HasAlertRole(void* hWnd)
+{
+    const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (FAILED(init) && init != RPC_E_CHANGED_MODE)
+        return false;
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(H(hWnd), static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible, reinterpret_cast<void**>(&object))) ||
+        object == nullptr)
+        return false;
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role;
+    VariantInit(&role);
+    const bool alert = SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4 &&
+                       role.lVal == ROLE_SYSTEM_ALERT;
+    object->Release();
+    return alert;
+}
+
+namespace
+{
+HWINEVENTHOOK g_hook = nullptr;
+std::vector<native::WinEvent> g_winEvents;
+
+void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND hWnd, LONG idObject, LONG idChild, DWORD,
+                         DWORD)
+{
+    if (idObject == OBJID_CLIENT &&
+        (event == EVENT_OBJECT_NAMECHANGE || event == EVENT_SYSTEM_ALERT))
+        g_winEvents.push_back({static_cast<unsigned>(event), hWnd, idChild});
+}
+} // namespace
+
+bool native::StartWinEvents()
+{
+    g_winEvents.clear();
+    if (g_hook == nullptr)
+        g_hook = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_OBJECT_NAMECHANGE, nullptr, &OnWinEvent,
+                                 GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    return g_hook != nullptr;
+}
+
+void native::StopWinEvents()
+{
+    if (g_hook != nullptr)
+        UnhookWinEvent(g_hook);
+    g_hook = nullptr;
+}
+
+bool native::WinEventsHooked()
+{
+    return g_hook != nullptr;
+}
+
+std::vector<native::WinEvent> native::TakeWinEvents()
+{
+    std::vector<WinEvent> events;
+    events.swap(g_winEvents);
+    return events;
+}
+
 std::string native::Text(void* hWnd)
 {
     // By message, not GetWindowText, which reads no control of another process.

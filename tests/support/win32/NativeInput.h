@@ -6,6 +6,7 @@
 #include "Pixels.h"
 
 #include <string>
+#include <vector>
 
 namespace native
 {
@@ -39,6 +40,22 @@ std::string Text(void* hWnd);
 // The name the platform's accessibility gives the window's client object; false when it
 // gives none.
 bool AccessibleName(void* hWnd, std::string& name);
+// The platform's accessible object of the window's client (child 0) or of one of its items
+// (child n, from 1): its name, and whether its role is an alert; false when it gives none.
+bool AccessibleChildName(void* hWnd, long child, std::string& name);
+bool HasAlertRole(void* hWnd);
+// The accessibility events (WinEvents) of this process's client objects, recorded while the
+// hook is set; false when the platform sets none.
+struct WinEvent
+{
+    unsigned event; // EVENT_OBJECT_NAMECHANGE or EVENT_SYSTEM_ALERT
+    void* hWnd;
+    long child;
+};
+bool StartWinEvents();
+void StopWinEvents();
+bool WinEventsHooked();
+std::vector<WinEvent> TakeWinEvents();
 // Whether the window is the active window of the platform (its top level, for a control).
 bool IsActive(void* hWnd);
 // Writes a 24-bit BMP file; false when it cannot be written.

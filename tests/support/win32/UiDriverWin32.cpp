@@ -341,3 +341,54 @@ double ProcessorSeconds()
 {
     return native::ProcessorSeconds();
 }
+
+bool AccessibleEvent::IsOf(const CWnd& wnd) const
+{
+    return nRow < 0 && source != nullptr && source == Native(wnd);
+}
+
+AccessibleEventRecorder::AccessibleEventRecorder()
+{
+    native::StartWinEvents();
+}
+
+AccessibleEventRecorder::~AccessibleEventRecorder()
+{
+    native::StopWinEvents();
+}
+
+bool AccessibleEventRecorder::Supported() const
+{
+    return native::WinEventsHooked();
+}
+
+std::vector<AccessibleEvent> AccessibleEventRecorder::Take()
+{
+    // Out-of-context events arrive through this thread's message loop.
+    native::Pump(0);
+    std::vector<AccessibleEvent> events;
+    for (const native::WinEvent& e : native::TakeWinEvents())
+    {
+        const AccessibleEventKind kind = e.event == 0x0002 /* EVENT_SYSTEM_ALERT */
+                                             ? AccessibleEventKind::Alert
+                                             : AccessibleEventKind::NameChanged;
+        // The platform numbers a list's rows from 1.
+        events.push_back({kind, e.hWnd, e.child > 0 ? static_cast<int>(e.child) - 1 : -1});
+    }
+    return events;
+}
+
+bool IsAccessibleAlert(const CWnd& wnd)
+{
+    void* h = Native(wnd);
+    return h != nullptr && native::HasAlertRole(h);
+}
+
+std::optional<std::string> AccessibleRowName(const CWnd& list, int nRow)
+{
+    std::string name;
+    void* h = Native(list);
+    if (h == nullptr || !native::AccessibleChildName(h, nRow + 1, name))
+        return std::nullopt;
+    return name;
+}
