@@ -80,6 +80,11 @@ bool RegisterWindowClass(const std::wstring& name, unsigned style, Native hCurso
 bool UnregisterWindowClass(const std::wstring& name);
 // The window's size for a client area of cx x cy pixels, with or without a menu bar.
 void SizeForClient(Native hWnd, int cx, int cy);
+// The dots per inch the window is shown at (the system's where the platform has no
+// per-window value); 96 for an invalid window.
+unsigned DpiOfWindow(Native hWnd);
+// The system's dots per inch, at which the stock objects are made.
+unsigned SystemDpi();
 
 // Gives the window's accessible name to the platform's accessibility (NativeAccessibility.cpp);
 // an empty name takes it back. False where the platform offers no such annotation.
@@ -134,6 +139,9 @@ bool TextOutWide(Native hdc, int x, int y, const std::wstring& text);
 bool BitBlt(Native hdcDest, int x, int y, int cx, int cy, Native hdcSrc, int x1, int y1,
             std::uint32_t rop);
 bool PlgBlt(Native hdcDest, const int* pPoints, Native hdcSrc, int xSrc, int ySrc, int cx, int cy);
+// A copy scaled onto the target rectangle, each target pixel the source pixel under it.
+bool StretchBlt(Native hdcDest, int x, int y, int cx, int cy, Native hdcSrc, int x1, int y1,
+                int cx1, int cy1);
 std::uint32_t GetPixel(Native hdc, int x, int y);
 std::uint32_t SetPixel(Native hdc, int x, int y, std::uint32_t color);
 bool DrawEdge(Native hdc, Rect& rc, unsigned edge, unsigned flags);

@@ -180,6 +180,12 @@ bool w32::PlgBlt(Native hdcDest, const int* pPoints, Native hdcSrc, int xSrc, in
         {pPoints[0], pPoints[1]}, {pPoints[2], pPoints[3]}, {pPoints[4], pPoints[5]}};
     return ::PlgBlt(D(hdcDest), corners, D(hdcSrc), xSrc, ySrc, cx, cy, nullptr, 0, 0) != FALSE;
 }
+bool w32::StretchBlt(Native hdcDest, int x, int y, int cx, int cy, Native hdcSrc, int x1, int y1,
+                     int cx1, int cy1)
+{
+    SetStretchBltMode(D(hdcDest), COLORONCOLOR);
+    return ::StretchBlt(D(hdcDest), x, y, cx, cy, D(hdcSrc), x1, y1, cx1, cy1, SRCCOPY) != FALSE;
+}
 std::uint32_t w32::GetPixel(Native hdc, int x, int y)
 {
     return ::GetPixel(D(hdc), x, y);
