@@ -158,6 +158,23 @@ w32::Lp w32::InitDialog(void* record, Native hDlg, Native hFocus)
     const Rect placed = w32::GetWindowRect(hDlg);
     core->hFont =
         tk::WrapNativeObject(reinterpret_cast<Native>(SendW(hDlg, WM_GETFONT, 0, 0)), OBJ_FONT);
+    // Where the platform serves the dialog face by a wider free stand-in, the controls get it
+    // narrowed, as the Qt back end narrows it, so that their texts fit the layout.
+    const bool bOwnFont = (t.style & DS_SETFONT) != 0 && t.fontFace != nullptr;
+    const std::wstring face = Wide(bOwnFont ? t.fontFace : "MS Sans Serif");
+    Native dialogFont = nullptr;
+    if (core->hFont != nullptr && IsStandInFont(core->hFont->handle, face))
+    {
+        LOGFONT lf{};
+        GetObject(core->hFont, sizeof(lf), &lf);
+        lf.lfHeight = -MulDiv(bOwnFont ? t.pointSize : 8, 96, 72);
+        if (HFONT hFont = CreateFontIndirect(&lf))
+        {
+            core->hScaledFont = hFont;
+            core->hFont = hFont;
+            dialogFont = tk::NativeAtDpi(hFont, core->dpi);
+        }
+    }
 
     const std::vector<Native> natives = Children(hDlg);
     std::size_t i = 0;
@@ -170,6 +187,8 @@ w32::Lp w32::InitDialog(void* record, Native hDlg, Native hFocus)
         child->hwnd = natives[i++];
         child->hFont = core->hFont;
         Subclass(child->hwnd, child);
+        if (dialogFont != nullptr)
+            SendW(child->hwnd, WM_SETFONT, reinterpret_cast<Wp>(dialogFont), FALSE);
         // The dialog manager scales the template by the dialog font at the DPI, whose base
         // units are not 6 x 13 times the DPI's ratio; the controls go where the logical
         // layout puts them.

@@ -4,6 +4,7 @@
 
 #include "Diagnostics.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -81,6 +82,30 @@ long ScaleLength(long n, unsigned dpi)
     const long magnitude = n < 0 ? -n : n;
     const long scaled = static_cast<long>((static_cast<long long>(magnitude) * dpi + 47) / 96);
     return n < 0 ? -scaled : scaled;
+}
+
+// A dialog face's free stand-in runs wider than the face the layout was made for; as on the
+// Qt back end, an em height takes ten elevenths of the em, a cell height narrower glyphs,
+// narrowed in logical pixels and then made at the DPI. Where the platform has the face
+// itself, the font is made as described.
+w32::Native MakeFont(w32::FontSpec spec, unsigned dpi)
+{
+    w32::FontSpec scaled = spec;
+    scaled.height = ScaleLength(spec.height, dpi);
+    scaled.width = ScaleLength(spec.width, dpi);
+    w32::Native handle = w32::NewFont(scaled);
+    if (handle == nullptr || spec.width != 0 || spec.height == 0 ||
+        !w32::IsStandInFont(handle, spec.face))
+        return handle;
+    if (spec.height < 0)
+        scaled.height = ScaleLength(-std::max(1L, (-spec.height * 10 + 5) / 11), dpi);
+    else
+        scaled.width = std::max(1L, static_cast<long>(w32::AverageCharWidth(handle)) * 91 / 100);
+    w32::Native narrowed = w32::NewFont(scaled);
+    if (narrowed == nullptr)
+        return handle;
+    w32::DeleteObject(handle);
+    return narrowed;
 }
 
 // The handles of the object made for other DPIs than its own.
@@ -167,10 +192,7 @@ w32::Native tk::NativeAtDpi(GdiObject* object, unsigned dpi)
     }
     else if (object->type == OBJ_FONT)
     {
-        w32::FontSpec spec = object->font;
-        spec.height = ScaleLength(spec.height, dpi);
-        spec.width = ScaleLength(spec.width, dpi);
-        handle = w32::NewFont(spec);
+        handle = MakeFont(object->font, dpi);
     }
     if (handle == nullptr)
         return object->handle;
@@ -271,7 +293,7 @@ HFONT CreateFontIndirect(const LOGFONT* lplf)
                              lplf->lfUnderline,      lplf->lfStrikeOut,     lplf->lfCharSet,
                              lplf->lfOutPrecision,   lplf->lfClipPrecision, lplf->lfQuality,
                              lplf->lfPitchAndFamily, w32::Wide(face)};
-    GdiObject* font = NewObject(OBJ_FONT, w32::NewFont(spec), false);
+    GdiObject* font = NewObject(OBJ_FONT, MakeFont(spec, 96), false);
     if (font != nullptr)
     {
         font->font = spec;

@@ -114,6 +114,11 @@ struct FontSpec
 Native CreatePen(int nStyle, int nWidth, std::uint32_t color);
 Native CreateSolidBrush(std::uint32_t color);
 Native NewFont(const FontSpec& spec);
+// Whether the platform serves the font's face by another face than the one named: a dialog
+// face ("MS Sans Serif", "MS Shell Dlg", ...) by a free stand-in where it lacks the face.
+bool IsStandInFont(Native hFont, const std::wstring& face);
+// The font's average character width in device pixels.
+int AverageCharWidth(Native hFont);
 Native CreateBitmap32(int cx, int cy); // a 32-bit top-down section, black
 Native CreateCompatibleDC(Native hdc);
 bool DeleteObject(Native hObject);
