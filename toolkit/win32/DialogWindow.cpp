@@ -158,12 +158,13 @@ w32::Lp w32::InitDialog(void* record, Native hDlg, Native hFocus)
     const Rect placed = w32::GetWindowRect(hDlg);
     core->hFont =
         tk::WrapNativeObject(reinterpret_cast<Native>(SendW(hDlg, WM_GETFONT, 0, 0)), OBJ_FONT);
-    // Where the platform serves the dialog face by a wider free stand-in, the controls get it
-    // narrowed, as the Qt back end narrows it, so that their texts fit the layout.
+    // Where the platform serves the dialog face by a wider free stand-in at a DPI other than
+    // 96, the controls get it narrowed, as the Qt back end narrows it, so that their texts fit
+    // the layout.
     const bool bOwnFont = (t.style & DS_SETFONT) != 0 && t.fontFace != nullptr;
     const std::wstring face = Wide(bOwnFont ? t.fontFace : "MS Sans Serif");
     Native dialogFont = nullptr;
-    if (core->hFont != nullptr && IsStandInFont(core->hFont->handle, face))
+    if (core->dpi != 96 && core->hFont != nullptr && IsStandInFont(core->hFont->handle, face))
     {
         LOGFONT lf{};
         GetObject(core->hFont, sizeof(lf), &lf);

@@ -87,14 +87,15 @@ long ScaleLength(long n, unsigned dpi)
 // A dialog face's free stand-in runs wider than the face the layout was made for; as on the
 // Qt back end, an em height takes ten elevenths of the em, a cell height narrower glyphs,
 // narrowed in logical pixels and then made at the DPI. Where the platform has the face
-// itself, the font is made as described.
+// itself, and at 96 DPI, where the platform's own fonts are the ones the layout was made with,
+// the font is made as described.
 w32::Native MakeFont(w32::FontSpec spec, unsigned dpi)
 {
     w32::FontSpec scaled = spec;
     scaled.height = ScaleLength(spec.height, dpi);
     scaled.width = ScaleLength(spec.width, dpi);
     w32::Native handle = w32::NewFont(scaled);
-    if (handle == nullptr || spec.width != 0 || spec.height == 0 ||
+    if (handle == nullptr || dpi == 96 || spec.width != 0 || spec.height == 0 ||
         !w32::IsStandInFont(handle, spec.face))
         return handle;
     if (spec.height < 0)
