@@ -76,8 +76,17 @@ CRect RectInParent(const CWnd& wnd);
 // it (on Win32 its client object's name); nullopt when the platform gives none.
 std::optional<std::string> AccessibleName(const CWnd& wnd);
 
-// The window's client area as it shows on the screen once its pending paints are done.
+// The window's client area as it shows on the screen once its pending paints are done, in the
+// screen's device pixels.
 Pixels Grab(const CWnd& wnd);
+// The device pixels per logical pixel of the window's pictures (Grab, GrabShown): the scale
+// of the screen that shows it, 1 on an unscaled one. Geometry (RectInParent, ScreenWorkArea,
+// MovePointer) is in logical pixels at every scale.
+double PictureScale(const CWnd& wnd);
+// Tells the top-level window, as the platform does when it is dragged to a screen of another
+// DPI, that it is now shown at dpi with the suggested rectangle (screen device pixels); false
+// where the platform has no such message (Qt, whose screens give the scale).
+bool ChangeWindowDpi(const CWnd& topLevel, unsigned dpi, const CRect& suggested);
 // Writes the picture under the build folder's screenshots/ directory for review.
 void SaveScreenshot(const Pixels& pixels, const char* name);
 

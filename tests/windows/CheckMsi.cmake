@@ -1,8 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Installs the MSI with wine's msiexec into the test prefix as a user would, checks what it
-# put there (the programs under Program Files\Wegbild, the Start-menu entry of the window, the
-# uninstall entry), runs the installed wegbild-calc's version query, uninstalls it and checks
-# that nothing of it is left.
+# put there (the programs and the licence under Program Files\Wegbild, the Start-menu entry
+# of the window, the uninstall entry), runs the installed wegbild-calc's version query,
+# uninstalls it and checks that nothing of it is left.
 # Run as: cmake -DWINE_RUN=<emulator, '|' for ';'> -DWINEPREFIX=<prefix> -DMSI=<file.msi>
 #               -DPRODUCT_CODE=<GUID> -DVERSION=<version> -DMAKER=<maker>
 #               -DPROGRAMS=<names, '|' for ';'> -DSTAGE=<folder of the shipped programs>
@@ -35,10 +35,10 @@ endif()
 
 wine_run(ignored "0" msiexec /i "${msi_path}" /qn)
 
-# The programs, exactly, as shipped.
+# The programs and the licence, exactly, as shipped.
 file(GLOB installed RELATIVE "${install_dir}" "${install_dir}/*")
 list(SORT installed)
-set(expected "")
+set(expected LICENSE.txt)
 foreach(program IN LISTS programs)
     list(APPEND expected "${program}.exe")
 endforeach()
@@ -46,11 +46,11 @@ list(SORT expected)
 if(NOT installed STREQUAL expected)
     message(FATAL_ERROR "Program Files\\Wegbild holds '${installed}', not '${expected}'")
 endif()
-foreach(program IN LISTS programs)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${install_dir}/${program}.exe"
-                            "${STAGE}/${program}.exe" RESULT_VARIABLE different)
+foreach(file IN LISTS expected)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${install_dir}/${file}"
+                            "${STAGE}/${file}" RESULT_VARIABLE different)
     if(different)
-        message(FATAL_ERROR "The installed ${program}.exe is not the shipped one")
+        message(FATAL_ERROR "The installed ${file} is not the shipped one")
     endif()
 endforeach()
 

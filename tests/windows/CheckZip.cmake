@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 # Unpacks the portable zip as a user would and runs the unpacked wegbild-calc under wine: the
-# zip holds one folder Wegbild with exactly the shipped programs.
+# zip holds one folder Wegbild with exactly the shipped programs and the licence.
 # Run as: cmake -DWINE_RUN=<emulator, '|' for ';'> -DZIP=<file.zip> -DWORK_DIR=<scratch>
-#               -DVERSION=<version> -DPROGRAMS=<names, '|' for ';'> -P CheckZip.cmake
+#               -DVERSION=<version> -DPROGRAMS=<names, '|' for ';'> -DLICENSE=<LICENSE file>
+#               -P CheckZip.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/WineRun.cmake)
 string(REPLACE "|" ";" programs "${PROGRAMS}")
 
@@ -16,13 +17,19 @@ endif()
 
 file(GLOB_RECURSE unpacked RELATIVE "${WORK_DIR}" LIST_DIRECTORIES true "${WORK_DIR}/*")
 list(SORT unpacked)
-set(expected Wegbild)
+set(expected Wegbild Wegbild/LICENSE.txt)
 foreach(program IN LISTS programs)
     list(APPEND expected "Wegbild/${program}.exe")
 endforeach()
 list(SORT expected)
 if(NOT unpacked STREQUAL expected)
     message(FATAL_ERROR "The zip holds '${unpacked}', not '${expected}'")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK_DIR}/Wegbild/LICENSE.txt"
+                        "${LICENSE}" RESULT_VARIABLE different)
+if(different)
+    message(FATAL_ERROR "The zip's LICENSE.txt is not the licence ${LICENSE}")
 endif()
 
 windows_path(calc "${WORK_DIR}/Wegbild/wegbild-calc.exe")

@@ -151,10 +151,31 @@ w32::Lp w32::InitDialog(void* record, Native hDlg, Native hFocus)
         return FALSE;
     tk::HoldWindows hold;
     core->hwnd = hDlg;
+    core->dpi = DpiOfWindow(hDlg);
     Subclass(hDlg, core);
     const DialogTemplate& t = *core->pTemplate;
+    // Where the dialog manager put the window (centred, for a template without a position).
+    const Rect placed = w32::GetWindowRect(hDlg);
     core->hFont =
         tk::WrapNativeObject(reinterpret_cast<Native>(SendW(hDlg, WM_GETFONT, 0, 0)), OBJ_FONT);
+    // Where the platform serves the dialog face by a wider free stand-in at a DPI other than
+    // 96, the controls get it narrowed, as the Qt back end narrows it, so that their texts fit
+    // the layout.
+    const bool bOwnFont = (t.style & DS_SETFONT) != 0 && t.fontFace != nullptr;
+    const std::wstring face = Wide(bOwnFont ? t.fontFace : "MS Sans Serif");
+    Native dialogFont = nullptr;
+    if (core->dpi != 96 && core->hFont != nullptr && IsStandInFont(core->hFont->handle, face))
+    {
+        LOGFONT lf{};
+        GetObject(core->hFont, sizeof(lf), &lf);
+        lf.lfHeight = -MulDiv(bOwnFont ? t.pointSize : 8, 96, 72);
+        if (HFONT hFont = CreateFontIndirect(&lf))
+        {
+            core->hScaledFont = hFont;
+            core->hFont = hFont;
+            dialogFont = tk::NativeAtDpi(hFont, core->dpi);
+        }
+    }
 
     const std::vector<Native> natives = Children(hDlg);
     std::size_t i = 0;
@@ -167,6 +188,17 @@ w32::Lp w32::InitDialog(void* record, Native hDlg, Native hFocus)
         child->hwnd = natives[i++];
         child->hFont = core->hFont;
         Subclass(child->hwnd, child);
+        if (dialogFont != nullptr)
+            SendW(child->hwnd, WM_SETFONT, reinterpret_cast<Wp>(dialogFont), FALSE);
+        // The dialog manager scales the template by the dialog font at the DPI, whose base
+        // units are not 6 x 13 times the DPI's ratio; the controls go where the logical
+        // layout puts them.
+        RECT rc{item.x, item.y, item.x + item.cx, item.y + item.cy};
+        MapDialogRect(&rc);
+        child->rcLogical = rc;
+        child->bHasLogicalRect = true;
+        if (core->dpi != 96)
+            tk::PlaceAtDpi(child, false);
         if (IsIconStatic(item) && item.text != nullptr && item.text[0] == '#')
             tk::SetStaticIcon(child, LoadIconResource(static_cast<UINT>(std::atoi(item.text + 1))));
     }
@@ -187,22 +219,71 @@ w32::Lp w32::InitDialog(void* record, Native hDlg, Native hFocus)
         core->pMenuBar->m_pfnChanged = &SyncMenuBar;
         core->pMenuBar->m_pChangedContext = core;
         // The menu bar lies outside the client area, which keeps its size.
-        const Rect client = GetClientRect(hDlg);
-        const Rect before = w32::GetWindowRect(hDlg);
         SyncMenuBar(core->pMenuBar.get(), core);
-        SizeForClient(hDlg, client.right, client.bottom);
-        if (t.x == 0 && t.y == 0)
-        {
-            // The dialog manager centred the window before it had its menu bar; keep that centre.
-            const Rect after = w32::GetWindowRect(hDlg);
-            const int cx = after.right - after.left;
-            const int cy = after.bottom - after.top;
-            w32::MoveWindow(hDlg, before.left - (cx - (before.right - before.left)) / 2,
-                            before.top - (cy - (before.bottom - before.top)) / 2, cx, cy, false);
-        }
+    }
+    // The client area of the template's logical size at the DPI, the menu bar outside it.
+    RECT logical{0, 0, t.cx, t.cy};
+    MapDialogRect(&logical);
+    SizeForClient(hDlg, tk::ToDevice(logical.right, core->dpi),
+                  tk::ToDevice(logical.bottom, core->dpi));
+    if (t.x == 0 && t.y == 0)
+    {
+        // The dialog manager centred the window at its own size; keep that centre.
+        const Rect after = w32::GetWindowRect(hDlg);
+        const int cx = after.right - after.left;
+        const int cy = after.bottom - after.top;
+        w32::MoveWindow(hDlg, placed.left - (cx - (placed.right - placed.left)) / 2,
+                        placed.top - (cy - (placed.bottom - placed.top)) / 2, cx, cy, false);
     }
     return tk::Dispatch(core, WM_INITDIALOG, reinterpret_cast<WPARAM>(tk::RecordOfNative(hFocus)),
                         0);
+}
+
+void tk::ChangeDpi(WndCore* dialog, unsigned dpi, std::intptr_t lParam)
+{
+    if (!IsLiveWindow(dialog) || dialog->hwnd == nullptr || dpi == 0)
+        return;
+    HoldWindows hold;
+    dialog->dpi = dpi;
+    // The dialog font in logical pixels, made again for the new DPI.
+    HFONT previous = dialog->hScaledFont;
+    LOGFONT lf{};
+    if (dialog->hFont != nullptr && GetObject(dialog->hFont, sizeof(lf), &lf) != 0)
+    {
+        dialog->hScaledFont = CreateFontIndirect(&lf);
+        if (dialog->hScaledFont != nullptr)
+            dialog->hFont = dialog->hScaledFont;
+    }
+    w32::Native font = dialog->hFont != nullptr ? NativeAtDpi(dialog->hFont, dpi) : nullptr;
+    for (WndCore* child : dialog->children)
+    {
+        if (child->hwnd == nullptr)
+            continue;
+        if (child->hFont == previous || child->hFont == nullptr || !IsLiveGdiObject(child->hFont) ||
+            !child->hFont->bScalable)
+            child->hFont = dialog->hFont;
+        w32::SendW(child->hwnd, WM_SETFONT,
+                   reinterpret_cast<w32::Wp>(NativeAtDpi(child->hFont, dpi) != nullptr
+                                                 ? NativeAtDpi(child->hFont, dpi)
+                                                 : font),
+                   0);
+        if (child->bHasLogicalRect)
+            PlaceAtDpi(child, false);
+    }
+    if (previous != nullptr && previous != dialog->hScaledFont)
+        DeleteObject(previous);
+    if (const auto* suggested = reinterpret_cast<const w32::Rect*>(lParam))
+        w32::MoveWindow(dialog->hwnd, suggested->left, suggested->top,
+                        suggested->right - suggested->left, suggested->bottom - suggested->top,
+                        false);
+    if (dialog->pTemplate != nullptr)
+    {
+        RECT logical{0, 0, dialog->pTemplate->cx, dialog->pTemplate->cy};
+        MapDialogRect(&logical);
+        w32::SizeForClient(dialog->hwnd, ToDevice(logical.right, dpi),
+                           ToDevice(logical.bottom, dpi));
+    }
+    w32::RedrawWindow(dialog->hwnd, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, bool bModal,

@@ -4,6 +4,7 @@
 
 #include "Diagnostics.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -68,9 +69,65 @@ int SlotOf(UINT nType)
     }
 }
 
-w32::Rect ToNative(const RECT& rc)
+w32::Rect ToNative(const RECT& rc, unsigned dpi)
 {
-    return w32::Rect{rc.left, rc.top, rc.right, rc.bottom};
+    return w32::Rect{tk::ToDevice(rc.left, dpi), tk::ToDevice(rc.top, dpi),
+                     tk::ToDevice(rc.right, dpi), tk::ToDevice(rc.bottom, dpi)};
+}
+
+// A logical length at the DPI, halves rounded down, so that a text made at the DPI takes no
+// more room than it does at 96 DPI.
+long ScaleLength(long n, unsigned dpi)
+{
+    const long magnitude = n < 0 ? -n : n;
+    const long scaled = static_cast<long>((static_cast<long long>(magnitude) * dpi + 47) / 96);
+    return n < 0 ? -scaled : scaled;
+}
+
+// A dialog face's free stand-in runs wider than the face the layout was made for; as on the
+// Qt back end, an em height takes ten elevenths of the em, a cell height narrower glyphs,
+// narrowed in logical pixels and then made at the DPI. Where the platform has the face
+// itself, and at 96 DPI, where the platform's own fonts are the ones the layout was made with,
+// the font is made as described.
+w32::Native MakeFont(w32::FontSpec spec, unsigned dpi)
+{
+    w32::FontSpec scaled = spec;
+    scaled.height = ScaleLength(spec.height, dpi);
+    scaled.width = ScaleLength(spec.width, dpi);
+    w32::Native handle = w32::NewFont(scaled);
+    if (handle == nullptr || dpi == 96 || spec.width != 0 || spec.height == 0 ||
+        !w32::IsStandInFont(handle, spec.face))
+        return handle;
+    if (spec.height < 0)
+        scaled.height = ScaleLength(-std::max(1L, (-spec.height * 10 + 5) / 11), dpi);
+    else
+        scaled.width = std::max(1L, static_cast<long>(w32::AverageCharWidth(handle)) * 91 / 100);
+    w32::Native narrowed = w32::NewFont(scaled);
+    if (narrowed == nullptr)
+        return handle;
+    w32::DeleteObject(handle);
+    return narrowed;
+}
+
+// The handles of the object made for other DPIs than its own.
+void DeleteScaled(GdiObject* object)
+{
+    for (auto& [dpi, handle] : object->scaled)
+        w32::DeleteObject(handle);
+    object->scaled.clear();
+}
+
+// After a bitmap of another DPI is selected, the pen and font are selected again at the DPI
+// the context now draws at.
+void SelectAtDpi(DcCore* dc)
+{
+    const unsigned dpi = tk::DpiOfDc(dc);
+    for (int slot : {0, 2})
+    {
+        GdiObject* object = dc->selected[slot];
+        if (object != nullptr && Check(object) != nullptr && object->bScalable)
+            w32::SelectObject(dc->handle, tk::NativeAtDpi(object, dpi));
+    }
 }
 
 void Deselect(DcCore* dc)
@@ -99,8 +156,49 @@ GdiObject* tk::WrapNativeObject(w32::Native hObject, UINT nType)
     if (it != Foreign().end() && it->second->type == nType)
         return it->second;
     GdiObject* object = NewObject(nType, hObject, true);
+    // The platform makes its stock fonts for the system's DPI.
+    if (nType == OBJ_FONT)
+        object->dpi = w32::SystemDpi();
     Foreign()[hObject] = object;
     return object;
+}
+
+unsigned tk::DpiOf(const WndCore* core)
+{
+    while (core != nullptr && core->kind != WndKind::Dialog)
+        core = core->parent;
+    return core != nullptr ? core->dpi : 96;
+}
+
+unsigned tk::DpiOfDc(const DcCore* dc)
+{
+    GdiObject* bitmap = dc->selected[3];
+    if (dc->memory && bitmap != nullptr && Check(bitmap) != nullptr && !bitmap->stock)
+        return bitmap->dpi;
+    return dc->dpi;
+}
+
+w32::Native tk::NativeAtDpi(GdiObject* object, unsigned dpi)
+{
+    if (!object->bScalable || object->dpi == dpi || dpi == 0)
+        return object->handle;
+    auto it = object->scaled.find(dpi);
+    if (it != object->scaled.end())
+        return it->second;
+    w32::Native handle = nullptr;
+    if (object->type == OBJ_PEN)
+    {
+        const int width = object->penWidth < 1 ? 1 : object->penWidth;
+        handle = w32::CreatePen(object->penStyle, ToDevice(width, dpi), object->penColor);
+    }
+    else if (object->type == OBJ_FONT)
+    {
+        handle = MakeFont(object->font, dpi);
+    }
+    if (handle == nullptr)
+        return object->handle;
+    object->scaled[dpi] = handle;
+    return handle;
 }
 
 w32::Native tk::NativeOfObject(HGDIOBJ hObject)
@@ -113,13 +211,14 @@ w32::Native tk::NativeOfObject(HGDIOBJ hObject)
     return object != nullptr ? object->handle : nullptr;
 }
 
-DcCore* tk::BorrowDc(w32::Native hdc)
+DcCore* tk::BorrowDc(w32::Native hdc, unsigned dpi)
 {
     if (hdc == nullptr)
         return nullptr;
     auto* dc = new DcCore;
     dc->handle = hdc;
     dc->borrowed = true;
+    dc->dpi = dpi;
     Contexts().insert(dc);
     return dc;
 }
@@ -168,7 +267,15 @@ HPEN CreatePen(int nStyle, int nWidth, COLORREF crColor)
 {
     if (nStyle < PS_SOLID || nStyle > PS_NULL)
         return nullptr;
-    return NewObject(OBJ_PEN, w32::CreatePen(nStyle, nWidth, crColor), false);
+    GdiObject* pen = NewObject(OBJ_PEN, w32::CreatePen(nStyle, nWidth, crColor), false);
+    if (pen != nullptr)
+    {
+        pen->penStyle = nStyle;
+        pen->penWidth = nWidth;
+        pen->penColor = crColor;
+        pen->bScalable = true;
+    }
+    return pen;
 }
 
 HBRUSH CreateSolidBrush(COLORREF crColor)
@@ -187,14 +294,34 @@ HFONT CreateFontIndirect(const LOGFONT* lplf)
                              lplf->lfUnderline,      lplf->lfStrikeOut,     lplf->lfCharSet,
                              lplf->lfOutPrecision,   lplf->lfClipPrecision, lplf->lfQuality,
                              lplf->lfPitchAndFamily, w32::Wide(face)};
-    return NewObject(OBJ_FONT, w32::NewFont(spec), false);
+    GdiObject* font = NewObject(OBJ_FONT, MakeFont(spec, 96), false);
+    if (font != nullptr)
+    {
+        font->font = spec;
+        font->bScalable = true;
+    }
+    return font;
 }
 
-HBITMAP CreateCompatibleBitmap(HDC, int cx, int cy)
+HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy)
 {
-    if (cx < 1 || cy < 1 || cx > 16384 || cy > 16384)
+    constexpr int kMaxSide = 16384;
+    if ((hdc != nullptr && CheckDc(hdc) == nullptr) || cx < 1 || cy < 1 || cx > kMaxSide ||
+        cy > kMaxSide)
         return nullptr;
-    return NewObject(OBJ_BITMAP, w32::CreateBitmap32(cx, cy), false);
+    const unsigned dpi = hdc != nullptr ? tk::DpiOfDc(hdc) : 96;
+    const int width = tk::DeviceExtent(cx, dpi);
+    const int height = tk::DeviceExtent(cy, dpi);
+    if (width > kMaxSide || height > kMaxSide)
+        return nullptr;
+    GdiObject* bitmap = NewObject(OBJ_BITMAP, w32::CreateBitmap32(width, height), false);
+    if (bitmap != nullptr)
+    {
+        bitmap->dpi = dpi;
+        bitmap->cx = cx;
+        bitmap->cy = cy;
+    }
+    return bitmap;
 }
 
 HDC CreateCompatibleDC(HDC hdc)
@@ -205,6 +332,7 @@ HDC CreateCompatibleDC(HDC hdc)
     auto* dc = new DcCore;
     dc->handle = native;
     dc->memory = true;
+    dc->dpi = CheckDc(hdc) != nullptr ? tk::DpiOfDc(hdc) : 96;
     Contexts().insert(dc);
     return dc;
 }
@@ -218,6 +346,7 @@ BOOL DeleteObject(HGDIOBJ hObject)
         return TRUE;
     if (object->nSelections > 0)
         return FALSE;
+    DeleteScaled(object);
     w32::DeleteObject(object->handle);
     Objects().erase(object);
     delete object;
@@ -303,9 +432,15 @@ int GetObject(HGDIOBJ hObject, int cb, void* pv)
         return size;
     if (object->type == OBJ_FONT)
     {
-        w32::FontSpec spec;
-        if (!w32::GetFont(object->handle, spec))
-            return 0;
+        // In logical pixels: our fonts as described, the platform's taken from its DPI.
+        w32::FontSpec spec = object->font;
+        if (!object->bScalable)
+        {
+            if (!w32::GetFont(object->handle, spec))
+                return 0;
+            spec.height = tk::ToLogical(static_cast<int>(spec.height), object->dpi);
+            spec.width = tk::ToLogical(static_cast<int>(spec.width), object->dpi);
+        }
         LOGFONT& lf = description.font;
         lf.lfHeight = static_cast<LONG>(spec.height);
         lf.lfWidth = static_cast<LONG>(spec.width);
@@ -326,7 +461,15 @@ int GetObject(HGDIOBJ hObject, int cb, void* pv)
     else if (w32::DescribeObject(object->handle, size, &description) == 0)
         return 0;
     if (object->type == OBJ_BITMAP)
+    {
         description.bitmap.bmBits = nullptr;
+        if (!object->stock)
+        {
+            description.bitmap.bmWidth = object->cx;
+            description.bitmap.bmHeight = object->cy;
+            description.bitmap.bmWidthBytes = object->cx * 4;
+        }
+    }
     const int n = cb < size ? cb : size;
     if (n <= 0)
         return 0;
@@ -352,7 +495,9 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ hObject)
     if (object->type == OBJ_BITMAP &&
         (!dc->memory || (object->nSelections > 0 && dc->selected[slot] != object)))
         return nullptr;
-    w32::Native previous = w32::SelectObject(dc->handle, object->handle);
+    w32::Native previous = w32::SelectObject(
+        dc->handle,
+        object->type == OBJ_BITMAP ? object->handle : tk::NativeAtDpi(object, tk::DpiOfDc(dc)));
     if (previous == nullptr)
         return nullptr;
     GdiObject* previousObject = dc->selected[slot] != nullptr && Check(dc->selected[slot])
@@ -362,6 +507,8 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ hObject)
         --dc->selected[slot]->nSelections;
     dc->selected[slot] = object;
     ++object->nSelections;
+    if (object->type == OBJ_BITMAP)
+        SelectAtDpi(dc);
     return previousObject;
 }
 
@@ -402,15 +549,22 @@ COLORREF SetBkColor(HDC hdc, COLORREF cr)
     return dc != nullptr ? w32::SetBkColor(dc->handle, cr) : CLR_INVALID;
 }
 
-// The program is DPI-aware and lays itself out in the platform's pixels: one device pixel
-// per logical pixel.
+// The program lays itself out in logical pixels; a context draws at the DPI of its window or
+// its bitmap.
 double GetDevicePixelRatio(HDC hdc)
 {
-    return CheckDc(hdc) != nullptr ? 1.0 : 0.0;
+    DcCore* dc = CheckDc(hdc);
+    return dc != nullptr ? tk::DpiOfDc(dc) / 96.0 : 0.0;
 }
 BOOL LPtoDP(HDC hdc, LPPOINT lpPoints, int c)
 {
-    return CheckDc(hdc) != nullptr && (lpPoints != nullptr || c <= 0) ? TRUE : FALSE;
+    DcCore* dc = CheckDc(hdc);
+    if (dc == nullptr || (lpPoints == nullptr && c > 0))
+        return FALSE;
+    const unsigned dpi = tk::DpiOfDc(dc);
+    for (int i = 0; i < c; ++i)
+        lpPoints[i] = POINT{tk::ToDevice(lpPoints[i].x, dpi), tk::ToDevice(lpPoints[i].y, dpi)};
+    return TRUE;
 }
 
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lpPrevious)
@@ -418,27 +572,31 @@ BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lpPrevious)
     DcCore* dc = CheckDc(hdc);
     if (dc == nullptr)
         return FALSE;
-    int px = 0;
-    int py = 0;
-    const bool bDone = w32::MoveToEx(dc->handle, x, y, &px, &py);
+    const unsigned dpi = tk::DpiOfDc(dc);
+    if (!w32::MoveToEx(dc->handle, tk::ToDevice(x, dpi), tk::ToDevice(y, dpi), nullptr, nullptr))
+        return FALSE;
     if (lpPrevious != nullptr)
-        *lpPrevious = POINT{px, py};
-    return bDone ? TRUE : FALSE;
+        *lpPrevious = dc->pos;
+    dc->pos = POINT{x, y};
+    return TRUE;
 }
 BOOL LineTo(HDC hdc, int x, int y)
 {
     DcCore* dc = CheckDc(hdc);
     if (dc == nullptr)
         return FALSE;
+    const unsigned dpi = tk::DpiOfDc(dc);
+    const POINT from = dc->pos;
+    dc->pos = POINT{x, y};
     // The platform's wide pens leave a dot for a line of no length; the toolkit's draw nothing.
-    int px = 0;
-    int py = 0;
-    if (!w32::MoveToEx(dc->handle, x, y, &px, &py))
-        return FALSE;
-    if (px == x && py == y)
-        return TRUE;
-    w32::MoveToEx(dc->handle, px, py, nullptr, nullptr);
-    return w32::LineTo(dc->handle, x, y) ? TRUE : FALSE;
+    if (from.x == x && from.y == y)
+        return w32::MoveToEx(dc->handle, tk::ToDevice(x, dpi), tk::ToDevice(y, dpi), nullptr,
+                             nullptr)
+                   ? TRUE
+                   : FALSE;
+    w32::MoveToEx(dc->handle, tk::ToDevice(from.x, dpi), tk::ToDevice(from.y, dpi), nullptr,
+                  nullptr);
+    return w32::LineTo(dc->handle, tk::ToDevice(x, dpi), tk::ToDevice(y, dpi)) ? TRUE : FALSE;
 }
 
 int FillRect(HDC hdc, LPCRECT lprc, HBRUSH hbr)
@@ -447,7 +605,7 @@ int FillRect(HDC hdc, LPCRECT lprc, HBRUSH hbr)
     w32::Native brush = tk::NativeOfObject(hbr);
     if (dc == nullptr || lprc == nullptr || brush == nullptr)
         return 0;
-    return w32::FillRect(dc->handle, ToNative(*lprc), brush);
+    return w32::FillRect(dc->handle, ToNative(*lprc, tk::DpiOfDc(dc)), brush);
 }
 
 BOOL GetTextExtentPoint32(HDC hdc, LPCTSTR lpString, int c, SIZE* psizl)
@@ -458,7 +616,9 @@ BOOL GetTextExtentPoint32(HDC hdc, LPCTSTR lpString, int c, SIZE* psizl)
     int cx = 0;
     int cy = 0;
     const bool bDone = w32::GetTextExtent(dc->handle, w32::Wide(lpString, c), cx, cy);
-    *psizl = SIZE{cx, cy};
+    // Whole logical pixels that hold the text drawn at the device's resolution.
+    const unsigned dpi = tk::DpiOfDc(dc);
+    *psizl = SIZE{tk::LogicalExtent(cx, dpi), tk::LogicalExtent(cy, dpi)};
     return bDone ? TRUE : FALSE;
 }
 
@@ -467,27 +627,50 @@ int DrawText(HDC hdc, LPCTSTR lpchText, int cchText, LPRECT lprc, UINT format)
     DcCore* dc = CheckDc(hdc);
     if (dc == nullptr || lprc == nullptr)
         return 0;
-    w32::Rect rc = ToNative(*lprc);
+    const unsigned dpi = tk::DpiOfDc(dc);
+    w32::Rect rc = ToNative(*lprc, dpi);
     const int height = w32::DrawTextWide(dc->handle, w32::Wide(lpchText, cchText), rc, format);
     if ((format & DT_CALCRECT) != 0)
-        *lprc = RECT{rc.left, rc.top, rc.right, rc.bottom};
-    return height;
+    {
+        lprc->right = lprc->left + tk::LogicalExtent(rc.right - rc.left, dpi);
+        lprc->bottom = lprc->top + tk::LogicalExtent(rc.bottom - rc.top, dpi);
+    }
+    return tk::LogicalExtent(height, dpi);
 }
 
 BOOL TextOut(HDC hdc, int x, int y, LPCTSTR lpString, int c)
 {
     DcCore* dc = CheckDc(hdc);
-    return dc != nullptr && w32::TextOutWide(dc->handle, x, y, w32::Wide(lpString, c)) ? TRUE
-                                                                                       : FALSE;
+    if (dc == nullptr)
+        return FALSE;
+    const unsigned dpi = tk::DpiOfDc(dc);
+    return w32::TextOutWide(dc->handle, tk::ToDevice(x, dpi), tk::ToDevice(y, dpi),
+                            w32::Wide(lpString, c))
+               ? TRUE
+               : FALSE;
 }
 
 BOOL BitBlt(HDC hdcDest, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop)
 {
     DcCore* dest = CheckDc(hdcDest);
     DcCore* src = CheckDc(hdcSrc);
-    if (dest == nullptr || src == nullptr || !src->memory || rop != SRCCOPY)
+    if (dest == nullptr || src == nullptr || !src->memory || rop != SRCCOPY || cx < 0 || cy < 0)
         return FALSE;
-    return w32::BitBlt(dest->handle, x, y, cx, cy, src->handle, x1, y1, rop) ? TRUE : FALSE;
+    const unsigned rd = tk::DpiOfDc(dest);
+    const unsigned rs = tk::DpiOfDc(src);
+    const int left = tk::ToDevice(x, rd);
+    const int top = tk::ToDevice(y, rd);
+    const int sx = tk::ToDevice(x1, rs);
+    const int sy = tk::ToDevice(y1, rs);
+    // The device pixels of the source rectangle, exactly what was drawn into it.
+    const int sw = tk::ToDevice(x1 + cx, rs) - sx;
+    const int sh = tk::ToDevice(y1 + cy, rs) - sy;
+    if (rs != rd)
+        return w32::StretchBlt(dest->handle, left, top, tk::ToDevice(x + cx, rd) - left,
+                               tk::ToDevice(y + cy, rd) - top, src->handle, sx, sy, sw, sh)
+                   ? TRUE
+                   : FALSE;
+    return w32::BitBlt(dest->handle, left, top, sw, sh, src->handle, sx, sy, rop) ? TRUE : FALSE;
 }
 
 BOOL PlgBlt(HDC hdcDest, const POINT* lpPoint, HDC hdcSrc, int xSrc, int ySrc, int width,
@@ -498,10 +681,21 @@ BOOL PlgBlt(HDC hdcDest, const POINT* lpPoint, HDC hdcSrc, int xSrc, int ySrc, i
     if (dest == nullptr || src == nullptr || !src->memory || lpPoint == nullptr ||
         hbmMask != nullptr)
         return FALSE;
-    const int corners[6] = {lpPoint[0].x, lpPoint[0].y, lpPoint[1].x,
-                            lpPoint[1].y, lpPoint[2].x, lpPoint[2].y};
-    return w32::PlgBlt(dest->handle, corners, src->handle, xSrc, ySrc, width, height) ? TRUE
-                                                                                      : FALSE;
+    // Corners and source on device pixel boundaries: a quarter turn maps pixels one to one.
+    const unsigned rd = tk::DpiOfDc(dest);
+    const unsigned rs = tk::DpiOfDc(src);
+    int corners[6];
+    for (int i = 0; i < 3; ++i)
+    {
+        corners[2 * i] = tk::ToDevice(lpPoint[i].x, rd);
+        corners[2 * i + 1] = tk::ToDevice(lpPoint[i].y, rd);
+    }
+    const int sx = tk::ToDevice(xSrc, rs);
+    const int sy = tk::ToDevice(ySrc, rs);
+    return w32::PlgBlt(dest->handle, corners, src->handle, sx, sy,
+                       tk::ToDevice(xSrc + width, rs) - sx, tk::ToDevice(ySrc + height, rs) - sy)
+               ? TRUE
+               : FALSE;
 }
 
 COLORREF GetPixel(HDC hdc, int x, int y)
@@ -521,7 +715,7 @@ BOOL DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags)
     DcCore* dc = CheckDc(hdc);
     if (dc == nullptr || qrc == nullptr)
         return FALSE;
-    w32::Rect rc = ToNative(*qrc);
+    w32::Rect rc = ToNative(*qrc, tk::DpiOfDc(dc));
     return w32::DrawEdge(dc->handle, rc, edge, grfFlags) ? TRUE : FALSE;
 }
 
@@ -529,7 +723,11 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON hIcon)
 {
     DcCore* dc = CheckDc(hdc);
     w32::Native icon = tk::NativeOfIcon(hIcon);
-    return dc != nullptr && icon != nullptr && w32::DrawIcon(dc->handle, x, y, icon) ? TRUE : FALSE;
+    if (dc == nullptr || icon == nullptr)
+        return FALSE;
+    const unsigned dpi = tk::DpiOfDc(dc);
+    return w32::DrawIcon(dc->handle, tk::ToDevice(x, dpi), tk::ToDevice(y, dpi), icon) ? TRUE
+                                                                                       : FALSE;
 }
 
 HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint)
@@ -546,10 +744,19 @@ HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint)
     dc->handle = native;
     dc->wnd = hWnd;
     dc->paintToken = token;
+    dc->dpi = tk::DpiOf(hWnd);
     Contexts().insert(dc);
     lpPaint->hdc = dc;
     lpPaint->fErase = bErase ? TRUE : FALSE;
-    lpPaint->rcPaint = RECT{rc.left, rc.top, rc.right, rc.bottom};
+    // The logical pixels that cover the device pixels to paint.
+    const unsigned dpi = dc->dpi;
+    lpPaint->rcPaint = RECT{tk::ToLogical(rc.left, dpi) - (dpi != 96 ? 1 : 0),
+                            tk::ToLogical(rc.top, dpi) - (dpi != 96 ? 1 : 0),
+                            tk::LogicalExtent(rc.right, dpi), tk::LogicalExtent(rc.bottom, dpi)};
+    if (lpPaint->rcPaint.left < 0)
+        lpPaint->rcPaint.left = 0;
+    if (lpPaint->rcPaint.top < 0)
+        lpPaint->rcPaint.top = 0;
     return dc;
 }
 
@@ -573,7 +780,8 @@ COLORREF GetSysColor(int nIndex)
 
 int GetSystemMetrics(int nIndex)
 {
-    return w32::GetSystemMetrics(nIndex);
+    // The platform gives a DPI-aware program its metrics at the system's DPI.
+    return tk::ToLogical(w32::GetSystemMetrics(nIndex), w32::SystemDpi());
 }
 
 DWORD GetVersion()

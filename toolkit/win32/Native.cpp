@@ -308,3 +308,24 @@ void w32::SetSystemMenuExtras(Native hWnd, const std::vector<MenuItem>& items)
     if (!items.empty())
         BuildMenu(::GetSystemMenu(H(hWnd), FALSE), items);
 }
+
+unsigned w32::DpiOfWindow(Native hWnd)
+{
+    if (hWnd == nullptr || !IsWindow(H(hWnd)))
+        return 96;
+    // Looked up, as a Windows before 10 (1607) has no per-window value.
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto pfn = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const UINT dpi = pfn != nullptr ? pfn(H(hWnd)) : 0;
+    return dpi != 0 ? dpi : SystemDpi();
+}
+
+unsigned w32::SystemDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+    if (screen != nullptr)
+        ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<unsigned>(dpi) : 96;
+}

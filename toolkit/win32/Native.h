@@ -80,6 +80,11 @@ bool RegisterWindowClass(const std::wstring& name, unsigned style, Native hCurso
 bool UnregisterWindowClass(const std::wstring& name);
 // The window's size for a client area of cx x cy pixels, with or without a menu bar.
 void SizeForClient(Native hWnd, int cx, int cy);
+// The dots per inch the window is shown at (the system's where the platform has no
+// per-window value); 96 for an invalid window.
+unsigned DpiOfWindow(Native hWnd);
+// The system's dots per inch, at which the stock objects are made.
+unsigned SystemDpi();
 
 // Accessibility (NativeAccessibility.cpp). The annotations give the platform's accessibility a
 // property of the window's client object (child 0) or of one of its items (child n, from 1);
@@ -127,6 +132,11 @@ struct FontSpec
 Native CreatePen(int nStyle, int nWidth, std::uint32_t color);
 Native CreateSolidBrush(std::uint32_t color);
 Native NewFont(const FontSpec& spec);
+// Whether the platform serves the font's face by another face than the one named: a dialog
+// face ("MS Sans Serif", "MS Shell Dlg", ...) by a free stand-in where it lacks the face.
+bool IsStandInFont(Native hFont, const std::wstring& face);
+// The font's average character width in device pixels.
+int AverageCharWidth(Native hFont);
 Native CreateBitmap32(int cx, int cy); // a 32-bit top-down section, black
 Native CreateCompatibleDC(Native hdc);
 bool DeleteObject(Native hObject);
@@ -152,6 +162,9 @@ bool TextOutWide(Native hdc, int x, int y, const std::wstring& text);
 bool BitBlt(Native hdcDest, int x, int y, int cx, int cy, Native hdcSrc, int x1, int y1,
             std::uint32_t rop);
 bool PlgBlt(Native hdcDest, const int* pPoints, Native hdcSrc, int xSrc, int ySrc, int cx, int cy);
+// A copy scaled onto the target rectangle, each target pixel the source pixel under it.
+bool StretchBlt(Native hdcDest, int x, int y, int cx, int cy, Native hdcSrc, int x1, int y1,
+                int cx1, int cy1);
 std::uint32_t GetPixel(Native hdc, int x, int y);
 std::uint32_t SetPixel(Native hdc, int x, int y, std::uint32_t color);
 bool DrawEdge(Native hdc, Rect& rc, unsigned edge, unsigned flags);

@@ -51,6 +51,42 @@ w32::Native w32::NewFont(const FontSpec& spec)
     lstrcpynW(lf.lfFaceName, spec.face.c_str(), LF_FACESIZE);
     return CreateFontIndirectW(&lf);
 }
+bool w32::IsStandInFont(Native hFont, const std::wstring& face)
+{
+    // The faces a dialog face may be served by on the platform itself.
+    static const wchar_t* const kDialogFaces[] = {L"MS Sans Serif",
+                                                  L"MS Shell Dlg",
+                                                  L"MS Shell Dlg 2",
+                                                  L"Microsoft Sans Serif",
+                                                  L"Tahoma",
+                                                  L"System",
+                                                  L""};
+    bool bDialogFace = false;
+    for (const wchar_t* name : kDialogFaces)
+        bDialogFace = bDialogFace || lstrcmpiW(face.c_str(), name) == 0;
+    if (!bDialogFace)
+        return false;
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(screen, static_cast<HGDIOBJ>(hFont));
+    wchar_t served[LF_FACESIZE] = {};
+    GetTextFaceW(screen, LF_FACESIZE, served);
+    ::SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    for (const wchar_t* name : kDialogFaces)
+        if (name[0] != L'\0' && lstrcmpiW(served, name) == 0)
+            return false;
+    return true;
+}
+int w32::AverageCharWidth(Native hFont)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(screen, static_cast<HGDIOBJ>(hFont));
+    TEXTMETRICW tm{};
+    GetTextMetricsW(screen, &tm);
+    ::SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return tm.tmAveCharWidth;
+}
 bool w32::GetFont(Native hFont, FontSpec& spec)
 {
     LOGFONTW lf{};
@@ -179,6 +215,12 @@ bool w32::PlgBlt(Native hdcDest, const int* pPoints, Native hdcSrc, int xSrc, in
     const POINT corners[3] = {
         {pPoints[0], pPoints[1]}, {pPoints[2], pPoints[3]}, {pPoints[4], pPoints[5]}};
     return ::PlgBlt(D(hdcDest), corners, D(hdcSrc), xSrc, ySrc, cx, cy, nullptr, 0, 0) != FALSE;
+}
+bool w32::StretchBlt(Native hdcDest, int x, int y, int cx, int cy, Native hdcSrc, int x1, int y1,
+                     int cx1, int cy1)
+{
+    SetStretchBltMode(D(hdcDest), COLORONCOLOR);
+    return ::StretchBlt(D(hdcDest), x, y, cx, cy, D(hdcSrc), x1, y1, cx1, cy1, SRCCOPY) != FALSE;
 }
 std::uint32_t w32::GetPixel(Native hdc, int x, int y)
 {

@@ -11,6 +11,7 @@
 #include "CWnd.h"
 #include "DialogTemplate.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -45,6 +46,10 @@ struct WndCore
     std::string strAnnounced;
     std::vector<std::string> rowNames;
     long nPaints = 0;
+    unsigned dpi = 96; // a dialog's: the dots per inch it is shown at (its controls share it)
+    RECT rcLogical{0, 0, 0, 0}; // a control's place in logical pixels, once it has one
+    bool bHasLogicalRect = false;
+    HFONT hScaledFont = nullptr; // the dialog font made for a changed DPI, ours
 };
 
 struct GdiObject
@@ -54,6 +59,16 @@ struct GdiObject
     bool stock = false; // not ours: stock objects and those the platform made (never deleted)
     int nSelections = 0;
     std::unique_ptr<CGdiObject> pWrapper;
+    // The dots per inch the handle was made for: a bitmap's device pixels, a pen's or a font's
+    // size. Pens and fonts we made keep their logical description and have a handle made for
+    // every other DPI they are selected at.
+    unsigned dpi = 96;
+    int cx = 0, cy = 0; // a bitmap's logical size
+    int penStyle = 0, penWidth = 0;
+    COLORREF penColor = 0;
+    w32::FontSpec font{};
+    bool bScalable = false;
+    std::map<unsigned, w32::Native> scaled;
 };
 
 struct DcCore
@@ -65,6 +80,9 @@ struct DcCore
     void* paintToken = nullptr;
     GdiObject* selected[4] = {nullptr, nullptr, nullptr, nullptr}; // pen, brush, font, bitmap
     std::unique_ptr<CDC> pWrapper;
+    unsigned dpi = 96;        // of its window, or of the context it was made compatible with
+    POINT pos{0, 0};          // the current position in logical pixels
+    unsigned selectedDpi = 0; // the DPI of the pen and font handles selected now
 };
 
 struct IconObject
@@ -74,6 +92,48 @@ struct IconObject
 
 namespace tk
 {
+// Logical pixels are those of a 96-DPI screen; a window at another DPI shows each with
+// dpi / 96 device pixels. A logical coordinate stands on the device pixel boundary
+// floor(v * dpi / 96 + 0.5), the boundary the Qt back end puts it on at the same ratio.
+inline int ToDevice(int v, unsigned dpi)
+{
+    if (dpi == 96)
+        return v;
+    return static_cast<int>(std::floor(v * (dpi / 96.0) + 0.5));
+}
+// The nearest logical coordinate of a device coordinate.
+inline int ToLogical(int v, unsigned dpi)
+{
+    if (dpi == 96)
+        return v;
+    return static_cast<int>(std::floor(v * (96.0 / dpi) + 0.5));
+}
+// The logical length that covers a device length.
+inline int LogicalExtent(int n, unsigned dpi)
+{
+    if (dpi == 96)
+        return n;
+    return static_cast<int>(std::ceil(n * (96.0 / dpi) - 1e-9));
+}
+// The device length that covers a logical length.
+inline int DeviceExtent(int n, unsigned dpi)
+{
+    if (dpi == 96)
+        return n;
+    return static_cast<int>(std::ceil(n * (dpi / 96.0) - 1e-9));
+}
+// The DPI of the window's dialog (96 without one).
+unsigned DpiOf(const WndCore* core);
+// The DPI a context draws at: its bitmap's for a memory context with a bitmap of its own.
+unsigned DpiOfDc(const DcCore* dc);
+// Shows the dialog at a new DPI: in the platform's suggested rectangle (a RECT* as lParam, none
+// for 0), its controls at their logical places and in its font made for that DPI, redrawn.
+void ChangeDpi(WndCore* dialog, unsigned dpi, std::intptr_t lParam);
+// Moves the control to its logical rectangle at its dialog's DPI.
+void PlaceAtDpi(WndCore* core, bool bRepaint);
+// The platform's pen or font for the object at the DPI; the object's own handle otherwise.
+w32::Native NativeAtDpi(GdiObject* object, unsigned dpi);
+
 inline w32::Native NativeOf(HWND hWnd)
 {
     return IsLiveWindow(hWnd) ? hWnd->hwnd : nullptr;
@@ -87,7 +147,7 @@ std::vector<WndCore*>& ModalStack();
 // Drawing objects and contexts the platform made, wrapped for one message or for good.
 GdiObject* WrapNativeObject(w32::Native hObject, UINT nType);
 w32::Native NativeOfObject(HGDIOBJ hObject); // also a system colour brush value
-DcCore* BorrowDc(w32::Native hdc);
+DcCore* BorrowDc(w32::Native hdc, unsigned dpi = 96);
 void ReturnDc(DcCore* dc);
 w32::Native NativeOfDc(HDC hdc);
 HICON WrapNativeIcon(w32::Native hIcon);

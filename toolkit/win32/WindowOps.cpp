@@ -13,9 +13,11 @@ WndCore* Live(HWND hWnd)
     return tk::IsLiveWindow(hWnd) && hWnd->hwnd != nullptr ? hWnd : nullptr;
 }
 
-RECT ToRect(const w32::Rect& rc)
+// A rectangle of the platform's device pixels in logical pixels.
+RECT ToLogicalRect(const w32::Rect& rc, unsigned dpi)
 {
-    return RECT{rc.left, rc.top, rc.right, rc.bottom};
+    return RECT{tk::ToLogical(rc.left, dpi), tk::ToLogical(rc.top, dpi),
+                tk::ToLogical(rc.right, dpi), tk::ToLogical(rc.bottom, dpi)};
 }
 
 std::unordered_set<IconObject*>& Icons()
@@ -72,20 +74,36 @@ HWND tk::GetFocus()
 
 void tk::MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
-    if (WndCore* core = Live(hWnd))
-        w32::MoveWindow(core->hwnd, x, y, nWidth, nHeight, bRepaint != FALSE);
+    WndCore* core = Live(hWnd);
+    if (core == nullptr)
+        return;
+    core->rcLogical = RECT{x, y, x + nWidth, y + nHeight};
+    core->bHasLogicalRect = core->kind != WndKind::Dialog;
+    PlaceAtDpi(core, bRepaint != FALSE);
+}
+
+void tk::PlaceAtDpi(WndCore* core, bool bRepaint)
+{
+    const unsigned dpi = DpiOf(core);
+    const RECT& rc = core->rcLogical;
+    const int left = ToDevice(rc.left, dpi);
+    const int top = ToDevice(rc.top, dpi);
+    w32::MoveWindow(core->hwnd, left, top, ToDevice(rc.right, dpi) - left,
+                    ToDevice(rc.bottom, dpi) - top, bRepaint);
 }
 
 RECT tk::GetClientRect(HWND hWnd)
 {
     WndCore* core = Live(hWnd);
-    return core != nullptr ? ToRect(w32::GetClientRect(core->hwnd)) : RECT{0, 0, 0, 0};
+    return core != nullptr ? ToLogicalRect(w32::GetClientRect(core->hwnd), DpiOf(core))
+                           : RECT{0, 0, 0, 0};
 }
 
 RECT tk::GetWindowRect(HWND hWnd)
 {
     WndCore* core = Live(hWnd);
-    return core != nullptr ? ToRect(w32::GetWindowRect(core->hwnd)) : RECT{0, 0, 0, 0};
+    return core != nullptr ? ToLogicalRect(w32::GetWindowRect(core->hwnd), DpiOf(core))
+                           : RECT{0, 0, 0, 0};
 }
 
 DWORD tk::GetStyle(HWND hWnd)

@@ -58,6 +58,9 @@ void Forget(WndCore* core)
          !core->rowNames.empty()))
         w32::ClearAnnotations(core->hwnd, static_cast<long>(core->rowNames.size()));
     core->hwnd = nullptr;
+    if (core->hScaledFont != nullptr)
+        DeleteObject(core->hScaledFont);
+    core->hScaledFont = nullptr;
     Windows().erase(core);
     Graveyard().push_back(core);
 }
@@ -99,6 +102,31 @@ template <typename T> w32::Native N(T handle)
 {
     return reinterpret_cast<w32::Native>(handle);
 }
+
+// The point or size packed into a message's parameter, taken between device and logical
+// pixels (signed for points, unsigned for sizes).
+LPARAM PointParam(LPARAM lParam, int (*convert)(int, unsigned), unsigned dpi)
+{
+    const int x = static_cast<short>(lParam & 0xFFFF);
+    const int y = static_cast<short>((lParam >> 16) & 0xFFFF);
+    return static_cast<LPARAM>(
+        static_cast<std::uint16_t>(convert(x, dpi)) |
+        (static_cast<std::uint32_t>(static_cast<std::uint16_t>(convert(y, dpi))) << 16));
+}
+LPARAM SizeParam(LPARAM lParam, int (*convert)(int, unsigned), unsigned dpi)
+{
+    const int cx = static_cast<int>(lParam & 0xFFFF);
+    const int cy = static_cast<int>((lParam >> 16) & 0xFFFF);
+    return static_cast<LPARAM>(static_cast<std::uint32_t>(convert(cx, dpi) & 0xFFFF) |
+                               (static_cast<std::uint32_t>(convert(cy, dpi) & 0xFFFF) << 16));
+}
+bool IsPointMessage(unsigned message)
+{
+    return message == WM_MOVE || message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN ||
+           message == WM_LBUTTONUP || message == WM_MOUSEHOVER;
+}
+
+constexpr unsigned kWmDpiChanged = 0x02E0;
 
 // The platform's messages by which the user changes an edit's text.
 constexpr unsigned kWmKeyDown = 0x0100;
@@ -278,7 +306,7 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
                             reinterpret_cast<LPARAM>(tk::RecordOfNative(N(lParam))));
     case WM_CTLCOLORSTATIC:
     {
-        DcCore* dc = tk::BorrowDc(N(wParam));
+        DcCore* dc = tk::BorrowDc(N(wParam), tk::DpiOf(core));
         const LRESULT brush = tk::Dispatch(core, message, reinterpret_cast<WPARAM>(dc),
                                            reinterpret_cast<LPARAM>(tk::RecordOfNative(N(lParam))));
         tk::ReturnDc(dc);
@@ -287,7 +315,7 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
     case WM_ERASEBKGND:
     case WM_ICONERASEBKGND:
     {
-        DcCore* dc = tk::BorrowDc(N(wParam));
+        DcCore* dc = tk::BorrowDc(N(wParam), tk::DpiOf(core));
         const LRESULT result = tk::Dispatch(core, message, reinterpret_cast<WPARAM>(dc), 0);
         tk::ReturnDc(dc);
         return result;
@@ -314,18 +342,29 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
             tk::ModalStack().back()->hwnd == nullptr)
             return 0;
         return tk::Dispatch(core, message, wParam, lParam);
-    case WM_DESTROY:
     case WM_MOVE:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MOUSEHOVER:
+        return tk::Dispatch(core, message, wParam,
+                            PointParam(lParam, &tk::ToLogical, tk::DpiOf(core)));
     case WM_SIZE:
+        return tk::Dispatch(core, message, wParam,
+                            SizeParam(lParam, &tk::ToLogical, tk::DpiOf(core)));
+    case kWmDpiChanged:
+        if (core->kind == tk::WndKind::Dialog)
+        {
+            tk::ChangeDpi(core, static_cast<unsigned>(wParam & 0xFFFF), lParam);
+            return 0;
+        }
+        return CallOriginal(hWnd, message, wParam, lParam);
+    case WM_DESTROY:
     case WM_ENABLE:
     case WM_CLOSE:
     case WM_SHOWWINDOW:
     case WM_SYSCOMMAND:
     case WM_TIMER:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_MOUSEHOVER:
     case WM_MOUSELEAVE:
         return tk::Dispatch(core, message, wParam, lParam);
     default:
@@ -348,6 +387,10 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (h == nullptr)
         return 0;
     HoldWindows hold;
+    if (IsPointMessage(message))
+        return w32::CallOriginal(h, message, wParam, PointParam(lParam, &ToDevice, DpiOf(core)));
+    if (message == WM_SIZE)
+        return w32::CallOriginal(h, message, wParam, SizeParam(lParam, &ToDevice, DpiOf(core)));
     switch (message)
     {
     case WM_SETTEXT:
@@ -400,10 +443,13 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return w32::CallOriginal(
             h, message, reinterpret_cast<w32::Wp>(NativeOfDc(reinterpret_cast<HDC>(wParam))), 0);
     case WM_SETFONT:
+    {
         core->hFont = reinterpret_cast<HFONT>(wParam);
-        return w32::CallOriginal(
-            h, message,
-            reinterpret_cast<w32::Wp>(NativeOfObject(reinterpret_cast<HGDIOBJ>(wParam))), lParam);
+        // The platform's control draws the font at the control's DPI.
+        HGDIOBJ hFont = reinterpret_cast<HGDIOBJ>(wParam);
+        w32::Native native = IsLiveGdiObject(hFont) ? NativeAtDpi(hFont, DpiOf(core)) : nullptr;
+        return w32::CallOriginal(h, message, reinterpret_cast<w32::Wp>(native), lParam);
+    }
     case WM_SETICON:
     {
         HICON hIcon =

@@ -268,6 +268,17 @@ void SaveScreenshot(const Pixels& pixels, const char* name)
     SaveScreenshot(image, name);
 }
 
+double PictureScale(const CWnd& wnd)
+{
+    QWidget* widget = GetQtWidget(&wnd);
+    return widget != nullptr ? widget->devicePixelRatioF() : 1.0;
+}
+
+bool ChangeWindowDpi(const CWnd&, unsigned, const CRect&)
+{
+    return false;
+}
+
 Pixels GrabShown(const CWnd& wnd)
 {
     const QImage image = GrabScreen(wnd);

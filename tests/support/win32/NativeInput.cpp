@@ -8,6 +8,7 @@
 
 #include "NativeInput.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -174,10 +175,45 @@ void native::RectInParent(void* hWnd, int& left, int& top, int& right, int& bott
         (GetWindowLongW(H(hWnd), GWL_STYLE) & WS_CHILD) != 0 ? GetParent(H(hWnd)) : nullptr;
     if (parent != nullptr)
         MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rc), 2);
-    left = rc.left;
-    top = rc.top;
-    right = rc.right;
-    bottom = rc.bottom;
+    const unsigned dpi = Dpi(hWnd);
+    left = ToLogical(rc.left, dpi);
+    top = ToLogical(rc.top, dpi);
+    right = ToLogical(rc.right, dpi);
+    bottom = ToLogical(rc.bottom, dpi);
+}
+
+unsigned native::Dpi(void* hWnd)
+{
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto pfn = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const UINT dpi = pfn != nullptr && hWnd != nullptr ? pfn(H(hWnd)) : 0;
+    if (dpi != 0)
+        return dpi;
+    HDC screen = GetDC(nullptr);
+    const int system = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return system > 0 ? static_cast<unsigned>(system) : 96;
+}
+
+int native::ToLogical(int v, unsigned dpi)
+{
+    return dpi == 96 ? v : static_cast<int>(std::floor(v * (96.0 / dpi) + 0.5));
+}
+
+bool native::SendDpiChange(void* hWnd, unsigned dpi, int left, int top, int right, int bottom)
+{
+    constexpr UINT kWmDpiChanged = 0x02E0;
+    RECT suggested{left, top, right, bottom};
+    SendMessageW(H(hWnd), kWmDpiChanged, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    Pump(0);
+    return true;
+}
+
+int native::ToDevice(int v, unsigned dpi)
+{
+    return dpi == 96 ? v : static_cast<int>(std::floor(v * (dpi / 96.0) + 0.5));
 }
 
 Pixels native::GrabClient(void* hWnd)
@@ -498,7 +534,8 @@ Pixels native::GrabClientAsShown(void* hWnd)
 
 void native::MovePointer(void* hWnd, int x, int y)
 {
-    POINT at{x, y};
+    const unsigned dpi = Dpi(hWnd);
+    POINT at{ToDevice(x, dpi), ToDevice(y, dpi)};
     ClientToScreen(H(hWnd), &at);
     SetCursorPos(at.x, at.y);
     // A move of nothing where the pointer now is: the platform's input reports it as a move.
@@ -533,10 +570,11 @@ void native::WorkArea(int& left, int& top, int& right, int& bottom)
 {
     RECT rc{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &rc, 0);
-    left = rc.left;
-    top = rc.top;
-    right = rc.right;
-    bottom = rc.bottom;
+    const unsigned dpi = Dpi(nullptr);
+    left = ToLogical(rc.left, dpi);
+    top = ToLogical(rc.top, dpi);
+    right = ToLogical(rc.right, dpi);
+    bottom = ToLogical(rc.bottom, dpi);
 }
 
 bool native::ClickMenuBarItem(void* hWnd, int nPosition)

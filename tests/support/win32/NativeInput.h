@@ -29,8 +29,17 @@ bool SetClipboardText(const std::string& text);
 // An edit's selection through EM_SETSEL and EM_GETSEL (start <= end when read).
 void SetSelection(void* hEdit, int anchor, int cursor);
 void GetSelection(void* hEdit, int& start, int& end);
-// The window's rectangle in its parent's client area (on the screen for a top-level window).
+// The window's rectangle in its parent's client area (on the screen for a top-level window),
+// in logical pixels.
 void RectInParent(void* hWnd, int& left, int& top, int& right, int& bottom);
+// The dots per inch the window is shown at (the system's for nullptr).
+unsigned Dpi(void* hWnd);
+// Between the device pixels of a screen at the DPI and logical pixels (96 DPI), rounded as the
+// toolkit rounds.
+int ToLogical(int v, unsigned dpi);
+int ToDevice(int v, unsigned dpi);
+// Sends the window WM_DPICHANGED for dpi with the suggested rectangle, and lets it handle it.
+bool SendDpiChange(void* hWnd, unsigned dpi, int left, int top, int right, int bottom);
 // The window's client area as the screen shows it after its pending paints.
 Pixels GrabClient(void* hWnd);
 // What the screen shows of the window's client area now (of any process's window).
@@ -75,8 +84,8 @@ namespace native
 // The window's client area as its paints so far left it, read from the window's own surface
 // without letting pending paints happen first.
 Pixels GrabClientAsShown(void* hWnd);
-// Moves the pointer to the point of the window's client area through the platform's input
-// queue and lets the window have the move.
+// Moves the pointer to the point (logical pixels) of the window's client area through the
+// platform's input queue and lets the window have the move.
 void MovePointer(void* hWnd, int x, int y);
 // Whether the platform is wine: its ntdll exports wine_get_version, which Windows' lacks.
 bool IsWine();
@@ -84,7 +93,7 @@ bool IsWine();
 // A press of the virtual key as the keyboard gives it: with the extended-key flag when
 // extended (the keypad's Enter), with Alt held when alt.
 void PressVirtualKeyAs(int vk, bool extended, bool alt);
-// The work area of the primary screen.
+// The work area of the primary screen, in logical pixels.
 void WorkArea(int& left, int& top, int& right, int& bottom);
 // A left click at the centre of the menu bar item at that position, through the input queue;
 // false when the window has no such item.

@@ -239,6 +239,18 @@ void SaveScreenshot(const Pixels& pixels, const char* name)
     native::WriteBmp(pixels, std::string(WEGBILD_SCREENSHOT_DIR) + "/" + name + ".bmp");
 }
 
+double PictureScale(const CWnd& wnd)
+{
+    return native::Dpi(Native(wnd)) / 96.0;
+}
+
+bool ChangeWindowDpi(const CWnd& topLevel, unsigned dpi, const CRect& suggested)
+{
+    void* h = Native(topLevel);
+    return h != nullptr && native::SendDpiChange(h, dpi, suggested.left, suggested.top,
+                                                 suggested.right, suggested.bottom);
+}
+
 Pixels GrabShown(const CWnd& wnd)
 {
     void* h = Native(wnd);
