@@ -6,8 +6,11 @@
 // the Win32 back end leaves to the platform, and the caret and selection of Qt's line edit.
 
 #include "ProfileWindow.h"
+#include "QtBridge.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -243,22 +246,28 @@ TEST_F(ProfileAccessibility, AboutIconHasNoName)
 {
     Open("en_US.UTF-8");
     QStringList graphics;
-    const auto look = RunLater(100,
-                               [&]
-                               {
-                                   QWidget* about = QApplication::activeModalWidget();
-                                   if (about == nullptr)
-                                       return;
-                                   for (QWidget* w : about->findChildren<QWidget*>())
-                                   {
-                                       QAccessibleInterface* a =
-                                           QAccessible::queryAccessibleInterface(w);
-                                       if (a != nullptr && a->role() == QAccessible::Graphic)
-                                           graphics << a->text(QAccessible::Name);
-                                   }
-                                   if (CWnd* pFocus = CWnd::GetFocus())
-                                       PressKey(*pFocus, Key::Escape);
-                               });
+    const auto look = RunLater(
+        100,
+        [&]
+        {
+            // Modal to the window when it has an owner, else a
+            // top-level window of its own.
+            QWidget* about = QApplication::activeModalWidget();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (about == nullptr && top->isVisible() && top != GetQtTopLevel(m_pDlg.get()) &&
+                    qobject_cast<QDialog*>(top) != nullptr)
+                    about = top;
+            if (about == nullptr)
+                return;
+            for (QWidget* w : about->findChildren<QWidget*>())
+            {
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                if (a != nullptr && a->role() == QAccessible::Graphic)
+                    graphics << a->text(QAccessible::Name);
+            }
+            if (CWnd* pFocus = CWnd::GetFocus())
+                PressKey(*pFocus, Key::Escape);
+        });
     m_pDlg->SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
     EXPECT_EQ(graphics, QStringList{QString()});
 }
