@@ -74,11 +74,14 @@ struct DialogTemplate
 
 struct MenuItemTemplate
 {
-    UINT id;      // command ID sent with WM_COMMAND; ignored for separators
-    LPCTSTR text; // nullptr = separator
+    UINT id;      // command ID sent with WM_COMMAND; ignored for separators and drop-downs
+    LPCTSTR text; // nullptr = separator; "&x" marks the item's mnemonic, "\tF1" its shortcut
+    // The items of the drop-down menu that this item opens; empty for a command item.
+    std::span<const MenuItemTemplate> popup = {};
 };
 
-// A menu bar of top-level command items (no drop-down menus).
+// A menu bar of command items and drop-down menus (one level: a drop-down holds commands and
+// separators).
 struct MenuTemplate
 {
     std::span<const MenuItemTemplate> items;
