@@ -48,6 +48,15 @@ BOOL CDialog::OnInitDialog()
     return TRUE;
 }
 
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
+{
+    if (pWndCtrl == nullptr || pWndCtrl->m_hWnd == nullptr)
+        return;
+    pWndCtrl->SetFocus();
+    if (tk::GetWindowKind(pWndCtrl->m_hWnd) == tk::WndKind::Edit)
+        pWndCtrl->SendMessage(EM_SETSEL, 0, -1);
+}
+
 void CDialog::OnOK()
 {
     if (!UpdateData(TRUE))

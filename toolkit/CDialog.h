@@ -46,6 +46,10 @@ public:
     // the controls and writes the members into them) and returns TRUE. TRUE gives the focus to
     // the first control of the tab order.
     virtual BOOL OnInitDialog();
+    // Gives the control the focus as the keyboard does: an edit's whole text is selected. From
+    // OnInitDialog, which then returns FALSE, it chooses the first focus. Nothing for nullptr
+    // or a control without a window.
+    void GotoDlgCtrl(CWnd* pWndCtrl);
     // UpdateData(TRUE), then EndDialog(IDOK) if it succeeded.
     virtual void OnOK();
     // EndDialog(IDCANCEL).

@@ -45,6 +45,8 @@ public:
 
 protected:
     void nextCheckState() override;
+    // The arrow keys move the focus within the group and click the button they reach.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class CheckBoxWidget final : public QCheckBox
@@ -154,6 +156,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab go through the tab stops in template order.
+    bool focusNextPrevChild(bool bNext) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
