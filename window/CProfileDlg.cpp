@@ -80,6 +80,8 @@ const MessageMap* CProfileDlg::GetMessageMap() const
         msg::Changed<IDC_STATIC_FRICTION, &CProfileDlg::OnNumberFieldChanged>(),
         msg::Command<ID_LANGUAGE_GERMAN, &CProfileDlg::OnLanguageGerman>(),
         msg::Command<ID_LANGUAGE_ENGLISH, &CProfileDlg::OnLanguageEnglish>(),
+        msg::Command<ID_HELP_ABOUT, &CProfileDlg::OnHelpAbout>(),
+        msg::Raw<WM_HELP, &CProfileDlg::OnHelp>(),
         msg::Timer<&CProfileDlg::OnTimer>(),
         msg::Activate<&CProfileDlg::OnActivate>(),
         msg::ShowWindow<&CProfileDlg::OnShowWindow>(),
@@ -248,7 +250,9 @@ BOOL CProfileDlg::OnInitDialog()
         OnLanguageGerman();
     else
         OnLanguageEnglish();
-    return TRUE;
+    // The first digit typed lands in the first field, and a Space does not quit.
+    GotoDlgCtrl(&m_editLeafMass);
+    return FALSE;
 }
 
 CButton* CProfileDlg::ModelButton(int nID)
@@ -434,7 +438,7 @@ void CProfileDlg::UpdateAccessibleNames()
     {
         CString caption;
         pair.pCaption->GetWindowText(caption);
-        pair.pField->SetAccessibleName(caption.c_str());
+        pair.pField->SetAccessibleName(WithoutMnemonic(caption.c_str()).c_str());
     }
     m_editMaxTorque.SetAccessibleName("T max");
 }
@@ -538,6 +542,11 @@ void CProfileDlg::ApplyLanguage(UiLanguage language)
     m_staticSpeedCaption.SetWindowText(t.speedCaption);
     m_staticTimeCaption.SetWindowText(t.timeCaption);
     m_btnOk.SetWindowText(t.quitButton);
+    if (CMenu* pBar = GetMenu())
+    {
+        pBar->SetMenuItemText(kHelpMenuPosition, MF_BYPOSITION, t.helpMenu);
+        pBar->SetMenuItemText(ID_HELP_ABOUT, MF_BYCOMMAND, t.aboutCommand);
+    }
     UpdateAccessibleNames();
     m_language = language;
     Recalculate();
@@ -703,12 +712,23 @@ void CProfileDlg::OnCancelMode()
     CDialog::OnCancelMode();
 }
 
+void CProfileDlg::OnHelpAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
+}
+
+LRESULT CProfileDlg::OnHelp(WPARAM, LPARAM)
+{
+    OnHelpAbout();
+    return TRUE;
+}
+
 void CProfileDlg::OnSysCommand(UINT nID, LPARAM lParam)
 {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX)
     {
-        CAboutDlg about;
-        about.DoModal();
+        OnHelpAbout();
     }
     else
     {
