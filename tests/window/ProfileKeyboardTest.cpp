@@ -199,6 +199,7 @@ TEST_F(ProfileKeyboard, ArrowsChooseEveryModelWithinItsFamily)
     // Tab now reaches the RG family at its checked button.
     ASSERT_TRUE(TabTo({IDC_RGE1, IDC_RG2, IDC_RG3, IDC_RG4, IDC_RG5, IDC_RG6}));
     EXPECT_EQ(FocusId(), IDC_RG5);
+    SaveScreenshot(Grab(*m_pDlg), "keyboard-focus-rg5");
 }
 
 TEST_F(ProfileKeyboard, ArrowsChooseTheDoorKindAndEveryLeafArrangement)
@@ -302,6 +303,9 @@ TEST_P(ProfileMnemonics, AltAndTheLetterReachEveryFieldAndBox)
     }
     // Reaching a box chooses nothing.
     EXPECT_EQ(Checked(kAllModels), std::vector<int>{IDC_RG2});
+    PressAltLetter(Focus(), GetParam().targets.front().first);
+    SaveScreenshot(Grab(*m_pDlg),
+                   (std::string("keyboard-mnemonic-") + GetParam().userLocale).c_str());
 }
 
 TEST_P(ProfileMnemonics, LettersAreUniqueInTheWholeWindowWithItsMenuBar)
