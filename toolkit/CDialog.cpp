@@ -52,9 +52,9 @@ void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
 {
     if (pWndCtrl == nullptr || pWndCtrl->m_hWnd == nullptr)
         return;
-    pWndCtrl->SetFocus();
-    if (tk::GetWindowKind(pWndCtrl->m_hWnd) == tk::WndKind::Edit)
-        pWndCtrl->SendMessage(EM_SETSEL, 0, -1);
+    // The dialog manager keeps the control as the one to get the focus when the dialog is
+    // activated, which a plain SetFocus before the dialog shows would not be.
+    SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), TRUE);
 }
 
 void CDialog::OnOK()

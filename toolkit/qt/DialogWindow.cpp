@@ -491,7 +491,7 @@ void tk::DialogFrameWidget::changeEvent(QEvent* event)
         tk::Invalidate(core, true);
 }
 
-std::optional<LRESULT> tk::DialogProc(WndCore* core, UINT message, WPARAM wParam, LPARAM)
+std::optional<LRESULT> tk::DialogProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
@@ -510,6 +510,12 @@ std::optional<LRESULT> tk::DialogProc(WndCore* core, UINT message, WPARAM wParam
         return 0;
     case WM_INITDIALOG:
         return TRUE;
+    case WM_NEXTDLGCTL:
+        if (lParam != 0)
+            if (WndCore* control = reinterpret_cast<WndCore*>(wParam);
+                IsLiveWindow(control) && control->parent == core)
+                FocusFromKeyboard(control, Qt::TabFocusReason);
+        return 0;
     case WM_CTLCOLORSTATIC:
     {
         HDC hdc = reinterpret_cast<HDC>(wParam);
