@@ -228,6 +228,23 @@ void KeepRadioGroupTabStop(WndCore* radio)
     }
 }
 
+// A dialog that gets the focus or is activated: the platform's dialog manager gives the focus
+// to the control it saved when the dialog lost it, or else to the first tab stop; the control
+// that had it last, or that the program chose before the dialog showed, gets it back instead.
+template <class F> LRESULT DeliverDialogFocus(WndCore* dialog, F deliver)
+{
+    WndCore* remembered = dialog->pLastFocus;
+    const LRESULT result = deliver();
+    if (!tk::IsLiveWindow(dialog) || !tk::IsLiveWindow(remembered) ||
+        remembered->parent != dialog || remembered->hwnd == nullptr)
+        return result;
+    const std::uint32_t style = w32::GetStyle(remembered->hwnd, false);
+    if ((style & WS_DISABLED) == 0 && w32::IsWindowVisible(remembered->hwnd) &&
+        w32::GetFocus() != remembered->hwnd)
+        w32::SetFocus(remembered->hwnd);
+    return result;
+}
+
 // The keypad's decimal key types the user's decimal separator in an edit, whatever the
 // keyboard layout gives for it: the edit whose next character is that key's.
 WndCore* g_pKeypadDecimalEdit = nullptr;
@@ -374,9 +391,28 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
         return result;
     }
     case WM_ACTIVATE:
+        if (core->kind == tk::WndKind::Dialog && LOWORD(wParam) != WA_INACTIVE)
+            return DeliverDialogFocus(
+                core,
+                [&]
+                {
+                    return tk::Dispatch(core, message, wParam,
+                                        reinterpret_cast<LPARAM>(tk::RecordOfNative(N(lParam))));
+                });
         return tk::Dispatch(core, message, wParam,
                             reinterpret_cast<LPARAM>(tk::RecordOfNative(N(lParam))));
     case WM_SETFOCUS:
+        if (core->parent != nullptr)
+            core->parent->pLastFocus = core;
+        if (core->kind == tk::WndKind::Dialog)
+            return DeliverDialogFocus(
+                core,
+                [&]
+                {
+                    return tk::Dispatch(core, message,
+                                        reinterpret_cast<WPARAM>(tk::RecordOfNative(N(wParam))),
+                                        lParam);
+                });
         if (core->kind == tk::WndKind::Button && IsRadio(hWnd))
         {
             WndCore* outer = std::exchange(g_pRadioTakingFocus, core);
