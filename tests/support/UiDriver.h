@@ -168,7 +168,8 @@ void PressOtherKey(const CWnd& wnd, OtherKey key);
 void PressAltLetter(const CWnd& wnd, char letter);
 // Whether the top-level window's menu bar shows an item highlighted for the keyboard.
 bool MenuBarHighlighted(const CWnd& topLevel);
-// Leaves the menu bar's keyboard mode with Escape, as the user does.
+// Leaves the menu bar's keyboard mode: Escape on Qt, as the user does; on Win32 the platform's
+// EndMenu, since under wine the menu loop that F10 starts stays after an Escape.
 void LeaveMenuBar(const CWnd& topLevel);
 // Asks the top-level window to close as the window system does for its close box or Alt+F4.
 void RequestClose(const CWnd& topLevel);

@@ -468,6 +468,11 @@ void native::PressLoneAlt()
     Send(inputs);
 }
 
+void native::EndMenuMode()
+{
+    EndMenu();
+}
+
 bool native::InMenuMode(void* hWnd)
 {
     GUITHREADINFO info{};

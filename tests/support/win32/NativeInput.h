@@ -71,6 +71,8 @@ void PressVirtualKeyAs(int vk, bool extended, bool alt);
 void PressChord(int vk, bool extended, bool shift, bool alt);
 // Alt pressed and released alone.
 void PressLoneAlt();
+// Ends the thread's menu mode (EndMenu).
+void EndMenuMode();
 // Whether the window's thread is in menu mode for its menu bar (F10 or a lone Alt).
 bool InMenuMode(void* hWnd);
 // The work area of the primary screen.

@@ -303,7 +303,7 @@ void PressAltLetter(const CWnd& wnd, char letter)
 
 void LeaveMenuBar(const CWnd&)
 {
-    native::PressVirtualKey(kVkEscape, false);
+    native::EndMenuMode();
 }
 
 bool MenuBarHighlighted(const CWnd& topLevel)
