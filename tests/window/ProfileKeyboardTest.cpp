@@ -150,6 +150,8 @@ TEST_P(ProfileTabOrder, TabAndShiftTabFollowTheLayout)
     for (std::size_t i = 0; i < c.order.size(); ++i)
     {
         forward.push_back(FocusId());
+        if (FocusId() == IDC_TIME_LIST)
+            SaveScreenshot(Grab(*m_pDlg), (std::string("keyboard-focus-list-") + c.name).c_str());
         Tab();
     }
     EXPECT_EQ(forward, c.order);

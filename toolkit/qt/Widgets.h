@@ -130,9 +130,11 @@ protected:
     // so that no row is reported focused once the focus has gone; it is back when it returns.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int m_nFocusRow = -1;
+    bool m_bKeyboardFocus = false; // the focus came by Tab or a mnemonic: its frame shows
 };
 
 // A dialog's client area: the parent of its controls, where the dialog paints.
