@@ -14,6 +14,14 @@
 // processing sends WM_CLOSE, whose default processing sends WM_COMMAND IDCANCEL.
 // The dialog's own table binds IDOK to OnOK and IDCANCEL to OnCancel.
 //
+// Keyboard, as the platform's dialog manager gives it: Tab and Shift+Tab move through the tab
+// stops in template order (an edit reached so gets its text selected); the arrow keys move
+// within a radio group, and a plain radio button reached by an arrow notifies BN_CLICKED as a
+// click does, while one reached by Tab or a mnemonic does not; Space clicks the focused button;
+// Alt+letter follows the '&' marks (DialogTemplate.h); F10 and a lone Alt highlight the menu
+// bar; F1 sends WM_HELP to the dialog; the numeric keypad's decimal key types the user's
+// decimal separator in an edit.
+//
 // Activation: WM_ACTIVATE is sent whenever the dialog becomes active or inactive (also when a
 // nested dialog opens over it and closes again).
 #pragma once
