@@ -5,8 +5,12 @@
 
 namespace
 {
-constexpr DWORD kRadio = WS_VISIBLE | WS_GROUP | BS_RADIOBUTTON;
-constexpr DWORD kGroupBox = WS_VISIBLE | BS_GROUPBOX;
+// One radio group per box: the first button starts the group and is its tab stop until a
+// button of the group is checked (the toolkit then moves the tab stop to the checked one).
+constexpr DWORD kRadioFirst = WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_RADIOBUTTON;
+constexpr DWORD kRadio = WS_VISIBLE | BS_RADIOBUTTON;
+// A group box ends the radio group before it.
+constexpr DWORD kGroupBox = WS_VISIBLE | WS_GROUP | BS_GROUPBOX;
 constexpr DWORD kEdit = WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_RIGHT | ES_AUTOHSCROLL;
 constexpr DWORD kList = WS_VISIBLE | WS_TABSTOP | WS_BORDER | LBS_NOTIFY | LBS_USETABSTOPS |
                         LBS_NOINTEGRALHEIGHT | LBS_NOSEL;
@@ -21,37 +25,59 @@ constexpr auto E = ControlClass::Edit;
 constexpr auto S = ControlClass::Static;
 constexpr auto L = ControlClass::ListBox;
 
-// Template order is the tab order and the drawing order.
+// Template order is the tab order, top to bottom and left to right: the door kind, the leaves,
+// the fields in the order they stand, the drive families, T max, the result lists from left to
+// right, OK. A caption or a group box comes just before what it names, so that its mnemonic
+// reaches the next tab stop. Later controls draw on top of earlier ones (group boxes always at
+// the bottom), which the overlapping chart labels and warnings keep from before.
 constexpr DialogItemTemplate kItems[] = {
-    {IDOK, B, "OK", 421, 261, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+    {IDC_DOOR_DATA_GROUP, B, "&Türdaten", 7, 7, 187, 143, kGroupBox, 0},
+    {IDC_HORIZONTAL, B, "Horizontaltür", 18, 16, 69, 10, kRadioFirst, 0},
+    {IDC_VERTICAL, B, "Vertikaltür", 18, 26, 69, 10, kRadio, 0},
+    {IDC_SINGLE_LEAF, B, "1 Türflügel", 97, 16, 83, 10, kRadioFirst, 0},
+    {IDC_OPPOSING_LEAVES, B, "2 gegenläufige Türflügel", 97, 26, 92, 10, kRadio, 0},
+    {IDC_TELESCOPIC, B, "Teleskoptür", 97, 36, 84, 10, kRadio, 0},
+    {IDC_FIRST_LEAF_CAPTION, S, "links", 109, 53, 31, 8, kCentre, 0},
+    {IDC_LEAF_MASS_CAPTION, S, "&Bewegte Masse:", 18, 65, 89, 8, kLeftNoWrap, 0},
+    {IDC_LEAF_MASS, E, "", 109, 63, 25, 12, kEdit, kRightReading},
+    {IDC_STATIC, S, "kg", 137, 65, 9, 8, kLeft, 0},
+    {IDC_SECOND_LEAF_CAPTION, S, "rechts", 153, 53, 31, 8, kCentre, 0},
+    {IDC_SECOND_LEAF_MASS, E, "", 154, 63, 25, 12, kEdit, kRightReading},
+    {IDC_SECOND_LEAF_UNIT, S, "kg", 182, 65, 9, 8, kLeft, 0},
+    {IDC_TRAVEL_CAPTION, S, "Ver&fahrweg:", 18, 78, 89, 8, kLeftNoWrap, 0},
+    {IDC_TRAVEL, E, "", 109, 76, 25, 12, kEdit, kRightReading},
+    {IDC_STATIC, S, "mm", 137, 78, 12, 8, kLeft, 0},
+    {IDC_STATIC_FRICTION_CAPTION, S, "H&aftreibung:", 18, 91, 89, 8, kLeftNoWrap, 0},
+    {IDC_STATIC_FRICTION, E, "", 109, 89, 25, 12, kEdit, kRightReading},
+    {IDC_STATIC, S, "N", 138, 92, 8, 8, kLeft, 0},
+    {IDC_ROLLING_FRICTION_CAPTION, S, "R&ollreibung:", 18, 104, 89, 8, kLeftNoWrap, 0},
+    {IDC_ROLLING_FRICTION, E, "", 109, 102, 25, 12, kEdit, kRightReading},
+    {IDC_STATIC, S, "N", 137, 105, 8, 8, kLeft, 0},
+    {IDC_PINION_DIAMETER_CAPTION, S, "Durchmesser &Stirnrad:", 18, 117, 89, 8, kLeftNoWrap, 0},
+    {IDC_PINION_DIAMETER, E, "", 109, 115, 25, 12, kEdit, kRightReading},
+    {IDC_STATIC, S, "mm", 137, 117, 14, 8, kLeft, 0},
+    {IDC_DESIGNATED_TIME_CAPTION, S, "&Gewünschte Schliesszeit:", 18, 130, 89, 8, kLeftNoWrap, 0},
+    {IDC_DESIGNATED_TIME, E, "", 109, 128, 25, 12, kEdit, kRightReading},
+    {IDC_STATIC, S, "s", 137, 130, 8, 8, kLeft, 0},
+    {IDC_STATIC, B, "Typ &VLM", 7, 151, 92, 45, kGroupBox, 0},
+    {IDC_VLM1, B, "VLM-1", 14, 161, 63, 10, kRadioFirst, 0},
+    {IDC_VLM2, B, "VLM-2", 14, 172, 62, 10, kRadio, 0},
+    {IDC_STATIC, B, "Typ &PKS", 106, 151, 88, 44, kGroupBox, 0},
+    {IDC_PKS1, B, "PKS 1", 113, 161, 40, 10, kRadioFirst, 0},
+    {IDC_PKS2, B, "PKS 2", 113, 172, 44, 10, kRadio, 0},
+    {IDC_PKS3, B, "PKS 3", 113, 183, 44, 10, kRadio, 0},
+    {IDC_RG_GROUP, B, "Typ &RG", 7, 196, 91, 79, kGroupBox, 0},
+    {IDC_RGE1, B, "RGe-1", 14, 207, 38, 10, kRadioFirst, 0},
     {IDC_RG2, B, "RG-2 / RGe-2", 14, 218, 61, 10, kRadio, 0},
     {IDC_RG3, B, "RG-3", 14, 229, 36, 10, kRadio, 0},
     {IDC_RG4, B, "RG-4", 14, 240, 36, 10, kRadio, 0},
     {IDC_RG5, B, "RG-5", 14, 251, 36, 10, kRadio, 0},
     {IDC_RG6, B, "RG-6", 14, 262, 36, 10, kRadio, 0},
-    {IDC_RG_GROUP, B, "Typ RG", 7, 196, 91, 79, kGroupBox, 0},
-    {IDC_DOOR_DATA_GROUP, B, "Türdaten", 7, 7, 187, 143, kGroupBox, 0},
-    {IDC_LEAF_MASS, E, "", 109, 63, 25, 12, kEdit, kRightReading},
-    {IDC_LEAF_MASS_CAPTION, S, "Bewegte Masse:", 18, 65, 89, 8, kLeftNoWrap, 0},
-    {IDC_STATIC, S, "kg", 137, 65, 9, 8, kLeft, 0},
-    {IDC_TRAVEL, E, "", 109, 76, 25, 12, kEdit, kRightReading},
-    {IDC_TRAVEL_CAPTION, S, "Verfahrweg:", 18, 78, 89, 8, kLeftNoWrap, 0},
-    {IDC_STATIC, S, "mm", 137, 78, 12, 8, kLeft, 0},
-    {IDC_ROLLING_FRICTION, E, "", 109, 102, 25, 12, kEdit, kRightReading},
-    {IDC_ROLLING_FRICTION_CAPTION, S, "Rollreibung:", 18, 104, 89, 8, kLeftNoWrap, 0},
-    {IDC_STATIC, S, "N", 137, 105, 8, 8, kLeft, 0},
-    {IDC_PINION_DIAMETER, E, "", 109, 115, 25, 12, kEdit, kRightReading},
-    {IDC_PINION_DIAMETER_CAPTION, S, "Durchmesser Stirnrad:", 18, 117, 89, 8, kLeftNoWrap, 0},
-    {IDC_STATIC, S, "mm", 137, 117, 14, 8, kLeft, 0},
-    {IDC_DESIGNATED_TIME, E, "", 109, 128, 25, 12, kEdit, kRightReading},
-    {IDC_DESIGNATED_TIME_CAPTION, S, "Gewünschte Schliesszeit:", 18, 130, 89, 8, kLeftNoWrap, 0},
-    {IDC_STATIC, S, "s", 137, 130, 8, 8, kLeft, 0},
-    {IDC_HORIZONTAL, B, "Horizontaltür", 18, 16, 69, 10, kRadio, 0},
-    {IDC_VERTICAL, B, "Vertikaltür", 18, 26, 69, 10, kRadio, 0},
-    {IDC_CANNOT_MOVE, S, "Die Türe mit diesen Einstellungen kann nicht bewegt werden.", 211, 61,
-     223, 39, kLeftNoWrap, WS_EX_TRANSPARENT},
+    {IDC_STATIC, B, "T ma&x", 106, 196, 88, 28, kGroupBox, 0},
     {IDC_MAX_TORQUE, E, "", 113, 206, 21, 12, kEdit, kRightReading},
     {IDC_STATIC, S, "Nm", 141, 208, 12, 8, kLeft, 0},
+    {IDC_CANNOT_MOVE, S, "Die Türe mit diesen Einstellungen kann nicht bewegt werden.", 211, 61,
+     223, 39, kLeftNoWrap, WS_EX_TRANSPARENT},
     {IDC_SPEED_AXIS_CAPTION, S, "v [mm/s]", 215, 5, 27, 10, kRight, 0},
     {IDC_TIME_AXIS_CAPTION, S, "t [s]", 447, 167, 14, 10, kLeft, 0},
     {IDC_SPEED_LABEL_EN953, S, "2000", 207, 30, 23, 8, kRight | SS_CENTERIMAGE, 0},
@@ -65,51 +91,39 @@ constexpr DialogItemTemplate kItems[] = {
     {IDC_LEGEND_DESIGNATED, S, "Geschwindigkeit bei vorgegebener Zeit:", 112, 243, 128, 8, kRight,
      0},
     {IDC_STATIC, S, WEGBILD_MAKER_NOTICE, 115, 266, 78, 8, kLeft, 0},
-    {IDC_PKS1, B, "PKS 1", 113, 161, 40, 10, kRadio, 0},
-    {IDC_PKS2, B, "PKS 2", 113, 172, 44, 10, kRadio, 0},
-    {IDC_PKS3, B, "PKS 3", 113, 183, 44, 10, kRadio, 0},
     {IDC_SAFETY_EDGE, S, "Eventuell aktive Schaltleiste erforderlich", 359, 7, 112, 24, kLeftNoWrap,
      WS_EX_TRANSPARENT},
-    {IDC_RGE1, B, "RGe-1", 14, 207, 38, 10, kRadio, 0},
     {IDC_NUMBER_MAXIMUM, S, "1", 309, 32, 8, 8, kLeft, 0},
     {IDC_NUMBER_EN953, S, "2", 350, 34, 8, 8, kLeft, 0},
     {IDC_NUMBER_DESIGNATED, S, "3", 377, 34, 8, 8, kLeft, 0},
-    {IDC_SPEED_LIST, L, nullptr, 245, 226, 24, 28, kList, kRightReading},
-    {IDC_BRAKE_LIST, L, nullptr, 377, 226, 24, 28, kList, kRightReading},
-    {IDC_BRAKE_UP_LIST, L, nullptr, 421, 226, 24, 28, kList, kRightReading},
-    {IDC_BRAKE_CAPTION, S, "Bremsweg\nbeidseitig", 371, 207, 43, 19, kCentre, 0},
     {IDC_SPEED_CAPTION, S, "Max. Ge-\nschwindigkeit", 239, 207, 43, 19, kCentre, 0},
-    {IDC_BRAKE_UP_CAPTION, S, "Bremsweg\nabwärts", 415, 207, 43, 19, kCentre, 0},
-    {IDC_ENERGY_LIST, L, nullptr, 333, 226, 24, 28, kList, kRightReading},
-    {IDC_ENERGY_CAPTION, S, "Kinetische\nEnergie", 327, 207, 43, 19, kCentre, 0},
-    {IDC_TIME_LIST, L, nullptr, 289, 226, 31, 28, kList, kRightReading},
-    {IDC_TIME_CAPTION, S, "\nFahrzeit", 283, 207, 43, 19, kCentre, 0},
-    {IDC_SINGLE_LEAF, B, "1 Türflügel", 97, 16, 83, 10, kRadio, 0},
-    {IDC_OPPOSING_LEAVES, B, "2 gegenläufige Türflügel", 97, 26, 92, 10, kRadio, 0},
-    {IDC_TELESCOPIC, B, "Teleskoptür", 97, 36, 84, 10, kRadio, 0},
-    {IDC_SECOND_LEAF_MASS, E, "", 154, 63, 25, 12, kEdit, kRightReading},
-    {IDC_SECOND_LEAF_UNIT, S, "kg", 182, 65, 9, 8, kLeft, 0},
-    {IDC_STATIC_FRICTION, E, "", 109, 89, 25, 12, kEdit, kRightReading},
-    {IDC_STATIC_FRICTION_CAPTION, S, "Haftreibung:", 18, 91, 89, 8, kLeftNoWrap, 0},
-    {IDC_STATIC, S, "N", 138, 92, 8, 8, kLeft, 0},
-    {IDC_FIRST_LEAF_CAPTION, S, "links", 109, 53, 31, 8, kCentre, 0},
-    {IDC_SECOND_LEAF_CAPTION, S, "rechts", 153, 53, 31, 8, kCentre, 0},
-    {IDC_STATIC, B, "Typ PKS", 106, 151, 88, 44, kGroupBox, 0},
-    {IDC_STATIC, B, "Typ VLM", 7, 151, 92, 45, kGroupBox, 0},
-    {IDC_VLM1, B, "VLM-1", 14, 161, 63, 10, kRadio, 0},
-    {IDC_VLM2, B, "VLM-2", 14, 172, 62, 8, kRadio, 0},
-    {IDC_STATIC, B, "T max", 106, 196, 88, 28, kGroupBox, 0},
+    {IDC_SPEED_LIST, L, nullptr, 245, 226, 24, 28, kList, kRightReading},
     {IDC_SPEED_UNITS, S, "mm/s\nmm/s\nmm/s", 269, 227, 18, 27, kRight, 0},
+    {IDC_TIME_CAPTION, S, "\nFahrzeit", 283, 207, 43, 19, kCentre, 0},
+    {IDC_TIME_LIST, L, nullptr, 289, 226, 31, 28, kList, kRightReading},
     {IDC_TIME_UNITS, S, "s  \ns  \ns  ", 321, 227, 8, 27, kRight, 0},
+    {IDC_ENERGY_CAPTION, S, "Kinetische\nEnergie", 327, 207, 43, 19, kCentre, 0},
+    {IDC_ENERGY_LIST, L, nullptr, 333, 226, 24, 28, kList, kRightReading},
     {IDC_ENERGY_UNITS, S, "J  \nJ  \nJ  ", 358, 227, 8, 28, kRight, 0},
-    {IDC_BRAKE_UNITS, S, "mm\nmm\nmm", 401, 227, 11, 26, kRight, 0},
+    {IDC_BRAKE_CAPTION, S, "Bremsweg\nbeidseitig", 371, 207, 43, 19, kCentre, 0},
+    {IDC_BRAKE_LIST, L, nullptr, 377, 226, 24, 28, kList, kRightReading},
+    // One unit clear of the list's border, ending where it did plus one.
+    {IDC_BRAKE_UNITS, S, "mm\nmm\nmm", 402, 227, 11, 26, kRight, 0},
+    {IDC_BRAKE_UP_CAPTION, S, "Bremsweg\nabwärts", 415, 207, 43, 19, kCentre, 0},
+    {IDC_BRAKE_UP_LIST, L, nullptr, 421, 226, 24, 28, kList, kRightReading},
     {IDC_BRAKE_UP_UNITS, S, "mm\nmm\nmm", 446, 227, 11, 31, kCentre, 0},
+    {IDOK, B, "OK", 421, 261, 50, 14, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
 };
 static_assert(std::size(kItems) == 78);
 
+constexpr MenuItemTemplate kHelpItems[] = {
+    {ID_HELP_ABOUT, "&Info über Wegbild…\tF1"},
+};
+
 constexpr MenuItemTemplate kMenuItems[] = {
-    {ID_LANGUAGE_GERMAN, "Deutsch"},
-    {ID_LANGUAGE_ENGLISH, "English"},
+    {ID_LANGUAGE_GERMAN, "&Deutsch"},
+    {ID_LANGUAGE_ENGLISH, "&English"},
+    {0, "&Hilfe", kHelpItems},
 };
 } // namespace
 

@@ -202,8 +202,8 @@ std::string MassText(const DoorForm& form, const UiTexts& texts, const ValueText
     const bool telescopic = form.telescopicCheck > 0;
     const char* first = telescopic ? texts.telescopicFirstLeaf : texts.sideFirstLeaf;
     const char* second = telescopic ? texts.telescopicSecondLeaf : texts.sideSecondLeaf;
-    return std::string(first) + " " + shown("mass", form.leafMassText) + ", " + second + " " +
-           shown("mass2", form.secondLeafMassText);
+    return WithoutMnemonic(first) + " " + shown("mass", form.leafMassText) + ", " +
+           WithoutMnemonic(second) + " " + shown("mass2", form.secondLeafMassText);
 }
 
 // The door data as the window's fields hold them, under the window's captions, and the two
@@ -235,17 +235,19 @@ std::string FormatDoorData(const DoorRequest& request, const DoorForm& form,
     out += '\n';
 
     TextTable table;
-    table.AddRow({texts.leafMassCaption, MassText(form, texts, shown)});
-    table.AddRow({texts.travelCaption, shown("travel", form.travelText)});
-    table.AddRow(
-        {texts.rollingFrictionCaption, shown("rolling-friction", form.rollingFrictionText)});
-    table.AddRow({texts.staticFrictionCaption, shown("static-friction", form.staticFrictionText)});
-    table.AddRow({texts.pinionDiameterCaption, pinionShown || pinionSwept
-                                                   ? shown("pinion", form.pinionDiameterText)
-                                                   : words.eachModelsOwn});
+    table.AddRow({WithoutMnemonic(texts.leafMassCaption), MassText(form, texts, shown)});
+    table.AddRow({WithoutMnemonic(texts.travelCaption), shown("travel", form.travelText)});
+    table.AddRow({WithoutMnemonic(texts.rollingFrictionCaption),
+                  shown("rolling-friction", form.rollingFrictionText)});
+    table.AddRow({WithoutMnemonic(texts.staticFrictionCaption),
+                  shown("static-friction", form.staticFrictionText)});
+    table.AddRow({WithoutMnemonic(texts.pinionDiameterCaption),
+                  pinionShown || pinionSwept ? shown("pinion", form.pinionDiameterText)
+                                             : words.eachModelsOwn});
     table.AddRow({"T max:", torqueShown || torqueSwept ? shown("torque", form.maxTorqueText)
                                                        : words.eachModelsOwn});
-    table.AddRow({texts.designatedTimeCaption, shown("time", form.designatedTimeText)});
+    table.AddRow(
+        {WithoutMnemonic(texts.designatedTimeCaption), shown("time", form.designatedTimeText)});
     table.AddRow({words.energyLimitCaption, shown("energy-limit", EnergyLimitText(request))});
     table.AddRow({words.forceLimitCaption, shown("force-limit", ForceLimitText(request))});
     out += table.Format("  ", 3);

@@ -4,8 +4,8 @@ namespace
 {
 constexpr UiTexts kGerman{
     "Wegbild - KALVOR Schutztürantriebe",
-    "Türdaten",
-    "Typ RG",
+    "&Türdaten",
+    "Typ &RG",
     "Horizontaltür",
     "Vertikaltür",
     "PKS 1",
@@ -14,12 +14,12 @@ constexpr UiTexts kGerman{
     "1 Türflügel",
     "2 gegenläufige Türflügel",
     "Teleskoptür",
-    "Durchmesser Stirnrad:",
-    "Reibung:",
-    "Haftreibung:",
-    "Verfahrweg:",
-    "Gewünschte Schliesszeit:",
-    "Bewegte Masse:",
+    "Durchmesser &Stirnrad:",
+    "Re&ibung:",
+    "H&aftreibung:",
+    "Ver&fahrweg:",
+    "&Gewünschte Schliesszeit:",
+    "&Bewegte Masse:",
     "Eine Türe mit diesen Einstellungen\nkann nicht bewegt werden!",
     "Nach EN953   (2)",
     "Maximales Wegbild   (1)",
@@ -34,16 +34,18 @@ constexpr UiTexts kGerman{
     "Vorgegebene Zeit   (3)",
     "Vorgegebene Zeit ist zu kurz!",
     "direkt",
-    "untersetzt",
+    "&untersetzt",
     "rechts",
-    "links",
+    "&links",
+    "&Hilfe",
+    "&Info über Wegbild…\tF1",
     "von",
 };
 
 constexpr UiTexts kEnglish{
     "Motion Profile - KALVOR Door Acutators",
-    "Door data",
-    "Typ RG",
+    "D&oor data",
+    "Typ &RG",
     "Horizontal door",
     "Vertical door",
     "TRK 1",
@@ -52,12 +54,12 @@ constexpr UiTexts kEnglish{
     "1 wing door",
     "2 wing door opposite dir.",
     "Telescopic door",
-    "Diameter wheel:",
-    "Friction:",
-    "Static friction:",
-    "Travers path:",
-    "Designated closing time:",
-    "Moved mass:",
+    "Diameter &wheel:",
+    "&Friction:",
+    "&Static friction:",
+    "&Travers path:",
+    "Designated &closing time:",
+    "&Moved mass:",
     "A door with this settings can not\nbe moved!",
     "According EN953   (2)",
     "Maximum Driving Profile   (1)",
@@ -72,9 +74,11 @@ constexpr UiTexts kEnglish{
     "Designated time   (3)",
     "Designated time is too short!",
     "direct",
-    "indirect",
+    "&indirect",
     "right",
-    "left",
+    "&left",
+    "&Help",
+    "&About Wegbild…\tF1",
     "of",
 };
 } // namespace
@@ -82,4 +86,16 @@ constexpr UiTexts kEnglish{
 const UiTexts& TextsFor(UiLanguage language)
 {
     return language == UiLanguage::German ? kGerman : kEnglish;
+}
+
+std::string WithoutMnemonic(const char* text)
+{
+    std::string shown;
+    for (const char* p = text != nullptr ? text : ""; *p != '\0'; ++p)
+    {
+        if (*p == '&' && p[1] != '\0')
+            ++p;
+        shown += *p;
+    }
+    return shown;
 }

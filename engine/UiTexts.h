@@ -1,9 +1,13 @@
 #pragma once
 // The language-dependent texts of the calculator window, shared with the command-line tool so
 // that both speak the window's words. "\n" is a line break inside a text; runs of spaces
-// belong to the texts.
+// belong to the texts. "&x" marks the mnemonic of a caption, group or menu (unique within a
+// language, the menu bar included); "&&" is a plain '&'. A tab in a menu item starts the
+// shortcut shown beside it.
 
 #include "UiLanguage.h"
+
+#include <string>
 
 struct UiTexts
 {
@@ -42,9 +46,15 @@ struct UiTexts
     const char* telescopicSecondLeaf;   // 1073 with a telescopic door
     const char* sideFirstLeaf;          // 1072 otherwise
     const char* sideSecondLeaf;         // 1073 otherwise
+    // The menu bar's help drop-down and its About item.
+    const char* helpMenu;
+    const char* aboutCommand;
     // Read by screen readers only.
     const char* positionOf; // "3 of 6": a radio button's place among the buttons of its box
 };
 
 // The German texts for German, the English texts for every other value.
 const UiTexts& TextsFor(UiLanguage language);
+
+// The text as shown, without its mnemonic mark ("&x" gives "x", "&&" gives "&").
+std::string WithoutMnemonic(const char* text);

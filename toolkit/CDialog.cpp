@@ -48,6 +48,15 @@ BOOL CDialog::OnInitDialog()
     return TRUE;
 }
 
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
+{
+    if (pWndCtrl == nullptr || pWndCtrl->m_hWnd == nullptr)
+        return;
+    // The dialog manager keeps the control as the one to get the focus when the dialog is
+    // activated, which a plain SetFocus before the dialog shows would not be.
+    SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), TRUE);
+}
+
 void CDialog::OnOK()
 {
     if (!UpdateData(TRUE))

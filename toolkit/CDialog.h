@@ -14,6 +14,14 @@
 // processing sends WM_CLOSE, whose default processing sends WM_COMMAND IDCANCEL.
 // The dialog's own table binds IDOK to OnOK and IDCANCEL to OnCancel.
 //
+// Keyboard, as the platform's dialog manager gives it: Tab and Shift+Tab move through the tab
+// stops in template order (an edit reached so gets its text selected); the arrow keys move
+// within a radio group, and a plain radio button reached by an arrow notifies BN_CLICKED as a
+// click does, while one reached by Tab or a mnemonic does not; Space clicks the focused button;
+// Alt+letter follows the '&' marks (DialogTemplate.h); F10 and a lone Alt highlight the menu
+// bar; F1 sends WM_HELP to the dialog; the numeric keypad's decimal key types the user's
+// decimal separator in an edit.
+//
 // Activation: WM_ACTIVATE is sent whenever the dialog becomes active or inactive (also when a
 // nested dialog opens over it and closes again).
 #pragma once
@@ -46,6 +54,10 @@ public:
     // the controls and writes the members into them) and returns TRUE. TRUE gives the focus to
     // the first control of the tab order.
     virtual BOOL OnInitDialog();
+    // Gives the control the focus as the keyboard does: an edit's whole text is selected. From
+    // OnInitDialog, which then returns FALSE, it chooses the first focus. Nothing for nullptr
+    // or a control without a window.
+    void GotoDlgCtrl(CWnd* pWndCtrl);
     // UpdateData(TRUE), then EndDialog(IDOK) if it succeeded.
     virtual void OnOK();
     // EndDialog(IDCANCEL).

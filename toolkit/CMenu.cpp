@@ -3,13 +3,75 @@
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
 {
     if ((nFlags & MF_SEPARATOR) != 0)
-        m_items.push_back(Item{MF_SEPARATOR, 0, {}});
+    {
+        m_items.push_back(Item{MF_SEPARATOR, 0, {}, nullptr});
+    }
+    else if ((nFlags & MF_POPUP) != 0)
+    {
+        auto* pPopup = reinterpret_cast<CMenu*>(nIDNewItem);
+        if (pPopup == nullptr || pPopup == this || pPopup->m_pOwner != nullptr)
+            return FALSE;
+        pPopup->m_pOwner = this;
+        m_items.push_back(Item{MF_POPUP | (nFlags & (MF_GRAYED | MF_DISABLED)), 0,
+                               lpszNewItem != nullptr ? lpszNewItem : "",
+                               std::shared_ptr<CMenu>(pPopup)});
+    }
     else
+    {
         m_items.push_back(Item{nFlags & (MF_GRAYED | MF_DISABLED | MF_CHECKED),
                                static_cast<UINT>(nIDNewItem),
-                               lpszNewItem != nullptr ? lpszNewItem : ""});
+                               lpszNewItem != nullptr ? lpszNewItem : "", nullptr});
+    }
     NotifyChanged();
     return TRUE;
+}
+
+void CMenu::LoadItems(std::span<const MenuItemTemplate> items)
+{
+    for (const MenuItemTemplate& item : items)
+    {
+        if (!item.popup.empty())
+        {
+            auto pPopup = std::make_unique<CMenu>();
+            pPopup->LoadItems(item.popup);
+            if (AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(pPopup.get()), item.text))
+                (void)pPopup.release();
+            continue;
+        }
+        AppendMenu(item.text != nullptr ? MF_STRING : MF_SEPARATOR, item.id, item.text);
+    }
+}
+
+CMenu::Item* CMenu::FindItem(UINT nItem, UINT nFlags)
+{
+    if ((nFlags & MF_BYPOSITION) != 0)
+        return nItem < m_items.size() ? &m_items[nItem] : nullptr;
+    for (Item& item : m_items)
+    {
+        if ((item.nFlags & (MF_SEPARATOR | MF_POPUP)) == 0 && item.nID == nItem)
+            return &item;
+        if (item.pPopup)
+            if (Item* inner = item.pPopup->FindItem(nItem, nFlags))
+                return inner;
+    }
+    return nullptr;
+}
+
+BOOL CMenu::SetMenuItemText(UINT nItem, UINT nFlags, LPCTSTR lpszNewItem)
+{
+    Item* item = FindItem(nItem, nFlags);
+    if (item == nullptr || (item->nFlags & MF_SEPARATOR) != 0)
+        return FALSE;
+    item->strText = lpszNewItem != nullptr ? lpszNewItem : "";
+    NotifyChanged();
+    return TRUE;
+}
+
+CMenu* CMenu::GetSubMenu(int nPos) const
+{
+    if (nPos < 0 || nPos >= GetMenuItemCount())
+        return nullptr;
+    return m_items[static_cast<std::size_t>(nPos)].pPopup.get();
 }
 
 int CMenu::GetMenuItemCount() const
@@ -21,7 +83,8 @@ UINT CMenu::GetMenuItemID(int nPos) const
 {
     if (nPos < 0 || nPos >= GetMenuItemCount())
         return static_cast<UINT>(-1);
-    return m_items[static_cast<std::size_t>(nPos)].nID;
+    const Item& item = m_items[static_cast<std::size_t>(nPos)];
+    return item.pPopup ? static_cast<UINT>(-1) : item.nID;
 }
 
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
@@ -34,34 +97,31 @@ int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
         rString = m_items[nIDItem].strText;
         return static_cast<int>(rString.size());
     }
-    for (const Item& item : m_items)
+    if (const Item* item = const_cast<CMenu*>(this)->FindItem(nIDItem, nFlags))
     {
-        if ((item.nFlags & MF_SEPARATOR) == 0 && item.nID == nIDItem)
-        {
-            rString = item.strText;
-            return static_cast<int>(rString.size());
-        }
+        rString = item->strText;
+        return static_cast<int>(rString.size());
     }
     return 0;
 }
 
 UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
 {
-    for (Item& item : m_items)
-    {
-        if ((item.nFlags & MF_SEPARATOR) != 0 || item.nID != nIDEnableItem)
-            continue;
-        const UINT previous = item.nFlags & (MF_GRAYED | MF_DISABLED);
-        item.nFlags =
-            (item.nFlags & ~(MF_GRAYED | MF_DISABLED)) | (nEnable & (MF_GRAYED | MF_DISABLED));
-        NotifyChanged();
-        return previous;
-    }
-    return static_cast<UINT>(-1);
+    Item* item = FindItem(nIDEnableItem, nEnable & MF_BYPOSITION);
+    if (item == nullptr || (item->nFlags & MF_SEPARATOR) != 0)
+        return static_cast<UINT>(-1);
+    const UINT previous = item->nFlags & (MF_GRAYED | MF_DISABLED);
+    item->nFlags =
+        (item->nFlags & ~(MF_GRAYED | MF_DISABLED)) | (nEnable & (MF_GRAYED | MF_DISABLED));
+    NotifyChanged();
+    return previous;
 }
 
 void CMenu::RemoveAll()
 {
+    for (Item& item : m_items)
+        if (item.pPopup)
+            item.pPopup->m_pOwner = nullptr;
     m_items.clear();
     NotifyChanged();
 }
@@ -75,4 +135,7 @@ void CMenu::NotifyChanged()
 {
     if (m_pfnChanged != nullptr)
         m_pfnChanged(this, m_pChangedContext);
+    // A window shows its drop-downs with its menu bar.
+    if (m_pOwner != nullptr)
+        m_pOwner->NotifyChanged();
 }

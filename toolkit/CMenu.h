@@ -5,11 +5,16 @@
 // entries "&Restore" (SC_RESTORE), "&Move" (SC_MOVE), "Mi&nimize" (SC_MINIMIZE), a separator and
 // "&Close" (SC_CLOSE); Alt+Space opens it as a popup at the window's top-left corner, and
 // choosing an item sends WM_SYSCOMMAND with the item's ID to the window. Choosing an item of the
-// menu bar sends WM_COMMAND with the item's ID.
+// menu bar or of one of its drop-down menus sends WM_COMMAND with the item's ID. In an item's
+// text "&x" marks its mnemonic (Alt+x on the bar, x in an open drop-down; "&&" is a plain
+// '&'), and a tab starts the shortcut shown beside it.
 #pragma once
 
+#include "DialogTemplate.h"
 #include "WinMessages.h"
 
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,11 +26,21 @@ public:
     CMenu& operator=(const CMenu&) = delete;
     virtual ~CMenu() = default;
 
-    // Appends an item: MF_SEPARATOR (ID and text ignored) or MF_STRING with ID and text
-    // (nullptr = empty); MF_GRAYED / MF_DISABLED show it disabled. Returns TRUE.
+    // Appends an item: MF_SEPARATOR (ID and text ignored), MF_STRING with ID and text
+    // (nullptr = empty), or MF_POPUP with the handle of a menu made with new CMenu as the ID,
+    // which this menu then owns (FALSE, and nothing appended, for a null handle, this menu
+    // itself or a menu owned already); MF_GRAYED / MF_DISABLED show it disabled. TRUE otherwise.
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
+    // Appends the template's items, drop-down menus with their items.
+    void LoadItems(std::span<const MenuItemTemplate> items);
+    // Replaces the text of an item found by position (MF_BYPOSITION) or command (MF_BYCOMMAND),
+    // a drop-down item's too; its ID, drop-down and state stay. FALSE when there is no such item.
+    BOOL SetMenuItemText(UINT nItem, UINT nFlags, LPCTSTR lpszNewItem);
+    // The drop-down menu of the item at that position; nullptr for a command, a separator or a
+    // position out of range.
+    CMenu* GetSubMenu(int nPos) const;
     int GetMenuItemCount() const;
-    // The item's ID; 0 for a separator, (UINT)-1 for a position out of range.
+    // The item's ID; 0 for a separator, (UINT)-1 for a drop-down or a position out of range.
     UINT GetMenuItemID(int nPos) const;
     // The item's text by position (MF_BYPOSITION) or by ID (MF_BYCOMMAND); returns its length,
     // 0 and an empty text when there is no such item.
@@ -43,6 +58,7 @@ public:
         UINT nFlags;
         UINT nID;
         CString strText;
+        std::shared_ptr<CMenu> pPopup; // the drop-down (MF_POPUP), owned by this menu
     };
     const std::vector<Item>& Items() const { return m_items; }
 
@@ -52,5 +68,7 @@ public:
 
 private:
     std::vector<Item> m_items;
+    CMenu* m_pOwner = nullptr; // the menu whose drop-down this is
     void NotifyChanged();
+    Item* FindItem(UINT nItem, UINT nFlags);
 };

@@ -22,7 +22,11 @@
 // WS_MAXIMIZEBOX, a close box and a system menu with WS_SYSMENU.
 //
 // Controls are created in table order, which is also the tab order (over the controls with
-// WS_TABSTOP) and the drawing order (later ones on top; group boxes always at the bottom).
+// WS_TABSTOP that are shown and enabled) and the drawing order (later ones on top; group boxes
+// always at the bottom). WS_GROUP starts a group, which runs to the next control with
+// WS_GROUP: the arrow keys move within a group of radio buttons, and once a mark changes its
+// tab stop is its checked button (its first while none is checked). A static's or group
+// box's "&x" gives Alt+x, which moves the focus to the next tab stop after it.
 // Each control is a child (WS_CHILD is implied) and is shown only when WS_VISIBLE is in its
 // style; WS_DISABLED creates it disabled. The dialog font (DS_SETFONT with fontFace and
 // pointSize; else "MS Sans Serif" 8 pt) is given to every control. Kinds and their styles:
@@ -74,11 +78,14 @@ struct DialogTemplate
 
 struct MenuItemTemplate
 {
-    UINT id;      // command ID sent with WM_COMMAND; ignored for separators
-    LPCTSTR text; // nullptr = separator
+    UINT id;      // command ID sent with WM_COMMAND; ignored for separators and drop-downs
+    LPCTSTR text; // nullptr = separator; "&x" marks the item's mnemonic, "\tF1" its shortcut
+    // The items of the drop-down menu that this item opens; empty for a command item.
+    std::span<const MenuItemTemplate> popup = {};
 };
 
-// A menu bar of top-level command items (no drop-down menus).
+// A menu bar of command items and drop-down menus (one level: a drop-down holds commands and
+// separators).
 struct MenuTemplate
 {
     std::span<const MenuItemTemplate> items;

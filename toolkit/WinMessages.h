@@ -19,6 +19,9 @@
 //   WM_CANCELMODE    sent to a window when a modal dialog starts over it.
 //   WM_SYSCOMMAND    wParam = command (SC_xxx or an appended system menu item's ID).
 //   WM_QUERYDRAGICON returns an HICON as LRESULT; default 0.
+//   WM_NEXTDLGCTL    to a dialog: wParam = HWND of a control, lParam = TRUE; gives it the focus
+//                    as the keyboard does (an edit's text selected), also before the dialog shows.
+//   WM_HELP          sent to the dialog when the user presses F1 in it; no parameters.
 //   WM_SETICON       wParam = ICON_BIG / ICON_SMALL, lParam = HICON; returns the previous one.
 //   WM_COMMAND       LOWORD(wParam) = control or command ID, HIWORD(wParam) = notification code
 //                    (0 for menu commands and BN_CLICKED), lParam = HWND of the control or 0.
@@ -57,9 +60,11 @@ inline constexpr UINT WM_SHOWWINDOW = 0x0018;
 inline constexpr UINT WM_CANCELMODE = 0x001F;
 inline constexpr UINT WM_SETCURSOR = 0x0020;
 inline constexpr UINT WM_ICONERASEBKGND = 0x0027;
+inline constexpr UINT WM_NEXTDLGCTL = 0x0028;
 inline constexpr UINT WM_SETFONT = 0x0030;
 inline constexpr UINT WM_GETFONT = 0x0031;
 inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
+inline constexpr UINT WM_HELP = 0x0053;
 inline constexpr UINT WM_SETICON = 0x0080;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
@@ -205,6 +210,7 @@ inline constexpr UINT MF_BYCOMMAND = 0x0000;
 inline constexpr UINT MF_GRAYED = 0x0001;
 inline constexpr UINT MF_DISABLED = 0x0002;
 inline constexpr UINT MF_CHECKED = 0x0008;
+inline constexpr UINT MF_POPUP = 0x0010;
 inline constexpr UINT MF_BYPOSITION = 0x0400;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 

@@ -1,5 +1,7 @@
 #include "AccessibleTexts.h"
 
+#include "UiTexts.h"
+
 #include <cctype>
 
 namespace
@@ -27,23 +29,9 @@ bool IsLetter(char c)
 }
 } // namespace
 
-std::string WithoutMnemonic(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        else if (text[i] == '&')
-            continue;
-        out += text[i];
-    }
-    return out;
-}
-
 std::string CaptionAsRead(const std::string& caption)
 {
-    const std::string text = Trimmed(WithoutMnemonic(caption));
+    const std::string text = Trimmed(WithoutMnemonic(caption.c_str()));
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i)
     {

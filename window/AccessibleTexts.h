@@ -5,8 +5,6 @@
 
 #include <string>
 
-// The text without its mnemonic marks: "&&" stands for "&", a lone "&" marks the next letter.
-std::string WithoutMnemonic(const std::string& text);
 // A caption as a reader reads it: without mnemonic marks, its lines joined by a space, a word
 // broken at a line's end by a hyphen joined again ("Max. Ge-\nschwindigkeit" reads "Max.
 // Geschwindigkeit", "Nord-\nSüd" reads "Nord-Süd"), runs of spaces as one, no space at

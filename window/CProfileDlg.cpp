@@ -131,6 +131,8 @@ const MessageMap* CProfileDlg::GetMessageMap() const
         msg::Changed<IDC_STATIC_FRICTION, &CProfileDlg::OnNumberFieldChanged>(),
         msg::Command<ID_LANGUAGE_GERMAN, &CProfileDlg::OnLanguageGerman>(),
         msg::Command<ID_LANGUAGE_ENGLISH, &CProfileDlg::OnLanguageEnglish>(),
+        msg::Command<ID_HELP_ABOUT, &CProfileDlg::OnHelpAbout>(),
+        msg::Raw<WM_HELP, &CProfileDlg::OnHelp>(),
         msg::Timer<&CProfileDlg::OnTimer>(),
         msg::Activate<&CProfileDlg::OnActivate>(),
         msg::ShowWindow<&CProfileDlg::OnShowWindow>(),
@@ -302,7 +304,9 @@ BOOL CProfileDlg::OnInitDialog()
         OnLanguageGerman();
     else
         OnLanguageEnglish();
-    return TRUE;
+    // The first digit typed lands in the first field, and a Space does not quit.
+    GotoDlgCtrl(&m_editLeafMass);
+    return FALSE;
 }
 
 CButton* CProfileDlg::ModelButton(int nID)
@@ -648,6 +652,11 @@ void CProfileDlg::ApplyLanguage(UiLanguage language)
     m_staticSpeedCaption.SetWindowText(t.speedCaption);
     m_staticTimeCaption.SetWindowText(t.timeCaption);
     m_btnOk.SetWindowText(t.quitButton);
+    if (CMenu* pBar = GetMenu())
+    {
+        pBar->SetMenuItemText(kHelpMenuPosition, MF_BYPOSITION, t.helpMenu);
+        pBar->SetMenuItemText(ID_HELP_ABOUT, MF_BYCOMMAND, t.aboutCommand);
+    }
     m_language = language;
     UpdateAccessibleNames();
     Recalculate();
@@ -822,12 +831,23 @@ void CProfileDlg::OnCancelMode()
     CDialog::OnCancelMode();
 }
 
+void CProfileDlg::OnHelpAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
+}
+
+LRESULT CProfileDlg::OnHelp(WPARAM, LPARAM)
+{
+    OnHelpAbout();
+    return TRUE;
+}
+
 void CProfileDlg::OnSysCommand(UINT nID, LPARAM lParam)
 {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX)
     {
-        CAboutDlg about;
-        about.DoModal();
+        OnHelpAbout();
     }
     else
     {

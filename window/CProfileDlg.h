@@ -50,6 +50,9 @@ protected:
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnCancelMode();
     void OnSysCommand(UINT nID, LPARAM lParam);
+    // The help drop-down's About item and F1: the About box, as from the system menu.
+    void OnHelpAbout();
+    LRESULT OnHelp(WPARAM wParam, LPARAM lParam);
     HCURSOR OnQueryDragIcon();
 
 private:

@@ -12,6 +12,9 @@ inline constexpr unsigned IDR_MENU = 134;
 // Menu commands
 inline constexpr unsigned ID_LANGUAGE_ENGLISH = 32771;
 inline constexpr unsigned ID_LANGUAGE_GERMAN = 32772;
+inline constexpr unsigned ID_HELP_ABOUT = 32773; // the help drop-down's About item, also F1
+// The help drop-down's position on the menu bar.
+inline constexpr int kHelpMenuPosition = 2;
 
 // System command of the About entry
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;

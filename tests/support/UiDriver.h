@@ -5,9 +5,13 @@
 #pragma once
 
 #include "CDialog.h"
+#include "CEdit.h"
+#include "CListBox.h"
 #include "CRect.h"
+#include "CStatic.h"
 #include "Pixels.h"
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,8 +72,43 @@ EditSelection GetEditSelection(const CWnd& edit);
 // Whether the platform tells which end of a selection the caret is at.
 bool HasSelectionDirection();
 
-// The text the platform shows for the window: a top-level window's title, a control's text.
+// The text the platform shows for the window: a top-level window's title, a control's text;
+// for a button or a static (without SS_NOPREFIX) as drawn, without the mnemonic's '&'.
 std::string ShownText(const CWnd& wnd);
+// What ShownText gives for a window text of a button or a static: "&x" as "x", "&&" as "&".
+inline std::string WithoutMnemonicMark(const std::string& text)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+// The text's mnemonic in lower case (ASCII), '\0' when it has none.
+inline char MnemonicLetter(const std::string& text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+    {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+        ++i;
+    }
+    return '\0';
+}
+// Whether the platform draws the control's text with its mnemonic: buttons and statics
+// without SS_NOPREFIX, not edits, lists or top-level windows.
+inline bool DrawsMnemonic(const CWnd& wnd)
+{
+    if (wnd.GetParent() == nullptr || dynamic_cast<const CEdit*>(&wnd) != nullptr ||
+        dynamic_cast<const CListBox*>(&wnd) != nullptr)
+        return false;
+    return dynamic_cast<const CStatic*>(&wnd) == nullptr || (wnd.GetStyle() & SS_NOPREFIX) == 0;
+}
 // The window's rectangle in its parent's client area (on the screen for a top-level window).
 CRect RectInParent(const CWnd& wnd);
 // The name assistive technology reads for the window, as the platform's accessibility gives
@@ -117,14 +156,30 @@ void MovePointer(const CWnd& wnd, CPoint point);
 // where wine falls short of Windows, never for widening one.
 bool RunsUnderWine();
 
-// Keys beyond Key: the space bar and the numeric keypad's Enter.
+// Keys beyond Key: the space bar, the numeric keypad's Enter and decimal key (as a US layout
+// gives it: '.'), Shift+Tab, the arrows up and down, F1, F10 and a lone Alt (pressed and
+// released with nothing between).
 enum class OtherKey
 {
     Space,
     KeypadEnter,
+    KeypadDecimal,
+    ShiftTab,
+    Up,
+    Down,
+    F1,
+    F10,
+    Alt,
 };
 // Gives the window the focus and presses the key there.
 void PressOtherKey(const CWnd& wnd, OtherKey key);
+// Gives the window the focus and presses Alt with the letter (a-z, 0-9) there.
+void PressAltLetter(const CWnd& wnd, char letter);
+// Whether the top-level window's menu bar shows an item highlighted for the keyboard.
+bool MenuBarHighlighted(const CWnd& topLevel);
+// Leaves the menu bar's keyboard mode: Escape on Qt, as the user does; on Win32 the platform's
+// EndMenu, since under wine the menu loop that F10 starts stays after an Escape.
+void LeaveMenuBar(const CWnd& topLevel);
 // Asks the top-level window to close as the window system does for its close box or Alt+F4.
 void RequestClose(const CWnd& topLevel);
 // The screen's area for windows (without task bars), in screen coordinates.

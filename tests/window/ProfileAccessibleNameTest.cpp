@@ -30,24 +30,16 @@ constexpr FieldCaption kFields[] = {
 
 // Under wine the platform never gets the window's names (its IAccPropServices::SetHwndPropStr
 // is not implemented), and its oleacc names a field after the nearest static control before it
-// in the dialog's order: a unit, a caption of the result lists, or nothing. There the check is
-// narrowed to that label: 0 with a text for the unit labels of no ID of their own.
+// in the dialog's order. Each caption stands just before its field, so that gives the same
+// names, but for T max, whose title is a group box's: there the unit before it names it.
 struct WineLabel
 {
     int field;
-    int label;
     const char* text;
 };
 
 constexpr WineLabel kWineLabels[] = {
-    {IDC_LEAF_MASS, 0, ""}, // only buttons before it
-    {IDC_SECOND_LEAF_MASS, IDC_TIME_CAPTION, nullptr},
-    {IDC_TRAVEL, 0, "kg"},
-    {IDC_STATIC_FRICTION, IDC_SECOND_LEAF_UNIT, nullptr},
-    {IDC_ROLLING_FRICTION, 0, "mm"},
-    {IDC_PINION_DIAMETER, 0, "N"},
-    {IDC_DESIGNATED_TIME, 0, "mm"},
-    {IDC_MAX_TORQUE, IDC_CANNOT_MOVE, nullptr},
+    {IDC_MAX_TORQUE, "s"},
 };
 
 struct UserCase
@@ -59,13 +51,12 @@ struct UserCase
 class ProfileAccessibleName : public ProfileWindow, public testing::WithParamInterface<UserCase>
 {
 protected:
-    std::string WineName(int field)
+    std::string WineName(int field, const std::string& caption)
     {
         for (const WineLabel& w : kWineLabels)
             if (w.field == field)
-                return w.text != nullptr ? w.text : Text(w.label);
-        ADD_FAILURE() << "no label under wine for " << field;
-        return {};
+                return w.text;
+        return caption;
     }
 
     // The caption as the user reads it: no mnemonic mark, no colon before a side.
@@ -97,7 +88,7 @@ protected:
             ASSERT_FALSE(caption.empty());
             if (RunsUnderWine())
             {
-                EXPECT_EQ(*name, WineName(f.field));
+                EXPECT_EQ(*name, WineName(f.field, caption));
                 continue;
             }
             EXPECT_EQ(*name, caption);

@@ -72,8 +72,8 @@ TEST_P(ProfileWindowStartUp, ShowsTheDefaultDoorCalculated)
         EXPECT_EQ(LabelText(IDC_LEGEND_DESIGNATED), "Designated time   (3)");
         EXPECT_EQ(LabelText(IDC_CANNOT_MOVE), "A door with this settings can not\nbe moved!");
     }
-    // The OK button has the focus.
-    EXPECT_EQ(CWnd::GetFocus(), &Item(IDOK));
+    // The first field has the focus (the keyboard tests check the rest).
+    EXPECT_EQ(CWnd::GetFocus(), &Item(IDC_LEAF_MASS));
 }
 
 TEST_F(ProfileWindow, LetterAfterTwelveInTheTravelIsTakenBack)

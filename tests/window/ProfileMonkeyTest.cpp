@@ -395,7 +395,7 @@ protected:
             bool triggered = false;
             for (QAction* action : bar != nullptr ? bar->actions() : QList<QAction*>())
             {
-                if (action->text() == name)
+                if (QString(action->text()).remove(u'&') == name)
                 {
                     action->trigger();
                     triggered = true;

@@ -137,7 +137,13 @@ protected:
         EXPECT_NE(p, nullptr) << "control " << id;
         return *p;
     }
+    // The text as the control shows it (a caption without its mnemonic's '&').
     std::string Text(int id)
+    {
+        return ShownText(Item(id));
+    }
+    // The window text itself, with the mnemonic's '&'.
+    std::string WindowText(int id)
     {
         CString text;
         Item(id).GetWindowText(text);

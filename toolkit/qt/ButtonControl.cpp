@@ -30,6 +30,18 @@ void ClearRadioGroup(WndCore* core)
             tk::Dispatch(*other, BM_SETCHECK, BST_UNCHECKED, 0);
     }
 }
+// The text as shown: "&x" gives "x", "&&" gives "&".
+QString WithoutMnemonic(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
 } // namespace
 
 void tk::RadioButtonWidget::nextCheckState()
@@ -60,14 +72,18 @@ void tk::GroupBoxWidget::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(frame.adjusted(1, 1, 0, 0));
 
+    // The title holds the caption without its mnemonic mark, so that Qt takes no shortcut of
+    // its own for it; the letter is underlined from the window's text.
     const QString caption = title();
     if (caption.isEmpty())
         return;
+    const WndCore* core = tk::CoreOfWidget(this);
+    const QString marked = core != nullptr ? QString::fromStdString(core->text) : caption;
     const QRect captionRect(6, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
     painter.fillRect(captionRect, palette().color(QPalette::Window));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(captionRect, Qt::AlignCenter, caption);
+    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic, marked);
 }
 
 std::optional<LRESULT> tk::ButtonProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
@@ -81,11 +97,13 @@ std::optional<LRESULT> tk::ButtonProc(WndCore* core, UINT message, WPARAM wParam
         if (button != nullptr)
             button->setText(QString::fromStdString(core->text));
         if (group != nullptr)
-            group->setTitle(QString::fromStdString(core->text));
+            group->setTitle(WithoutMnemonic(QString::fromStdString(core->text)));
         return TRUE;
     case BM_SETCHECK:
         if (button != nullptr && button->isCheckable())
             button->setChecked(wParam != 0);
+        if (qobject_cast<QRadioButton*>(button) != nullptr)
+            tk::KeepRadioGroupTabStop(core);
         return 0;
     case BM_GETCHECK:
         return button != nullptr && button->isCheckable() && button->isChecked() ? BST_CHECKED
@@ -107,7 +125,7 @@ QWidget* tk::CreateButtonWidget(WndCore* core, QWidget* client, Qt::FocusPolicy&
     if (type == BS_GROUPBOX)
     {
         auto* group = new tk::GroupBoxWidget(client);
-        group->setTitle(text);
+        group->setTitle(WithoutMnemonic(text));
         group->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         group->setAutoFillBackground(true);
         clickFocus = Qt::NoFocus;

@@ -61,6 +61,7 @@ WndCore* tk::CreateControl(WndCore* dialog, const DialogItemTemplate& item)
     else
         widget->setGeometry(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
     widget->setFocusPolicy((core->style & WS_TABSTOP) != 0 ? Qt::StrongFocus : clickFocus);
+    WatchKeys(widget);
     if (kind == WndKind::Edit)
         InitEditWidget(core);
     widget->setEnabled((core->style & WS_DISABLED) == 0);

@@ -15,8 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,6 +26,80 @@
 
 namespace
 {
+// The menu bar's style: the application's, with the bar's keyboard mode on a lone Alt, as on
+// the platforms whose dialogs this toolkit is shaped after.
+class MenuBarStyle final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Gives the focus back from the menu bar that F10 entered, once it has no item highlighted.
+class BarKeys final : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* bar = qobject_cast<QMenuBar*>(watched);
+        if (bar == nullptr)
+            return false;
+        if (event->type() == QEvent::FocusOut)
+        {
+            bar->removeEventFilter(this);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        QTimer::singleShot(0, bar,
+                           [this, bar]
+                           {
+                               if (bar->activeAction() != nullptr || !bar->hasFocus())
+                                   return;
+                               bar->removeEventFilter(this);
+                               if (m_back != nullptr)
+                                   m_back->setFocus(Qt::MenuBarFocusReason);
+                           });
+        return false;
+    }
+    QPointer<QWidget> m_back;
+};
+
+// Adds the menu's items to a bar or a drop-down (both QWidget with actions).
+template <class Menu> void AddMenuItems(Menu* target, const CMenu& menu, WndCore* core)
+{
+    for (const CMenu::Item& item : menu.Items())
+    {
+        if ((item.nFlags & MF_SEPARATOR) != 0)
+        {
+            target->addSeparator();
+            continue;
+        }
+        const bool bEnabled = (item.nFlags & (MF_GRAYED | MF_DISABLED)) == 0;
+        if (item.pPopup)
+        {
+            QMenu* popup = target->addMenu(QString::fromStdString(item.strText));
+            popup->setEnabled(bEnabled);
+            AddMenuItems(popup, *item.pPopup, core);
+            continue;
+        }
+        QAction* action = target->addAction(QString::fromStdString(item.strText));
+        action->setEnabled(bEnabled);
+        const UINT nID = item.nID;
+        QObject::connect(action, &QAction::triggered, target,
+                         [core, nID]
+                         {
+                             if (tk::IsLiveWindow(core))
+                                 tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+                         });
+    }
+}
+
 void RebuildMenuBar(CMenu* pMenu, void* pContext)
 {
     auto* core = static_cast<WndCore*>(pContext);
@@ -31,24 +107,11 @@ void RebuildMenuBar(CMenu* pMenu, void* pContext)
     if (dialog == nullptr || !dialog->menuBar)
         return;
     QMenuBar* bar = dialog->menuBar;
+    // The drop-downs are the bar's children; clear() leaves them.
+    for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
     bar->clear();
-    for (const CMenu::Item& item : pMenu->Items())
-    {
-        if ((item.nFlags & MF_SEPARATOR) != 0)
-        {
-            bar->addSeparator();
-            continue;
-        }
-        QAction* action = bar->addAction(QString::fromStdString(item.strText));
-        action->setEnabled((item.nFlags & (MF_GRAYED | MF_DISABLED)) == 0);
-        const UINT nID = item.nID;
-        QObject::connect(action, &QAction::triggered, bar,
-                         [core, nID]
-                         {
-                             if (tk::IsLiveWindow(core))
-                                 tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
-                         });
-    }
+    AddMenuItems(bar, *pMenu, core);
 }
 
 void PlaceDialog(WndCore* core, const DialogTemplate& t)
@@ -106,6 +169,31 @@ void tk::ResetSystemMenu(WndCore* dialog)
     menu->AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
     menu->AppendMenu(MF_SEPARATOR);
     menu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+}
+
+void tk::EnterMenuBarKeyboardMode(QMenuBar* bar)
+{
+    if (bar == nullptr || !bar->isVisible())
+        return;
+    QAction* first = nullptr;
+    for (QAction* action : bar->actions())
+    {
+        if (!action->isSeparator() && action->isEnabled() && action->isVisible())
+        {
+            first = action;
+            break;
+        }
+    }
+    if (first == nullptr)
+        return;
+    // The bar keeps the keyboard until an item is chosen or Escape leaves it; then the focus
+    // goes back where it was, as a lone Alt's keyboard mode does.
+    static BarKeys* keys = new BarKeys;
+    keys->m_back = QApplication::focusWidget();
+    bar->removeEventFilter(keys);
+    bar->installEventFilter(keys);
+    bar->setFocus(Qt::MenuBarFocusReason);
+    bar->setActiveAction(first);
 }
 
 void tk::ShowSystemMenu(WndCore* dialog)
@@ -189,10 +277,10 @@ HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, b
     {
         dialog.menuBar = new QMenuBar(frame);
         layout->setMenuBar(dialog.menuBar);
+        dialog.menuBar->setStyle(new MenuBarStyle);
+        dialog.menuBar->style()->setParent(dialog.menuBar);
         dialog.pMenuBar = std::make_unique<CMenu>();
-        for (const MenuItemTemplate& item : menu->items)
-            dialog.pMenuBar->AppendMenu(item.text != nullptr ? MF_STRING : MF_SEPARATOR, item.id,
-                                        item.text);
+        dialog.pMenuBar->LoadItems(menu->items);
         dialog.pMenuBar->m_pfnChanged = &RebuildMenuBar;
         dialog.pMenuBar->m_pChangedContext = core;
         RebuildMenuBar(dialog.pMenuBar.get(), core);
@@ -200,6 +288,7 @@ HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, b
     auto* client = new tk::ClientWidget(frame);
     core->widget = client;
     SetWidgetCore(client, core);
+    WatchKeys(client);
     layout->addWidget(client);
     const QSize clientSize(DialogUnitsToPixelsX(t->cx), DialogUnitsToPixelsY(t->cy));
     if ((t->style & WS_THICKFRAME) != 0)
@@ -230,19 +319,17 @@ HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, b
         QObject::connect(shortcut, &QShortcut::activated, frame, [core] { ShowSystemMenu(core); });
     }
 
-    QWidget* previousTab = nullptr;
-    WndCore* firstTab = nullptr;
+    // Qt's own focus chain follows the template too; Tab itself goes through
+    // focusNextPrevChild, which reads the tab stops as they are at the time.
+    QWidget* previous = nullptr;
     for (const DialogItemTemplate& item : t->items)
     {
         WndCore* child = CreateControl(core, item);
-        if ((child->style & WS_TABSTOP) == 0)
-            continue;
-        if (firstTab == nullptr)
-            firstTab = child;
-        if (previousTab != nullptr)
-            QWidget::setTabOrder(previousTab, child->widget);
-        previousTab = child->widget;
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, child->widget);
+        previous = child->widget;
     }
+    WndCore* firstTab = NextTabStop(core, nullptr, true);
     for (WndCore* child : core->children)
     {
         if (child->kind == WndKind::Button && (child->style & BS_TYPEMASK) == BS_GROUPBOX)
@@ -255,17 +342,7 @@ HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, b
     if (!IsLiveWindow(core))
         return nullptr;
     if (focusDefault != 0)
-    {
-        for (WndCore* child : core->children)
-        {
-            if ((child->style & WS_TABSTOP) != 0 && child->widget && child->widget->isEnabled() &&
-                (child->style & WS_VISIBLE) != 0)
-            {
-                child->widget->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        }
-    }
+        FocusFromKeyboard(NextTabStop(core, nullptr, true), Qt::TabFocusReason);
     PlaceDialog(core, *t);
     if (!bModal && (t->style & WS_VISIBLE) != 0 && !dialog.bEnded)
     {
@@ -469,7 +546,7 @@ void tk::DialogFrameWidget::changeEvent(QEvent* event)
         tk::Invalidate(core, true);
 }
 
-std::optional<LRESULT> tk::DialogProc(WndCore* core, UINT message, WPARAM wParam, LPARAM)
+std::optional<LRESULT> tk::DialogProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
@@ -488,6 +565,12 @@ std::optional<LRESULT> tk::DialogProc(WndCore* core, UINT message, WPARAM wParam
         return 0;
     case WM_INITDIALOG:
         return TRUE;
+    case WM_NEXTDLGCTL:
+        if (lParam != 0)
+            if (WndCore* control = reinterpret_cast<WndCore*>(wParam);
+                IsLiveWindow(control) && control->parent == core)
+                FocusFromKeyboard(control, Qt::TabFocusReason);
+        return 0;
     case WM_CTLCOLORSTATIC:
     {
         HDC hdc = reinterpret_cast<HDC>(wParam);

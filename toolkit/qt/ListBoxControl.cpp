@@ -1,7 +1,9 @@
 // List boxes on Qt: the list widget, its rows, its default processing and its creation.
 #include "Widgets.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 #include <cstring>
@@ -56,6 +58,22 @@ void tk::ListBoxWidget::focusInEvent(QFocusEvent* event)
         selectionModel()->setCurrentIndex(model()->index(m_nFocusRow, 0),
                                           QItemSelectionModel::NoUpdate);
     QListWidget::focusInEvent(event);
+    // As the platform's focus cues: shown once the keyboard brought the focus, not for a click.
+    const Qt::FocusReason reason = event->reason();
+    m_bKeyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                       reason == Qt::ShortcutFocusReason;
+    viewport()->update();
+}
+
+void tk::ListBoxWidget::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    if (!hasFocus() || !m_bKeyboardFocus)
+        return;
+    // Its rows cannot be chosen, so the focus shows as a dotted frame inside the border.
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
 }
 
 void tk::ListBoxWidget::focusOutEvent(QFocusEvent* event)
@@ -63,6 +81,8 @@ void tk::ListBoxWidget::focusOutEvent(QFocusEvent* event)
     QListWidget::focusOutEvent(event);
     m_nFocusRow = currentRow();
     selectionModel()->clearCurrentIndex();
+    m_bKeyboardFocus = false;
+    viewport()->update();
 }
 
 std::optional<LRESULT> tk::ListBoxProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)

@@ -275,6 +275,29 @@ WndCore* DialogOf(WndCore* core);
 void ShowSystemMenu(WndCore* dialog);
 void ResetSystemMenu(WndCore* dialog);
 
+// The dialog's keyboard (Keyboard.cpp), as a dialog manager gives it.
+// The next (or previous) control after `from` in template order, wrapping, that is a tab stop,
+// shown and enabled; nullptr when there is none. From nullptr the search starts at the ends.
+WndCore* NextTabStop(WndCore* dialog, WndCore* from, bool bForward);
+// The controls of the radio group of `radio`: from the last control with WS_GROUP up to the
+// next one with WS_GROUP.
+std::vector<WndCore*> GroupOf(WndCore* radio);
+// After a mark changed: the group's tab stop is its checked radio button, or its first one
+// while none is checked, so Tab reaches every group.
+void KeepRadioGroupTabStop(WndCore* radio);
+// Alt+letter: the next control (after the focus, wrapping) whose text marks that letter with
+// '&'. A static or group box passes the focus to the next tab stop after it, a button is
+// clicked. False when no shown, enabled control has the letter.
+bool PressMnemonic(WndCore* dialog, QChar letter);
+// Gives the control the focus as the keyboard does (an edit's text selected).
+void FocusFromKeyboard(WndCore* control, Qt::FocusReason reason);
+// Watches a control's keys: Alt+letter, F10 (the menu bar), F1 (WM_HELP to the dialog), and
+// in an edit the keypad's decimal key, which types the user's decimal separator.
+void WatchKeys(QWidget* widget);
+// The menu bar in the keyboard mode that a lone Alt gives (DialogWindow.cpp): its first item
+// highlighted, the arrows move, Enter chooses, Escape leaves.
+void EnterMenuBarKeyboardMode(QMenuBar* bar);
+
 // Pointer tracking (statics).
 BOOL TrackMouse(WndCore* core, DWORD dwFlags, DWORD dwHoverTime);
 void OnPointerMove(WndCore* core);

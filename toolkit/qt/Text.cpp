@@ -9,16 +9,23 @@
 
 namespace
 {
-QString StripPrefix(const QString& text)
+// The text without its prefix characters; `mnemonic` is the position in the result of the
+// first character that a single '&' marks ("&&" stands for '&'), -1 for none.
+QString StripPrefix(const QString& text, qsizetype& mnemonic)
 {
     QString out;
     out.reserve(text.size());
+    mnemonic = -1;
     for (qsizetype i = 0; i < text.size(); ++i)
     {
         if (text[i] == u'&')
         {
             if (i + 1 < text.size())
+            {
+                if (text[i + 1] != u'&' && mnemonic < 0)
+                    mnemonic = out.size();
                 out += text[++i];
+            }
             continue;
         }
         out += text[i];
@@ -88,24 +95,44 @@ int DrawText(HDC hdc, LPCTSTR lpchText, int cchText, LPRECT lprc, UINT format)
     const QFont font = tk::ContextFont(hdc);
     const QFontMetrics fm(font);
     QString text = tk::FromUtf8(lpchText, cchText);
+    qsizetype mnemonic = -1;
     if ((format & DT_NOPREFIX) == 0)
-        text = StripPrefix(text);
+        text = StripPrefix(text, mnemonic);
 
+    // The marked character is underlined where it stands: its line and its place in it (a
+    // line that wrapping breaks up keeps no underline).
     QStringList lines;
+    qsizetype markLine = -1;
+    qsizetype markColumn = -1;
     if ((format & DT_SINGLELINE) != 0)
     {
+        if (mnemonic >= 0 && !text.left(mnemonic).contains(u'\r') &&
+            !text.left(mnemonic).contains(u'\n'))
+        {
+            markLine = 0;
+            markColumn = mnemonic;
+        }
         text.remove(u'\r').remove(u'\n');
         lines << text;
     }
     else
     {
+        if (mnemonic >= 0)
+            mnemonic -= text.left(mnemonic).count(QStringLiteral("\r\n"));
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        qsizetype start = 0;
         for (const QString& line : text.split(u'\n'))
         {
-            if ((format & DT_WORDBREAK) != 0)
-                lines << WrapLine(line, lprc->right - lprc->left, fm);
-            else
-                lines << line;
+            const QStringList wrapped = (format & DT_WORDBREAK) != 0
+                                            ? WrapLine(line, lprc->right - lprc->left, fm)
+                                            : QStringList{line};
+            if (mnemonic >= start && mnemonic < start + line.size() && wrapped.size() == 1)
+            {
+                markLine = lines.size();
+                markColumn = mnemonic - start;
+            }
+            lines << wrapped;
+            start += line.size() + 1;
         }
     }
 
@@ -129,32 +156,41 @@ int DrawText(HDC hdc, LPCTSTR lpchText, int cchText, LPRECT lprc, UINT format)
         y = lprc->bottom - lineHeight;
     const int firstLineTop = y;
 
-    tk::WithPainter(dc,
-                    [&](QPainter& painter)
-                    {
-                        if ((format & DT_NOCLIP) == 0)
-                            painter.setClipRect(QRect(lprc->left, lprc->top,
-                                                      lprc->right - lprc->left,
-                                                      lprc->bottom - lprc->top),
-                                                Qt::IntersectClip);
-                        painter.setFont(font);
-                        painter.setPen(tk::ToQColor(dc->textColor));
-                        int lineTop = firstLineTop;
-                        for (const QString& line : lines)
-                        {
-                            const int width = fm.horizontalAdvance(line);
-                            int x = lprc->left;
-                            if ((format & DT_RIGHT) != 0)
-                                x = lprc->right - width;
-                            else if ((format & DT_CENTER) != 0)
-                                x = (lprc->left + lprc->right - width) / 2;
-                            if (dc->bkMode == OPAQUE)
-                                painter.fillRect(QRect(x, lineTop, width, lineHeight),
-                                                 tk::ToQColor(dc->bkColor));
-                            painter.drawText(QPoint(x, lineTop + fm.ascent()), line);
-                            lineTop += lineHeight;
-                        }
-                    });
+    tk::WithPainter(
+        dc,
+        [&](QPainter& painter)
+        {
+            if ((format & DT_NOCLIP) == 0)
+                painter.setClipRect(QRect(lprc->left, lprc->top, lprc->right - lprc->left,
+                                          lprc->bottom - lprc->top),
+                                    Qt::IntersectClip);
+            painter.setFont(font);
+            painter.setPen(tk::ToQColor(dc->textColor));
+            int lineTop = firstLineTop;
+            qsizetype index = 0;
+            for (const QString& line : lines)
+            {
+                const int width = fm.horizontalAdvance(line);
+                int x = lprc->left;
+                if ((format & DT_RIGHT) != 0)
+                    x = lprc->right - width;
+                else if ((format & DT_CENTER) != 0)
+                    x = (lprc->left + lprc->right - width) / 2;
+                if (dc->bkMode == OPAQUE)
+                    painter.fillRect(QRect(x, lineTop, width, lineHeight),
+                                     tk::ToQColor(dc->bkColor));
+                painter.drawText(QPoint(x, lineTop + fm.ascent()), line);
+                if (index++ == markLine && markColumn < line.size())
+                {
+                    const int left = x + fm.horizontalAdvance(line.left(markColumn));
+                    const int right = left + fm.horizontalAdvance(line.mid(markColumn, 1));
+                    const int under = lineTop + fm.ascent() + fm.underlinePos();
+                    painter.fillRect(QRect(left, under, right - left, std::max(1, fm.lineWidth())),
+                                     tk::ToQColor(dc->textColor));
+                }
+                lineTop += lineHeight;
+            }
+        });
     if (bSingle && (format & (DT_VCENTER | DT_BOTTOM)) != 0)
         return firstLineTop - lprc->top + lineHeight;
     return totalHeight;

@@ -46,6 +46,8 @@ public:
 
 protected:
     void nextCheckState() override;
+    // The arrow keys move the focus within the group and click the button they reach.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class CheckBoxWidget final : public QCheckBox
@@ -148,9 +150,11 @@ protected:
     // so that no row is reported focused once the focus has gone; it is back when it returns.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int m_nFocusRow = -1;
+    bool m_bKeyboardFocus = false; // the focus came by Tab or a mnemonic: its frame shows
 };
 
 // A dialog's client area: the parent of its controls, where the dialog paints.
@@ -174,6 +178,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab go through the tab stops in template order.
+    bool focusNextPrevChild(bool bNext) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -139,8 +139,15 @@ std::vector<w32::MenuItem> tk::MenuItemsOf(const CMenu& menu, std::size_t first)
     std::vector<w32::MenuItem> items;
     const auto& all = menu.Items();
     for (std::size_t i = first; i < all.size(); ++i)
-        items.push_back({all[i].nFlags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED | MF_CHECKED),
-                         all[i].nID, w32::Wide(all[i].strText.c_str())});
+    {
+        items.push_back(
+            {all[i].nFlags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP),
+             all[i].nID,
+             w32::Wide(all[i].strText.c_str()),
+             {}});
+        if (all[i].pPopup)
+            items.back().popup = MenuItemsOf(*all[i].pPopup, 0);
+    }
     return items;
 }
 
@@ -213,9 +220,7 @@ w32::Lp w32::InitDialog(void* record, Native hDlg, Native hFocus)
     if (const MenuTemplate* menu = t.menuId != 0 ? FindMenuResource(t.menuId) : nullptr)
     {
         core->pMenuBar = std::make_unique<CMenu>();
-        for (const MenuItemTemplate& item : menu->items)
-            core->pMenuBar->AppendMenu(item.text != nullptr ? MF_STRING : MF_SEPARATOR, item.id,
-                                       item.text);
+        core->pMenuBar->LoadItems(menu->items);
         core->pMenuBar->m_pfnChanged = &SyncMenuBar;
         core->pMenuBar->m_pChangedContext = core;
         // The menu bar lies outside the client area, which keeps its size.

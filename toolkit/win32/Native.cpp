@@ -55,7 +55,14 @@ INT_PTR CALLBACK DialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPara
 HMENU BuildMenu(HMENU menu, const std::vector<w32::MenuItem>& items)
 {
     for (const w32::MenuItem& item : items)
-        AppendMenuW(menu, item.nFlags, item.nID, item.text.c_str());
+    {
+        if ((item.nFlags & MF_POPUP) != 0)
+            AppendMenuW(menu, item.nFlags,
+                        reinterpret_cast<UINT_PTR>(BuildMenu(CreatePopupMenu(), item.popup)),
+                        item.text.c_str());
+        else
+            AppendMenuW(menu, item.nFlags, item.nID, item.text.c_str());
+    }
     return menu;
 }
 } // namespace
@@ -250,6 +257,14 @@ bool w32::TrackMouseEvent(Native hWnd, std::uint32_t dwFlags, std::uint32_t dwHo
 short w32::GetKeyState(int nVirtKey)
 {
     return ::GetKeyState(nVirtKey);
+}
+
+wchar_t w32::UserDecimalSeparator()
+{
+    wchar_t symbol[8] = {};
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8) <= 0 || symbol[0] == 0)
+        return L'.';
+    return symbol[0];
 }
 w32::Native w32::LoadArrowCursor()
 {

@@ -73,6 +73,8 @@ std::uintptr_t SetTimer(Native hWnd, std::uintptr_t nID, unsigned nElapse);
 bool KillTimer(Native hWnd, std::uintptr_t nID);
 bool TrackMouseEvent(Native hWnd, std::uint32_t dwFlags, std::uint32_t dwHoverTime);
 short GetKeyState(int nVirtKey);
+// The first character of the decimal symbol of the user's regional settings ('.' when unreadable).
+wchar_t UserDecimalSeparator();
 Native LoadArrowCursor();
 Native SetCursor(Native hCursor);
 std::intptr_t ShellOpen(Native hWnd, const std::wstring& target);
@@ -108,12 +110,14 @@ void ClearAnnotations(Native hWnd, long nItems);
 void NotifyNameChange(Native hWnd, long child);
 void NotifyAlert(Native hWnd);
 
-// Menus: a menu bar of command items, the system menu beyond its standard entries.
+// Menus: a menu bar of command items and drop-downs, the system menu beyond its standard
+// entries.
 struct MenuItem
 {
-    unsigned nFlags; // the platform's MF_ flags
+    unsigned nFlags; // the platform's MF_ flags; MF_POPUP for a drop-down
     unsigned nID;
     std::wstring text;
+    std::vector<MenuItem> popup; // the drop-down's items
 };
 void SetMenuBar(Native hWnd, const std::vector<MenuItem>& items);
 void SetSystemMenuExtras(Native hWnd, const std::vector<MenuItem>& items);

@@ -21,7 +21,10 @@ struct WndCore
     tk::WndKind kind = tk::WndKind::Static;
     w32::Native hwnd = nullptr; // nullptr until a modal dialog runs, and once destroyed
     WndCore* parent = nullptr;  // a control's dialog
-    WndCore* owner = nullptr;   // the dialog a dialog was opened over
+    // A dialog's control that had the focus last (also the one WM_NEXTDLGCTL chose before the
+    // dialog showed), which the focus goes back to when the dialog gets it.
+    WndCore* pLastFocus = nullptr;
+    WndCore* owner = nullptr; // the dialog a dialog was opened over
     std::vector<WndCore*> children;
     int id = 0;
     CWnd* pWnd = nullptr;

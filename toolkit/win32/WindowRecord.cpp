@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
+#include <utility>
 
 namespace
 {
@@ -194,6 +195,91 @@ w32::Lp DeliverUserEdit(WndCore* core, w32::Native hWnd, unsigned message, w32::
     return result;
 }
 
+// A radio button that the keyboard gives the focus: the platform's button notifies a click then,
+// so that an arrow key moves the mark; for any other way there (Tab, a mnemonic, the program)
+// the click is dropped, so that reaching a group chooses nothing.
+WndCore* g_pRadioTakingFocus = nullptr;
+bool g_bFocusClickSeen = false;
+
+bool IsRadio(w32::Native hWnd)
+{
+    const std::uint32_t type = w32::GetStyle(hWnd, false) & BS_TYPEMASK;
+    return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+}
+
+bool ArrowKeyDown()
+{
+    for (int vk = 0x25; vk <= 0x28; ++vk) // VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN
+        if (w32::GetKeyState(vk) < 0)
+            return true;
+    return false;
+}
+
+// After a mark changed: the group's tab stop is its checked radio button, or its first one
+// while none is checked, so that Tab reaches every group. The group runs from the last control
+// with WS_GROUP to the next one with WS_GROUP.
+void KeepRadioGroupTabStop(WndCore* radio)
+{
+    WndCore* dialog = radio->parent;
+    if (dialog == nullptr)
+        return;
+    const auto& siblings = dialog->children;
+    auto it = std::find(siblings.begin(), siblings.end(), radio);
+    if (it == siblings.end())
+        return;
+    auto first = it;
+    while (first != siblings.begin() && (w32::GetStyle((*first)->hwnd, false) & WS_GROUP) == 0)
+        --first;
+    std::vector<WndCore*> radios;
+    for (auto other = first; other != siblings.end(); ++other)
+    {
+        if (other != first && (w32::GetStyle((*other)->hwnd, false) & WS_GROUP) != 0)
+            break;
+        if ((*other)->kind == tk::WndKind::Button && IsRadio((*other)->hwnd))
+            radios.push_back(*other);
+    }
+    if (radios.empty())
+        return;
+    WndCore* stop = radios.front();
+    for (WndCore* member : radios)
+    {
+        if (w32::CallOriginal(member->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED)
+        {
+            stop = member;
+            break;
+        }
+    }
+    for (WndCore* member : radios)
+    {
+        const std::uint32_t style = w32::GetStyle(member->hwnd, false);
+        const std::uint32_t wanted = member == stop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
+        if (wanted != style)
+            w32::SetStyle(member->hwnd, false, wanted);
+    }
+}
+
+// A dialog that gets the focus or is activated: the platform's dialog manager gives the focus
+// to the control it saved when the dialog lost it, or else to the first tab stop; the control
+// that had it last, or that the program chose before the dialog showed, gets it back instead.
+template <class F> LRESULT DeliverDialogFocus(WndCore* dialog, F deliver)
+{
+    WndCore* remembered = dialog->pLastFocus;
+    const LRESULT result = deliver();
+    if (!tk::IsLiveWindow(dialog) || !tk::IsLiveWindow(remembered) ||
+        remembered->parent != dialog || remembered->hwnd == nullptr)
+        return result;
+    const std::uint32_t style = w32::GetStyle(remembered->hwnd, false);
+    if ((style & WS_DISABLED) == 0 && w32::IsWindowVisible(remembered->hwnd) &&
+        w32::GetFocus() != remembered->hwnd)
+        w32::SetFocus(remembered->hwnd);
+    return result;
+}
+
+// The keypad's decimal key types the user's decimal separator in an edit, whatever the
+// keyboard layout gives for it: the edit whose next character is that key's.
+WndCore* g_pKeypadDecimalEdit = nullptr;
+constexpr unsigned kVkDecimal = 0x6E;
+
 // Notes a text the program writes to an edit while the user's input to it is handled: the
 // input is taken back when the text is the one the input found.
 void NoteProgramText(WndCore* core, const char* text)
@@ -302,8 +388,22 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
         ++g_nAllPaints;
         return tk::Dispatch(core, message, 0, 0);
     case WM_COMMAND:
-        return tk::Dispatch(core, message, wParam,
-                            reinterpret_cast<LPARAM>(tk::RecordOfNative(N(lParam))));
+    {
+        WndCore* from = tk::RecordOfNative(N(lParam));
+        if (from != nullptr && from == g_pRadioTakingFocus && HIWORD(wParam) == BN_CLICKED)
+        {
+            g_bFocusClickSeen = true;
+            if (!ArrowKeyDown())
+                return 0;
+        }
+        return tk::Dispatch(core, message, wParam, reinterpret_cast<LPARAM>(from));
+    }
+    case WM_HELP:
+        // The platform hands F1 from the focused control up to its dialog; the dialog's
+        // handler gets it without the platform's help record.
+        if (core->kind != tk::WndKind::Dialog)
+            return CallOriginal(hWnd, message, wParam, lParam);
+        return tk::Dispatch(core, message, 0, 0);
     case WM_CTLCOLORSTATIC:
     {
         DcCore* dc = tk::BorrowDc(N(wParam), tk::DpiOf(core));
@@ -321,10 +421,49 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
         return result;
     }
     case WM_ACTIVATE:
+        if (core->kind == tk::WndKind::Dialog && LOWORD(wParam) != WA_INACTIVE)
+            return DeliverDialogFocus(
+                core,
+                [&]
+                {
+                    return tk::Dispatch(core, message, wParam,
+                                        reinterpret_cast<LPARAM>(tk::RecordOfNative(N(lParam))));
+                });
         return tk::Dispatch(core, message, wParam,
                             reinterpret_cast<LPARAM>(tk::RecordOfNative(N(lParam))));
-    case WM_SETCURSOR:
     case WM_SETFOCUS:
+        if (core->parent != nullptr)
+            core->parent->pLastFocus = core;
+        if (core->kind == tk::WndKind::Dialog)
+            return DeliverDialogFocus(
+                core,
+                [&]
+                {
+                    return tk::Dispatch(core, message,
+                                        reinterpret_cast<WPARAM>(tk::RecordOfNative(N(wParam))),
+                                        lParam);
+                });
+        if (core->kind == tk::WndKind::Button && IsRadio(hWnd))
+        {
+            WndCore* outer = std::exchange(g_pRadioTakingFocus, core);
+            const bool bOuterSeen = std::exchange(g_bFocusClickSeen, false);
+            const LRESULT result = tk::Dispatch(
+                core, message, reinterpret_cast<WPARAM>(tk::RecordOfNative(N(wParam))), lParam);
+            const bool bSeen = g_bFocusClickSeen;
+            g_pRadioTakingFocus = outer;
+            g_bFocusClickSeen = bOuterSeen;
+            // Where the platform's button does not notify the click itself (wine), the arrow's
+            // click is given as Windows gives it.
+            if (!bSeen && ArrowKeyDown() && tk::IsLiveWindow(core) && core->parent != nullptr &&
+                w32::CallOriginal(hWnd, BM_GETCHECK, 0, 0) != BST_CHECKED)
+                tk::Dispatch(core->parent, WM_COMMAND,
+                             MAKEWPARAM(static_cast<UINT>(core->id), BN_CLICKED),
+                             reinterpret_cast<LPARAM>(core));
+            return result;
+        }
+        return tk::Dispatch(core, message, reinterpret_cast<WPARAM>(tk::RecordOfNative(N(wParam))),
+                            lParam);
+    case WM_SETCURSOR:
     case WM_KILLFOCUS:
         return tk::Dispatch(core, message, reinterpret_cast<WPARAM>(tk::RecordOfNative(N(wParam))),
                             lParam);
@@ -368,6 +507,14 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
     case WM_MOUSELEAVE:
         return tk::Dispatch(core, message, wParam, lParam);
     default:
+        if (core->kind == tk::WndKind::Edit && message == kWmKeyDown)
+            g_pKeypadDecimalEdit = wParam == kVkDecimal ? core : nullptr;
+        if (core->kind == tk::WndKind::Edit && message == kWmChar && g_pKeypadDecimalEdit == core)
+        {
+            g_pKeypadDecimalEdit = nullptr;
+            if (wParam == L'.' || wParam == L',')
+                wParam = static_cast<Wp>(w32::UserDecimalSeparator());
+        }
         if (core->kind == tk::WndKind::Edit && IsUserEditMessage(message))
             return DeliverUserEdit(core, hWnd, message, wParam, lParam);
         return CallOriginal(hWnd, message, wParam, lParam);
@@ -426,6 +573,21 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_GETTEXT:
         return CopyText(NativeText(h), wParam, lParam);
+    case WM_HELP:
+        return TRUE; // nothing further: the platform's help record is not the toolkit's
+    case WM_NEXTDLGCTL:
+        return w32::CallOriginal(
+            h, message,
+            lParam != 0 ? reinterpret_cast<w32::Wp>(NativeOf(reinterpret_cast<HWND>(wParam)))
+                        : wParam,
+            lParam);
+    case BM_SETCHECK:
+    {
+        const LRESULT result = w32::CallOriginal(h, message, wParam, lParam);
+        if (core->kind == WndKind::Button && IsRadio(h))
+            KeepRadioGroupTabStop(core);
+        return result;
+    }
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(NativeText(h).size());
     case WM_COMMAND:

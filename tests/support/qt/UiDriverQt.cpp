@@ -217,6 +217,12 @@ std::string ShownText(const CWnd& wnd)
         return top->windowTitle().toStdString();
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         return line->text().toStdString();
+    if (DrawsMnemonic(wnd))
+    {
+        CString text;
+        wnd.GetWindowText(text);
+        return WithoutMnemonicMark(text);
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         return button->text().toStdString();
     if (auto* label = qobject_cast<QLabel*>(widget))
@@ -323,8 +329,56 @@ void PressOtherKey(const CWnd& wnd, OtherKey key)
     case OtherKey::KeypadEnter:
         QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
         break;
+    case OtherKey::KeypadDecimal:
+        QTest::keyClick(widget, '.', Qt::KeypadModifier);
+        break;
+    case OtherKey::ShiftTab:
+        QTest::keyClick(widget, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    case OtherKey::Up:
+        QTest::keyClick(widget, Qt::Key_Up);
+        break;
+    case OtherKey::Down:
+        QTest::keyClick(widget, Qt::Key_Down);
+        break;
+    case OtherKey::F1:
+        QTest::keyClick(widget, Qt::Key_F1);
+        break;
+    case OtherKey::F10:
+        QTest::keyClick(widget, Qt::Key_F10);
+        break;
+    case OtherKey::Alt:
+        // As the window system gives it: the press carries its own modifier, the release none.
+        QTest::keyPress(widget, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(widget, Qt::Key_Alt, Qt::NoModifier);
+        break;
     }
     ProcessEvents();
+}
+
+void PressAltLetter(const CWnd& wnd, char letter)
+{
+    QWidget* widget = Focused(wnd);
+    if (widget == nullptr)
+        return;
+    QTest::keyClick(widget, letter, Qt::AltModifier);
+    ProcessEvents();
+}
+
+void LeaveMenuBar(const CWnd& topLevel)
+{
+    QWidget* top = GetQtTopLevel(&topLevel);
+    auto* bar = top != nullptr ? top->findChild<QMenuBar*>() : nullptr;
+    if (bar != nullptr)
+        QTest::keyClick(bar, Qt::Key_Escape);
+    ProcessEvents();
+}
+
+bool MenuBarHighlighted(const CWnd& topLevel)
+{
+    QWidget* top = GetQtTopLevel(&topLevel);
+    auto* bar = top != nullptr ? top->findChild<QMenuBar*>() : nullptr;
+    return bar != nullptr && bar->activeAction() != nullptr;
 }
 
 void RequestClose(const CWnd& topLevel)
@@ -385,6 +439,32 @@ bool ChooseMenuItem(const CWnd& wnd, UINT nID)
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
         ProcessEvents();
         return true;
+    }
+    // An item of a drop-down: its title on the bar opens it, a click on the item chooses.
+    for (std::size_t i = 0; i < items.size() && i < static_cast<std::size_t>(actions.size()); ++i)
+    {
+        const CMenu* pPopup = items[i].pPopup.get();
+        QMenu* popup = actions[static_cast<qsizetype>(i)]->menu();
+        if (pPopup == nullptr || popup == nullptr)
+            continue;
+        const std::vector<CMenu::Item>& inner = pPopup->Items();
+        const QList<QAction*> innerActions = popup->actions();
+        for (std::size_t j = 0;
+             j < inner.size() && j < static_cast<std::size_t>(innerActions.size()); ++j)
+        {
+            if ((inner[j].nFlags & MF_SEPARATOR) != 0 || inner[j].nID != nID)
+                continue;
+            QAction* action = innerActions[static_cast<qsizetype>(j)];
+            if (!action->isEnabled() || !popup->isEnabled())
+                return false;
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(actions[static_cast<qsizetype>(i)]).center());
+            if (!WaitFor([&] { return popup->isVisible(); }, 2000))
+                return false;
+            QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
+            ProcessEvents();
+            return true;
+        }
     }
     return false;
 }

@@ -566,6 +566,46 @@ void native::PressVirtualKeyAs(int vk, bool extended, bool alt)
     Send(inputs);
 }
 
+void native::PressChord(int vk, bool extended, bool shift, bool alt)
+{
+    const DWORD flags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
+    const auto key = static_cast<WORD>(vk);
+    const auto scan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
+    std::vector<INPUT> inputs;
+    if (shift)
+        inputs.push_back(KeyInput(VK_SHIFT, 0x2A, 0));
+    if (alt)
+        inputs.push_back(KeyInput(VK_MENU, 0x38, 0));
+    inputs.push_back(KeyInput(key, scan, flags));
+    inputs.push_back(KeyInput(key, scan, flags | KEYEVENTF_KEYUP));
+    if (alt)
+        inputs.push_back(KeyInput(VK_MENU, 0x38, KEYEVENTF_KEYUP));
+    if (shift)
+        inputs.push_back(KeyInput(VK_SHIFT, 0x2A, KEYEVENTF_KEYUP));
+    Send(inputs);
+}
+
+void native::PressLoneAlt()
+{
+    std::vector<INPUT> inputs{KeyInput(VK_MENU, 0x38, 0), KeyInput(VK_MENU, 0x38, KEYEVENTF_KEYUP)};
+    Send(inputs);
+}
+
+void native::EndMenuMode()
+{
+    EndMenu();
+}
+
+bool native::InMenuMode(void* hWnd)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    const DWORD thread = GetWindowThreadProcessId(H(hWnd), nullptr);
+    if (!GetGUIThreadInfo(thread, &info))
+        return false;
+    return (info.flags & GUI_INMENUMODE) != 0;
+}
+
 void native::WorkArea(int& left, int& top, int& right, int& bottom)
 {
     RECT rc{};

@@ -93,6 +93,14 @@ bool IsWine();
 // A press of the virtual key as the keyboard gives it: with the extended-key flag when
 // extended (the keypad's Enter), with Alt held when alt.
 void PressVirtualKeyAs(int vk, bool extended, bool alt);
+// The key with Shift and/or Alt held.
+void PressChord(int vk, bool extended, bool shift, bool alt);
+// Alt pressed and released alone.
+void PressLoneAlt();
+// Ends the thread's menu mode (EndMenu).
+void EndMenuMode();
+// Whether the window's thread is in menu mode for its menu bar (F10 or a lone Alt).
+bool InMenuMode(void* hWnd);
 // The work area of the primary screen, in logical pixels.
 void WorkArea(int& left, int& top, int& right, int& bottom);
 // A left click at the centre of the menu bar item at that position, through the input queue;

@@ -204,7 +204,10 @@ bool HasSelectionDirection()
 std::string ShownText(const CWnd& wnd)
 {
     void* h = Native(wnd);
-    return h != nullptr ? native::Text(h) : std::string();
+    if (h == nullptr)
+        return {};
+    const std::string text = native::Text(h);
+    return DrawsMnemonic(wnd) ? WithoutMnemonicMark(text) : text;
 }
 
 CRect RectInParent(const CWnd& wnd)
@@ -279,7 +282,46 @@ void PressOtherKey(const CWnd& wnd, OtherKey key)
     case OtherKey::KeypadEnter:
         native::PressVirtualKeyAs(kVkReturn, true, false);
         break;
+    case OtherKey::KeypadDecimal:
+        native::PressVirtualKeyAs(0x6E, false, false); // VK_DECIMAL
+        break;
+    case OtherKey::ShiftTab:
+        native::PressChord(kVkTab, false, true, false);
+        break;
+    case OtherKey::Up:
+        native::PressChord(0x26, true, false, false);
+        break;
+    case OtherKey::Down:
+        native::PressChord(0x28, true, false, false);
+        break;
+    case OtherKey::F1:
+        native::PressVirtualKeyAs(0x70, false, false);
+        break;
+    case OtherKey::F10:
+        native::PressVirtualKeyAs(0x79, false, false);
+        break;
+    case OtherKey::Alt:
+        native::PressLoneAlt();
+        break;
     }
+}
+
+void PressAltLetter(const CWnd& wnd, char letter)
+{
+    FocusOn(wnd);
+    const int vk = std::toupper(static_cast<unsigned char>(letter));
+    native::PressChord(vk, false, false, true);
+}
+
+void LeaveMenuBar(const CWnd&)
+{
+    native::EndMenuMode();
+}
+
+bool MenuBarHighlighted(const CWnd& topLevel)
+{
+    void* h = Native(topLevel);
+    return h != nullptr && native::InMenuMode(h);
 }
 
 void RequestClose(const CWnd& topLevel)

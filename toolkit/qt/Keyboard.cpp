@@ -1,0 +1,312 @@
+// A dialog's keyboard on Qt, as a dialog manager gives it: Tab through the tab stops in
+// template order, radio groups with one tab stop each and the arrow keys inside them, Alt+letter
+// for the marked letters of captions, group boxes and buttons, F10 for the menu bar, F1 for
+// help, and the keypad's decimal key in edits.
+#include "Widgets.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenuBar>
+
+namespace
+{
+bool IsRadio(const WndCore* core)
+{
+    const DWORD type = core->style & BS_TYPEMASK;
+    return core->kind == WndKind::Button && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
+}
+
+bool IsGroupBox(const WndCore* core)
+{
+    return core->kind == WndKind::Button && (core->style & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+bool IsShownAndEnabled(const WndCore* core)
+{
+    return core->widget && (core->style & WS_VISIBLE) != 0 && (core->style & WS_DISABLED) == 0 &&
+           core->widget->isEnabled();
+}
+
+// The letter after a single '&' ("&&" stands for a plain '&'); a null character for none.
+QChar MnemonicOf(const std::string& text)
+{
+    const QString s = QString::fromStdString(text);
+    for (qsizetype i = 0; i + 1 < s.size(); ++i)
+    {
+        if (s[i] != u'&')
+            continue;
+        if (s[i + 1] != u'&')
+            return s[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// The user's decimal separator as the environment's numeric locale gives it (LC_ALL, then
+// LC_NUMERIC, then LANG), read at every call so that it follows a change of the environment.
+QString UserDecimalSeparator()
+{
+    QByteArray name;
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+    {
+        name = qgetenv(variable);
+        if (!name.isEmpty())
+            break;
+    }
+    const qsizetype cut = name.indexOf('.');
+    const QLocale locale(QString::fromLatin1(cut >= 0 ? name.left(cut) : name));
+    const QString point = locale.decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 0x80 ? point : QStringLiteral(".");
+}
+
+bool HasMnemonic(const WndCore* core)
+{
+    if (core->kind == WndKind::Static)
+        return (core->style & SS_NOPREFIX) == 0 && (core->style & SS_TYPEMASK) != SS_ICON;
+    return core->kind == WndKind::Button;
+}
+
+// What a key press means for the dialog before the control with the focus sees it.
+class KeyWatch final : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        WndCore* control = tk::CoreOfWidget(widget);
+        WndCore* dialog = control != nullptr ? tk::DialogOf(control) : nullptr;
+        if (dialog == nullptr)
+            return false;
+        const Qt::KeyboardModifiers mods =
+            key->modifiers() &
+            (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        // F10 enters the menu bar as a lone Alt does; that one is the bar's own.
+        if (key->key() == Qt::Key_F10 && mods == Qt::NoModifier)
+            return EnterMenuBar(dialog);
+        if (key->key() == Qt::Key_F1 && mods == Qt::NoModifier)
+        {
+            tk::HoldWindows hold;
+            tk::Dispatch(dialog, WM_HELP, 0, 0);
+            return true;
+        }
+        if (control->kind == WndKind::Edit && (key->modifiers() & Qt::KeypadModifier) != 0 &&
+            (key->text() == u"." || key->text() == u","))
+        {
+            // The keypad's decimal key types the user's separator, whatever the layout gives,
+            // as the key of that character would.
+            const QString separator = UserDecimalSeparator();
+            // Posted, so that the edit takes it as the next key, outside this one's delivery.
+            QCoreApplication::postEvent(
+                widget,
+                new QKeyEvent(QEvent::KeyPress, separator == u"," ? Qt::Key_Comma : Qt::Key_Period,
+                              key->modifiers() & ~Qt::KeypadModifier, separator));
+            return true;
+        }
+        if (mods != Qt::AltModifier || key->isAutoRepeat())
+            return false;
+        const QString text = key->text();
+        QChar letter;
+        if (!text.isEmpty() && text[0].isLetterOrNumber())
+            letter = text[0].toLower();
+        else if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+            letter = QChar(u'a' + (key->key() - Qt::Key_A));
+        else if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9)
+            letter = QChar(u'0' + (key->key() - Qt::Key_0));
+        if (letter.isNull())
+            return false;
+        tk::HoldWindows hold;
+        return tk::PressMnemonic(dialog, letter);
+    }
+
+private:
+    static bool EnterMenuBar(WndCore* dialog)
+    {
+        auto* part = tk::PartIf<tk::DialogRecord>(dialog);
+        QMenuBar* bar = part != nullptr ? part->menuBar.data() : nullptr;
+        if (bar == nullptr || bar->actions().isEmpty())
+            return false;
+        tk::EnterMenuBarKeyboardMode(bar);
+        return true;
+    }
+};
+} // namespace
+
+WndCore* tk::NextTabStop(WndCore* dialog, WndCore* from, bool bForward)
+{
+    const std::vector<WndCore*>& children = dialog->children;
+    const auto n = static_cast<std::ptrdiff_t>(children.size());
+    if (n == 0)
+        return nullptr;
+    std::ptrdiff_t start = bForward ? -1 : n;
+    if (auto it = std::find(children.begin(), children.end(), from); it != children.end())
+        start = it - children.begin();
+    for (std::ptrdiff_t step = 1; step <= n; ++step)
+    {
+        const std::ptrdiff_t i = ((bForward ? start + step : start - step) % n + n) % n;
+        WndCore* child = children[static_cast<std::size_t>(i)];
+        if ((child->style & WS_TABSTOP) != 0 && IsShownAndEnabled(child))
+            return child;
+    }
+    return nullptr;
+}
+
+std::vector<WndCore*> tk::GroupOf(WndCore* radio)
+{
+    WndCore* dialog = radio->parent;
+    if (dialog == nullptr)
+        return {radio};
+    const auto& siblings = dialog->children;
+    auto it = std::find(siblings.begin(), siblings.end(), radio);
+    if (it == siblings.end())
+        return {radio};
+    auto first = it;
+    while (first != siblings.begin() && ((*first)->style & WS_GROUP) == 0)
+        --first;
+    std::vector<WndCore*> group;
+    for (auto other = first; other != siblings.end(); ++other)
+    {
+        if (other != first && ((*other)->style & WS_GROUP) != 0)
+            break;
+        group.push_back(*other);
+    }
+    return group;
+}
+
+void tk::KeepRadioGroupTabStop(WndCore* radio)
+{
+    std::vector<WndCore*> radios;
+    for (WndCore* member : GroupOf(radio))
+        if (IsRadio(member))
+            radios.push_back(member);
+    if (radios.empty())
+        return;
+    WndCore* stop = radios.front();
+    for (WndCore* member : radios)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(member->widget.data());
+        if (button != nullptr && button->isChecked())
+        {
+            stop = member;
+            break;
+        }
+    }
+    for (WndCore* member : radios)
+    {
+        if (member == stop)
+            member->style |= WS_TABSTOP;
+        else
+            member->style &= ~WS_TABSTOP;
+        if (member->widget)
+            member->widget->setFocusPolicy(member == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void tk::FocusFromKeyboard(WndCore* control, Qt::FocusReason reason)
+{
+    if (control == nullptr || !control->widget)
+        return;
+    control->widget->setFocus(reason);
+    // A line edit selects its text for Tab and for a mnemonic itself; the others keep theirs.
+    if (auto* edit = qobject_cast<QLineEdit*>(control->widget.data()))
+        edit->selectAll();
+}
+
+bool tk::PressMnemonic(WndCore* dialog, QChar letter)
+{
+    const std::vector<WndCore*>& children = dialog->children;
+    const auto n = static_cast<std::ptrdiff_t>(children.size());
+    WndCore* focus = CoreOfWidget(QApplication::focusWidget());
+    std::ptrdiff_t start = -1;
+    if (auto it = std::find(children.begin(), children.end(), focus); it != children.end())
+        start = it - children.begin();
+    // From the control after the focus, so that a letter used twice moves between both.
+    for (std::ptrdiff_t step = 1; step <= n; ++step)
+    {
+        WndCore* child = children[static_cast<std::size_t>((start + step) % n)];
+        if (!HasMnemonic(child) || !IsShownAndEnabled(child) || MnemonicOf(child->text) != letter)
+            continue;
+        if (child->kind == WndKind::Static || IsGroupBox(child))
+        {
+            WndCore* next = NextTabStop(dialog, child, true);
+            if (next == nullptr)
+                return true;
+            FocusFromKeyboard(next, Qt::ShortcutFocusReason);
+            return true;
+        }
+        FocusFromKeyboard(child, Qt::ShortcutFocusReason);
+        if (auto* button = qobject_cast<QAbstractButton*>(child->widget.data()))
+            button->click();
+        return true;
+    }
+    return false;
+}
+
+void tk::WatchKeys(QWidget* widget)
+{
+    static KeyWatch* watch = new KeyWatch;
+    widget->installEventFilter(watch);
+}
+
+void tk::RadioButtonWidget::keyPressEvent(QKeyEvent* event)
+{
+    WndCore* core = CoreOfWidget(this);
+    const int key = event->key();
+    const bool bArrow =
+        key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+    if (core == nullptr || !bArrow ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
+    {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const bool bForward = key == Qt::Key_Down || key == Qt::Key_Right;
+    std::vector<WndCore*> candidates;
+    for (WndCore* member : GroupOf(core))
+        if (member == core || IsShownAndEnabled(member))
+            candidates.push_back(member);
+    const auto at = std::find(candidates.begin(), candidates.end(), core) - candidates.begin();
+    const auto n = static_cast<std::ptrdiff_t>(candidates.size());
+    WndCore* target = nullptr;
+    for (std::ptrdiff_t step = 1; step < n && target == nullptr; ++step)
+    {
+        WndCore* member =
+            candidates[static_cast<std::size_t>(((bForward ? at + step : at - step) % n + n) % n)];
+        // Within a group the arrows pass over statics and other kinds, as the platform's do
+        // over controls that take no focus.
+        if (IsRadio(member))
+            target = member;
+    }
+    if (target == nullptr)
+        return;
+    HoldWindows hold;
+    target->widget->setFocus(bForward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // A plain radio button that the keyboard gives the focus notifies a click, so that the
+    // program moves the mark; an automatic one marks itself.
+    auto* button = qobject_cast<QAbstractButton*>(target->widget.data());
+    if (button != nullptr && !button->isChecked() && IsLiveWindow(target))
+    {
+        if ((target->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+            static_cast<RadioButtonWidget*>(button)->nextCheckState();
+        NotifyParent(target, BN_CLICKED);
+    }
+}
+
+bool tk::DialogFrameWidget::focusNextPrevChild(bool bNext)
+{
+    WndCore* dialog = CoreOfWidget(this);
+    auto* part = dialog != nullptr ? PartIf<DialogRecord>(dialog) : nullptr;
+    if (part == nullptr)
+        return QDialog::focusNextPrevChild(bNext);
+    WndCore* focus = CoreOfWidget(QApplication::focusWidget());
+    WndCore* next =
+        NextTabStop(dialog, focus != nullptr && focus->parent == dialog ? focus : nullptr, bNext);
+    if (next == nullptr)
+        return false;
+    FocusFromKeyboard(next, bNext ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
