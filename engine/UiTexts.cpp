@@ -93,8 +93,8 @@ std::string WithoutMnemonic(const char* text)
     std::string shown;
     for (const char* p = text != nullptr ? text : ""; *p != '\0'; ++p)
     {
-        if (*p == '&' && p[1] != '\0')
-            ++p;
+        if (*p == '&' && *++p == '\0')
+            break; // a mark with no letter after it marks nothing
         shown += *p;
     }
     return shown;

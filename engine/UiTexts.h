@@ -56,5 +56,6 @@ struct UiTexts
 // The German texts for German, the English texts for every other value.
 const UiTexts& TextsFor(UiLanguage language);
 
-// The text as shown, without its mnemonic mark ("&x" gives "x", "&&" gives "&").
+// The text as shown, without its mnemonic mark ("&x" gives "x", "&&" gives "&", a "&" at the
+// end gives nothing); a null text gives the empty text.
 std::string WithoutMnemonic(const char* text);
