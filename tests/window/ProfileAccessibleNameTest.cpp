@@ -30,8 +30,9 @@ constexpr FieldCaption kFields[] = {
 
 // Under wine the platform never gets the window's names (its IAccPropServices::SetHwndPropStr
 // is not implemented), and its oleacc names a field after the nearest static control before it
-// in the dialog's order. Each caption stands just before its field, so that gives the same
-// names, but for T max, whose title is a group box's: there the unit before it names it.
+// in the dialog's order. Each caption stands just before its field, so that gives the caption
+// as shown (with its colon, without the side of a mass; the second mass is named by its side
+// alone), and for T max, whose title is a group box's, the unit before it.
 struct WineLabel
 {
     int field;
@@ -88,7 +89,9 @@ protected:
             ASSERT_FALSE(caption.empty());
             if (RunsUnderWine())
             {
-                EXPECT_EQ(*name, WineName(f.field, caption));
+                // The static just before the field: the second mass stands under its side.
+                const int before = f.field == IDC_SECOND_LEAF_MASS ? f.side : f.caption;
+                EXPECT_EQ(*name, WineName(f.field, before != 0 ? Caption(before, false) : ""));
                 continue;
             }
             EXPECT_EQ(*name, caption);
