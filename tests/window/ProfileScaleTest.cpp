@@ -289,4 +289,33 @@ TEST_F(ProfileScale, EveryUnitColumnShowsEachOfItsRows)
         EXPECT_EQ(bands, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1);
     }
 }
+// The About box, a dialog of its own, has its layout's size in logical pixels too, shown with
+// the screen's device pixels.
+TEST_F(ProfileScale, TheAboutBoxHasItsLayoutsSizeInTheScreensPixels)
+{
+    if (IsSkipped())
+        return;
+    CRect client;
+    Pixels picture;
+    const auto closeAbout = RunLater(100,
+                                     [&]
+                                     {
+                                         CWnd* pFocus = CWnd::GetFocus();
+                                         CWnd* pAbout =
+                                             pFocus != nullptr ? pFocus->GetParent() : nullptr;
+                                         if (pAbout == nullptr || pAbout == m_pDlg.get())
+                                             return;
+                                         pAbout->GetClientRect(&client);
+                                         picture = Grab(*pAbout);
+                                         PressKey(*pFocus, Key::Escape);
+                                     });
+    m_pDlg->SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    ASSERT_GT(picture.cx, 0) << "no About box";
+    CRect expected(0, 0, 235, 55);
+    MapDialogRect(&expected);
+    EXPECT_NEAR(client.Width(), expected.Width(), 1);
+    EXPECT_NEAR(client.Height(), expected.Height(), 1);
+    EXPECT_NEAR(picture.cx, Device(client.Width(), m_scale), 1);
+    EXPECT_NEAR(picture.cy, Device(client.Height(), m_scale), 1);
+}
 } // namespace
