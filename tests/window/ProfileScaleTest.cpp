@@ -178,10 +178,10 @@ int Contrast(std::uint32_t a, std::uint32_t b)
     return most;
 }
 
-// A text taller than its control is cut at the control's upper or lower edge: strokes of full
-// ink on its outermost rows ("Driving" without its descenders, a turned time label without its
-// ends). The faint edge of a smoothed glyph set flush against an edge is no cut; the sides are
-// left out, where an aligned text stands flush by design.
+// A text larger than its control is cut at the control's edges: strokes of full ink on its
+// outermost rows ("Driving" without its descenders, a turned time label without its ends) or
+// columns ("v [mm/s]" without its bracket, "mm" without its last stem). The faint edge of a
+// smoothed glyph set flush against an edge is no cut.
 TEST_F(ProfileScale, EveryTextTheProgramDrawsLiesWithinItsControl)
 {
     if (IsSkipped())
@@ -190,14 +190,46 @@ TEST_F(ProfileScale, EveryTextTheProgramDrawsLiesWithinItsControl)
     // the pixel: there the parentheses of the legends reach both edges.
     if (IsWin32BackEnd() && m_scale == 1.0)
         GTEST_SKIP() << "the platform's own dialog fonts fill the labels to their edges";
-    const int labels[] = {
-        IDC_SPEED_LABEL_EN953,  IDC_SPEED_LABEL_MAXIMUM, IDC_SPEED_LABEL_DESIGNATED,
-        IDC_TIME_LABEL_EN953,   IDC_TIME_LABEL_MAXIMUM,  IDC_TIME_LABEL_DESIGNATED,
-        IDC_LEGEND_EN953,       IDC_LEGEND_MAXIMUM,      IDC_LEGEND_DESIGNATED,
-        IDC_NUMBER_MAXIMUM,     IDC_NUMBER_EN953,        IDC_NUMBER_DESIGNATED,
-        IDC_SPEED_AXIS_CAPTION, IDC_TIME_AXIS_CAPTION,
+    // The program's labels, then the platform's statics whose texts are nearest their edges:
+    // the unit columns beside the result lists and the lists' headings. An aligned text may
+    // stand flush at the edge it is aligned to; the other edge, which a text only reaches when
+    // it is wider than its control, must stay clear. (The braking units' column is exactly as
+    // wide as its "mm" in the dialog face at 96 DPI, so that a free face stands it flush at
+    // both edges; its rows are checked below.)
+    enum Side
+    {
+        kLeftClear = 1,
+        kRightClear = 2,
+        kBothClear = 3,
     };
-    for (int id : labels)
+    const struct
+    {
+        int id;
+        int clear;
+    } controls[] = {
+        {IDC_SPEED_LABEL_EN953, kLeftClear},
+        {IDC_SPEED_LABEL_MAXIMUM, kLeftClear},
+        {IDC_SPEED_LABEL_DESIGNATED, kLeftClear},
+        {IDC_TIME_LABEL_EN953, kBothClear},
+        {IDC_TIME_LABEL_MAXIMUM, kBothClear},
+        {IDC_TIME_LABEL_DESIGNATED, kBothClear},
+        {IDC_LEGEND_EN953, kLeftClear},
+        {IDC_LEGEND_MAXIMUM, kLeftClear},
+        {IDC_LEGEND_DESIGNATED, kLeftClear},
+        {IDC_NUMBER_MAXIMUM, kRightClear},
+        {IDC_NUMBER_EN953, kRightClear},
+        {IDC_NUMBER_DESIGNATED, kRightClear},
+        {IDC_SPEED_AXIS_CAPTION, kLeftClear},
+        {IDC_TIME_AXIS_CAPTION, kRightClear},
+        {IDC_SPEED_UNITS, kLeftClear},
+        {IDC_TIME_UNITS, kLeftClear},
+        {IDC_ENERGY_UNITS, kLeftClear},
+        {IDC_SPEED_CAPTION, kBothClear},
+        {IDC_TIME_CAPTION, kBothClear},
+        {IDC_ENERGY_CAPTION, kBothClear},
+        {IDC_BRAKE_CAPTION, kBothClear},
+    };
+    for (const auto& [id, clear] : controls)
     {
         SCOPED_TRACE(testing::Message() << "control " << id << " " << Text(id));
         ASSERT_TRUE(Visible(id));
@@ -211,16 +243,79 @@ TEST_F(ProfileScale, EveryTextTheProgramDrawsLiesWithinItsControl)
             for (int x = rc.left; x < right; ++x)
                 darkest = std::max(darkest, Contrast(m_image.At(x, y), background));
         EXPECT_GT(darkest, 0) << "no text";
-        int cut = 0;
+        int cutRows = 0;
+        int cutColumns = 0;
         for (int y = rc.top; y < bottom; ++y)
         {
             for (int x = rc.left; x < right; ++x)
             {
-                const bool edge = y == rc.top || y == rc.bottom - 1;
-                cut += edge && 2 * Contrast(m_image.At(x, y), background) > darkest ? 1 : 0;
+                if (2 * Contrast(m_image.At(x, y), background) <= darkest)
+                    continue;
+                cutRows += y == rc.top || y == bottom - 1 ? 1 : 0;
+                const bool left = x == rc.left && (clear & kLeftClear) != 0;
+                cutColumns += left || (x == right - 1 && (clear & kRightClear) != 0) ? 1 : 0;
             }
         }
-        EXPECT_EQ(cut, 0);
+        EXPECT_EQ(cutRows, 0) << "cut at the top or bottom of " << rc.Width() << " x "
+                              << rc.Height() << " pixels at " << rc.left << ", " << rc.top;
+        EXPECT_EQ(cutColumns, 0) << "cut at the left or right of " << rc.Width() << " x "
+                                 << rc.Height() << " pixels at " << rc.left << ", " << rc.top;
     }
+}
+// A unit column shows its unit on every row of its list: a unit wider than its column is
+// broken onto lines of its own, which push the rows below out of step or out of sight.
+TEST_F(ProfileScale, EveryUnitColumnShowsEachOfItsRows)
+{
+    if (IsSkipped())
+        return;
+    for (int id : {IDC_SPEED_UNITS, IDC_TIME_UNITS, IDC_ENERGY_UNITS, IDC_BRAKE_UNITS})
+    {
+        const std::string text = Text(id);
+        SCOPED_TRACE(testing::Message() << "control " << id << " " << text);
+        ASSERT_TRUE(Visible(id));
+        const CRect rc = DeviceRect(id);
+        const std::uint32_t background = m_image.At(rc.left, rc.top);
+        // The bands of rows with ink, each a line of text.
+        int bands = 0;
+        bool inked = false;
+        for (int y = rc.top; y < std::min<int>(rc.bottom, m_image.cy); ++y)
+        {
+            bool row = false;
+            for (int x = rc.left; x < std::min<int>(rc.right, m_image.cx); ++x)
+                row = row || Contrast(m_image.At(x, y), background) > 0x60;
+            bands += row && !inked ? 1 : 0;
+            inked = row;
+        }
+        EXPECT_EQ(bands, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1);
+    }
+}
+// The About box, a dialog of its own, has its layout's size in logical pixels too, shown with
+// the screen's device pixels.
+TEST_F(ProfileScale, TheAboutBoxHasItsLayoutsSizeInTheScreensPixels)
+{
+    if (IsSkipped())
+        return;
+    CRect client;
+    Pixels picture;
+    const auto closeAbout = RunLater(100,
+                                     [&]
+                                     {
+                                         CWnd* pFocus = CWnd::GetFocus();
+                                         CWnd* pAbout =
+                                             pFocus != nullptr ? pFocus->GetParent() : nullptr;
+                                         if (pAbout == nullptr || pAbout == m_pDlg.get())
+                                             return;
+                                         pAbout->GetClientRect(&client);
+                                         picture = Grab(*pAbout);
+                                         PressKey(*pFocus, Key::Escape);
+                                     });
+    m_pDlg->SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    ASSERT_GT(picture.cx, 0) << "no About box";
+    CRect expected(0, 0, 235, 55);
+    MapDialogRect(&expected);
+    EXPECT_NEAR(client.Width(), expected.Width(), 1);
+    EXPECT_NEAR(client.Height(), expected.Height(), 1);
+    EXPECT_NEAR(picture.cx, Device(client.Width(), m_scale), 1);
+    EXPECT_NEAR(picture.cy, Device(client.Height(), m_scale), 1);
 }
 } // namespace
