@@ -108,7 +108,7 @@ constexpr DialogItemTemplate kItems[] = {
     {IDC_BRAKE_CAPTION, S, "Bremsweg\nbeidseitig", 371, 207, 43, 19, kCentre, 0},
     {IDC_BRAKE_LIST, L, nullptr, 377, 226, 24, 28, kList, kRightReading},
     // One unit clear of the list's border, ending where it did plus one.
-    {IDC_BRAKE_UNITS, S, "mm\nmm\nmm", 402, 227, 11, 26, kRight, 0},
+    {IDC_BRAKE_UNITS, S, "mm\nmm\nmm", 402, 227, 12, 26, kRight, 0},
     {IDC_BRAKE_UP_CAPTION, S, "Bremsweg\nabwärts", 415, 207, 43, 19, kCentre, 0},
     {IDC_BRAKE_UP_LIST, L, nullptr, 421, 226, 24, 28, kList, kRightReading},
     {IDC_BRAKE_UP_UNITS, S, "mm\nmm\nmm", 446, 227, 11, 31, kCentre, 0},

@@ -193,9 +193,7 @@ TEST_F(ProfileScale, EveryTextTheProgramDrawsLiesWithinItsControl)
     // The program's labels, then the platform's statics whose texts are nearest their edges:
     // the unit columns beside the result lists and the lists' headings. An aligned text may
     // stand flush at the edge it is aligned to; the other edge, which a text only reaches when
-    // it is wider than its control, must stay clear. (The braking units' column is exactly as
-    // wide as its "mm" in the dialog face at 96 DPI, so that a free face stands it flush at
-    // both edges; its rows are checked below.)
+    // it is wider than its control, must stay clear.
     enum Side
     {
         kLeftClear = 1,
@@ -224,6 +222,7 @@ TEST_F(ProfileScale, EveryTextTheProgramDrawsLiesWithinItsControl)
         {IDC_SPEED_UNITS, kLeftClear},
         {IDC_TIME_UNITS, kLeftClear},
         {IDC_ENERGY_UNITS, kLeftClear},
+        {IDC_BRAKE_UNITS, kLeftClear},
         {IDC_SPEED_CAPTION, kBothClear},
         {IDC_TIME_CAPTION, kBothClear},
         {IDC_ENERGY_CAPTION, kBothClear},
