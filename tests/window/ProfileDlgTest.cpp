@@ -314,10 +314,9 @@ TEST_F(ProfileWindow, SystemCommandOpensTheGermanAboutBox)
     const auto closeAbout = RunLater(100,
                                      [&]
                                      {
-                                         CWnd* pFocus = CWnd::GetFocus();
-                                         CWnd* pAbout =
-                                             pFocus != nullptr ? pFocus->GetParent() : nullptr;
-                                         if (pAbout == nullptr || pAbout == m_pDlg.get())
+                                         CWnd* pFocus = nullptr;
+                                         CWnd* pAbout = FocusedOtherDialog(pFocus);
+                                         if (pAbout == nullptr)
                                              return;
                                          title = ShownText(*pAbout);
                                          PressKey(*pFocus, Key::Escape);

@@ -373,10 +373,9 @@ TEST_F(ProfileKeyboard, TheHelpMenuAndF1OpenTheAboutBoxInTheWindowsLanguage)
         const auto closeAbout = RunLater(150,
                                          [&]
                                          {
-                                             CWnd* pFocus = CWnd::GetFocus();
-                                             CWnd* pAbout =
-                                                 pFocus != nullptr ? pFocus->GetParent() : nullptr;
-                                             if (pAbout == nullptr || pAbout == m_pDlg.get())
+                                             CWnd* pFocus = nullptr;
+                                             CWnd* pAbout = FocusedOtherDialog(pFocus);
+                                             if (pAbout == nullptr)
                                                  return;
                                              title = ShownText(*pAbout);
                                              PressKey(*pFocus, Key::Escape);

@@ -299,10 +299,9 @@ TEST_F(ProfileScale, TheAboutBoxHasItsLayoutsSizeInTheScreensPixels)
     const auto closeAbout = RunLater(100,
                                      [&]
                                      {
-                                         CWnd* pFocus = CWnd::GetFocus();
-                                         CWnd* pAbout =
-                                             pFocus != nullptr ? pFocus->GetParent() : nullptr;
-                                         if (pAbout == nullptr || pAbout == m_pDlg.get())
+                                         CWnd* pFocus = nullptr;
+                                         CWnd* pAbout = FocusedOtherDialog(pFocus);
+                                         if (pAbout == nullptr)
                                              return;
                                          pAbout->GetClientRect(&client);
                                          picture = Grab(*pAbout);

@@ -131,6 +131,15 @@ protected:
 #endif
     }
 
+    // The dialog that holds the focus when it is not the calculator window (the About box
+    // in its modal loop), with the control that has the focus; nullptr while there is none.
+    CWnd* FocusedOtherDialog(CWnd*& pFocus) const
+    {
+        pFocus = CWnd::GetFocus();
+        CWnd* pDialog = pFocus != nullptr ? pFocus->GetParent() : nullptr;
+        return pDialog == m_pDlg.get() ? nullptr : pDialog;
+    }
+
     CWnd& Item(int id)
     {
         CWnd* p = m_pDlg->GetDlgItem(id);

@@ -284,29 +284,11 @@ std::string native::Utf8(const std::wstring& text)
     return result;
 }
 
-bool native::AccessibleName(void* hWnd, std::string& name)
+namespace
 {
-    const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    if (FAILED(init) && init != RPC_E_CHANGED_MODE)
-        return false;
-    IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(H(hWnd), static_cast<DWORD>(OBJID_CLIENT),
-                                          IID_IAccessible, reinterpret_cast<void**>(&object))) ||
-        object == nullptr)
-        return false;
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR text = nullptr;
-    const bool ok = SUCCEEDED(object->get_accName(self, &text));
-    object->Release();
-    name = text != nullptr ? Utf8(std::wstring(text, SysStringLen(text))) : std::string();
-    SysFreeString(text);
-    return ok;
-}
-
-bool native::AccessibleChildName(void* hWnd, long child, std::string& name)
+// The name of the window's client object (CHILDID_SELF) or of one of its children. A child
+// must answer S_OK; the object itself may answer S_FALSE, which names it with nothing.
+bool ReadAccessibleName(void* hWnd, long child, std::string& name)
 {
     const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (FAILED(init) && init != RPC_E_CHANGED_MODE)
@@ -321,11 +303,22 @@ bool native::AccessibleChildName(void* hWnd, long child, std::string& name)
     item.vt = VT_I4;
     item.lVal = child;
     BSTR text = nullptr;
-    const bool ok = object->get_accName(item, &text) == S_OK;
+    const HRESULT hr = object->get_accName(item, &text);
     object->Release();
-    name = text != nullptr ? Utf8(std::wstring(text, SysStringLen(text))) : std::string();
+    name = text != nullptr ? native::Utf8(std::wstring(text, SysStringLen(text))) : std::string();
     SysFreeString(text);
-    return ok;
+    return child == CHILDID_SELF ? SUCCEEDED(hr) : hr == S_OK;
+}
+} // namespace
+
+bool native::AccessibleName(void* hWnd, std::string& name)
+{
+    return ReadAccessibleName(hWnd, CHILDID_SELF, name);
+}
+
+bool native::AccessibleChildName(void* hWnd, long child, std::string& name)
+{
+    return ReadAccessibleName(hWnd, child, name);
 }
 
 bool native::HasAlertRole(void* hWnd)
