@@ -239,19 +239,7 @@ protected:
         ProcessEvents();
         return shown;
     }
-    QStringList EditMenu()
-    {
-        auto* edit = qobject_cast<QLineEdit*>(GetQtWidget(m_dlg.GetDlgItem(IDC_EDIT)));
-        QStringList shown;
-        if (edit == nullptr)
-            return shown;
-        QMenu* menu = edit->createStandardContextMenu();
-        for (QAction* action : menu->actions())
-            if (!action->isSeparator())
-                shown << action->text().section(u'\t', 0, 0);
-        delete menu;
-        return shown;
-    }
+    QStringList EditMenu() { return EditMenuTexts(GetQtWidget(m_dlg.GetDlgItem(IDC_EDIT))); }
 };
 
 // Qt's texts in the program's windows follow the language the program sets, back and forth;

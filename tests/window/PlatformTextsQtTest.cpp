@@ -2,27 +2,12 @@
 // context menu) come from Qt's translations, which the window's language sets. On Win32 the
 // platform's texts follow the session's language and the window leaves them alone.
 #include "ProfileWindow.h"
+#include "TestSupport.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
-#include <QMenu>
 
 namespace
 {
-QStringList EditMenuTexts(QWidget* widget)
-{
-    QStringList shown;
-    auto* edit = qobject_cast<QLineEdit*>(widget);
-    if (edit == nullptr)
-        return shown;
-    QMenu* menu = edit->createStandardContextMenu();
-    for (QAction* action : menu->actions())
-        if (!action->isSeparator())
-            shown << action->text().section(u'\t', 0, 0);
-    delete menu;
-    return shown;
-}
-
 // The edit's menu speaks the window's language from the start and follows the language menu.
 TEST_F(ProfileWindow, QtsOwnTextsFollowTheWindowsLanguage)
 {

@@ -33,18 +33,6 @@ Relations LabelRelations(QWidget* widget, QAccessible::Relation match)
     return relations;
 }
 
-QString StripMnemonic(const QString& text)
-{
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i)
-    {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
-}
-
 // The group box whose frame holds the radio button, among the controls beside it (the
 // smallest such box); nullptr for none. A screen reader hears the button inside that box, as
 // the buttons' group, the way the user sees it.
@@ -117,7 +105,7 @@ public:
     {
         auto* box = qobject_cast<QGroupBox*>(widget());
         if (t == QAccessible::Name && box != nullptr && widget()->accessibleName().isEmpty())
-            return StripMnemonic(box->title());
+            return tk::WithoutMnemonic(box->title());
         return QAccessibleWidget::text(t);
     }
 };
@@ -149,7 +137,7 @@ public:
         if (IsIcon(widget()))
             return QString();
         const QString text = QString::fromStdString(tk::WindowText(core));
-        return (core->style & SS_NOPREFIX) != 0 ? text : StripMnemonic(text);
+        return (core->style & SS_NOPREFIX) != 0 ? text : tk::WithoutMnemonic(text);
     }
 
     Relations relations(QAccessible::Relation match) const override
@@ -179,7 +167,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return StripMnemonic(Button()->text());
+            return tk::WithoutMnemonic(Button()->text());
         return QAccessibleWidget::text(t);
     }
 

@@ -30,18 +30,6 @@ void ClearRadioGroup(WndCore* core)
             tk::Dispatch(*other, BM_SETCHECK, BST_UNCHECKED, 0);
     }
 }
-// The text as shown: "&x" gives "x", "&&" gives "&".
-QString WithoutMnemonic(const QString& text)
-{
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i)
-    {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
-}
 } // namespace
 
 void tk::RadioButtonWidget::nextCheckState()
@@ -97,7 +85,7 @@ std::optional<LRESULT> tk::ButtonProc(WndCore* core, UINT message, WPARAM wParam
         if (button != nullptr)
             button->setText(QString::fromStdString(core->text));
         if (group != nullptr)
-            group->setTitle(WithoutMnemonic(QString::fromStdString(core->text)));
+            group->setTitle(tk::WithoutMnemonic(QString::fromStdString(core->text)));
         return TRUE;
     case BM_SETCHECK:
         if (button != nullptr && button->isCheckable())
@@ -125,7 +113,7 @@ QWidget* tk::CreateButtonWidget(WndCore* core, QWidget* client, Qt::FocusPolicy&
     if (type == BS_GROUPBOX)
     {
         auto* group = new tk::GroupBoxWidget(client);
-        group->setTitle(WithoutMnemonic(text));
+        group->setTitle(tk::WithoutMnemonic(text));
         group->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         group->setAutoFillBackground(true);
         clickFocus = Qt::NoFocus;

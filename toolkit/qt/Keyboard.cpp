@@ -310,3 +310,15 @@ bool tk::DialogFrameWidget::focusNextPrevChild(bool bNext)
     FocusFromKeyboard(next, bNext ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
+
+QString tk::WithoutMnemonic(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}

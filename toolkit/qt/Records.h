@@ -285,6 +285,8 @@ std::vector<WndCore*> GroupOf(WndCore* radio);
 // After a mark changed: the group's tab stop is its checked radio button, or its first one
 // while none is checked, so Tab reaches every group.
 void KeepRadioGroupTabStop(WndCore* radio);
+// The text as shown: "&x" gives "x", "&&" gives "&".
+QString WithoutMnemonic(const QString& text);
 // Alt+letter: the next control (after the focus, wrapping) whose text marks that letter with
 // '&'. A static or group box passes the focus to the next tab stop after it, a button is
 // clicked. False when no shown, enabled control has the letter.

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -71,4 +73,18 @@ void SaveScreenshot(const QImage& image, const char* name)
     QDir dir(QStringLiteral(WEGBILD_SCREENSHOT_DIR));
     dir.mkpath(QStringLiteral("."));
     image.save(dir.filePath(QString::fromUtf8(name) + QStringLiteral(".png")));
+}
+
+QStringList EditMenuTexts(QWidget* widget)
+{
+    QStringList shown;
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (edit == nullptr)
+        return shown;
+    QMenu* menu = edit->createStandardContextMenu();
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            shown << action->text().section(u'\t', 0, 0);
+    delete menu;
+    return shown;
 }

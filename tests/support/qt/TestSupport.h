@@ -5,6 +5,7 @@
 #include "UiDriver.h"
 
 #include <QImage>
+#include <QStringList>
 
 class QWidget;
 
@@ -27,3 +28,7 @@ int CountPixels(const QImage& image, QRgb rgb);
 
 // Writes a screenshot under the build folder's screenshots/ directory for review.
 void SaveScreenshot(const QImage& image, const char* name);
+
+// The texts of the line edit's own context menu (without separators and shortcut keys); empty
+// when the widget is no line edit.
+QStringList EditMenuTexts(QWidget* widget);
