@@ -14,8 +14,8 @@
 //   DialogTemplate.h dialog and menu templates, dialog units
 //   Resources.h      the resource registry (dialogs, menus, strings, icons)
 //   CWinApp.h        the application object and AfxWinMain
-//   CException.h     exceptions; Diagnostics.h  queries for tests (live drawing objects ...)
-//   QtBridge.h       (tests only) the Qt widget behind a window; internals: see README.md
+//   CException.h     exceptions
+//   testing/         (tests only) Diagnostics.h, the bridges to the back ends; see README.md
 //
 // Everything runs on the one user-interface thread.
 #pragma once

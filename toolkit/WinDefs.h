@@ -3,7 +3,7 @@
 // The toolkit speaks the vocabulary of a classic desktop dialog toolkit (BOOL, COLORREF,
 // WPARAM, LPARAM, handles, RGB) so that the window and the controls read like code written
 // for one. Everything here is plain C++; no Qt type appears in any public header except
-// QtBridge.h, which only tests and the Qt back end include.
+// testing/QtBridge.h, which only tests include.
 //
 // Texts are 8-bit strings holding UTF-8. CString is an alias of std::string; functions that
 // take a text take LPCTSTR (const char*), where nullptr always counts as the empty text.

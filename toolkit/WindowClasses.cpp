@@ -4,7 +4,7 @@
 // handles go the one way into the class layer, as the platform's SendMessage would.
 #include "WinUser.h"
 
-#include "Diagnostics.h"
+#include "TestHooks.h"
 #include "Platform.h"
 
 #include <algorithm>
@@ -114,7 +114,7 @@ BOOL UnregisterClass(LPCTSTR lpClassName, HINSTANCE)
     return TRUE;
 }
 
-void SimulateClassRegistrationFailure(BOOL bFail)
+void tk::SimulateClassRegistrationFailure(BOOL bFail)
 {
     g_bFailRegistration = bFail != FALSE;
 }

@@ -1,6 +1,5 @@
 // The application on Qt: the Qt application object, its start-up and its event loop.
 #include "CWinApp.h"
-#include "QtBridge.h"
 #include "Records.h"
 
 #include <QApplication>
@@ -9,6 +8,8 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
+
+#include <clocale>
 
 BOOL AfxSetPlatformLanguage(LPCTSTR lpszLanguage)
 {
@@ -45,6 +46,13 @@ void tk::RunMessageLoop()
         QApplication::exec();
 }
 
+void tk::SetUpApplication()
+{
+    std::setlocale(LC_ALL, "C");
+    InstallFonts();
+    InstallAccessibility();
+}
+
 int tk::RunApplication(int argc, char** argv, CWinApp* pApp)
 {
     static int s_argc = 0;
@@ -52,7 +60,7 @@ int tk::RunApplication(int argc, char** argv, CWinApp* pApp)
     QApplication application(s_argc, argv);
     // Qt has just set the C library's locale to the user's; the program starts in "C" and
     // switches when it chooses to, because number parsing depends on when.
-    InitializeToolkit();
+    SetUpApplication();
     if (pApp->m_strAppName.empty())
         pApp->m_strAppName =
             ToUtf8(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());

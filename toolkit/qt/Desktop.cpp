@@ -4,7 +4,6 @@
 #include "WinUser.h"
 
 #include "CWinApp.h"
-#include "Diagnostics.h"
 #include "Records.h"
 
 #include <QApplication>

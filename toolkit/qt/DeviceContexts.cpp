@@ -2,7 +2,7 @@
 // state and their device pixel ratio.
 #include "DeviceContexts.h"
 #include "CDC.h"
-#include "Diagnostics.h"
+#include "TestHooks.h"
 
 #include <QWidget>
 
@@ -116,12 +116,12 @@ void tk::ReleasePaintDc(HDC hdc)
     delete hdc;
 }
 
-int GetLiveGdiObjectCount()
+int tk::GetLiveGdiObjectCount()
 {
     return tk::LiveObjectCount(0) + static_cast<int>(LiveContexts().size());
 }
 
-int GetLiveGdiObjectCount(UINT nObjectType)
+int tk::GetLiveGdiObjectCount(UINT nObjectType)
 {
     if (nObjectType != OBJ_DC && nObjectType != OBJ_MEMDC)
         return tk::LiveObjectCount(nObjectType);

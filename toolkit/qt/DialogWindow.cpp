@@ -3,7 +3,6 @@
 #include "CDialog.h"
 #include "CRect.h"
 #include "CWinApp.h"
-#include "QtBridge.h"
 #include "Resources.h"
 #include "Widgets.h"
 
@@ -128,7 +127,7 @@ void PlaceDialog(WndCore* core, const DialogTemplate& t)
         const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
         const QRect whole = screen != nullptr ? screen->geometry() : QRect();
         // Centring the client geometry centres the frame too, whatever its margins.
-        frame->setGeometry(CentredGeometry(
+        frame->setGeometry(tk::CentredGeometry(
             frame->size(), bOwnerShown ? owner->frameGeometry() : QRect(), available, whole));
         return;
     }
@@ -139,8 +138,8 @@ void PlaceDialog(WndCore* core, const DialogTemplate& t)
 }
 } // namespace
 
-QRect CentredGeometry(const QSize& size, const QRect& owner, const QRect& available,
-                      const QRect& screen)
+QRect tk::CentredGeometry(const QSize& size, const QRect& owner, const QRect& available,
+                          const QRect& screen)
 {
     // A screen without an active monitor reports an empty available area; its own geometry,
     // or else the origin, still gives a place on the screen.

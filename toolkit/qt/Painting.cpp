@@ -3,7 +3,7 @@
 // face of an opaque text static between paints), shows and hides deferred during a paint, and
 // the full redraw. The paint state of the window records is written here only.
 #include "CRect.h"
-#include "Diagnostics.h"
+#include "TestHooks.h"
 #include "Widgets.h"
 
 #include <QPainter>
@@ -515,7 +515,7 @@ void tk::PaintStaticNatively(WndCore* core)
     EndPaint(core, &ps);
 }
 
-long GetPaintMessageCount(HWND hWnd)
+long tk::GetPaintMessageCount(HWND hWnd)
 {
     if (hWnd == nullptr)
         return g_nAllPaintMessages;

@@ -1,5 +1,5 @@
 // Pointer tracking of statics: the hover and leave notifications of _TrackMouseEvent.
-#include "Diagnostics.h"
+#include "TestHooks.h"
 #include "Records.h"
 
 #include <QCursor>
@@ -97,7 +97,7 @@ BOOL _TrackMouseEvent(TRACKMOUSEEVENT* lpEventTrack)
     return result;
 }
 
-long GetTrackMouseEventCount()
+long tk::GetTrackMouseEventCount()
 {
     return g_nTrackRequests;
 }

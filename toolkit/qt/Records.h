@@ -341,6 +341,11 @@ void NotifyReadOnlyChanged(QWidget* widget);
 
 // Font set-up of the application (substitutions of the dialog faces).
 void InstallFonts();
+// The set-up once the Qt application exists, as InitializeToolkit in QtBridge.h says.
+void SetUpApplication();
+// Where a dialog's client area goes when it is centred, as CentredGeometry in QtBridge.h says.
+QRect CentredGeometry(const QSize& size, const QRect& owner, const QRect& available,
+                      const QRect& screen);
 
 // The standard arrow cursor.
 HCURSOR ArrowCursor();

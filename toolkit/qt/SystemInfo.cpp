@@ -1,5 +1,5 @@
 // System information: the system colours, the system metrics and the reported version.
-#include "Diagnostics.h"
+#include "TestHooks.h"
 #include "Records.h"
 
 #include <QGuiApplication>
@@ -78,11 +78,11 @@ COLORREF ClassicSysColor(int nIndex)
 }
 } // namespace
 
-void SetReportedVersion(DWORD dwVersion)
+void tk::SetReportedVersion(DWORD dwVersion)
 {
     g_dwReportedVersion = dwVersion;
 }
-void ResetReportedVersion()
+void tk::ResetReportedVersion()
 {
     g_dwReportedVersion = kRealVersion;
 }

@@ -1,5 +1,5 @@
 // Timers: WM_TIMER from a Qt timer per window and ID, stopped with the window.
-#include "Diagnostics.h"
+#include "TestHooks.h"
 #include "Records.h"
 
 #include <QTimer>
@@ -39,7 +39,7 @@ BOOL tk::KillTimer(HWND core, UINT_PTR nIDEvent)
     return TRUE;
 }
 
-UINT GetTimerPeriod(HWND hWnd, UINT_PTR nIDEvent)
+UINT tk::GetTimerPeriod(HWND hWnd, UINT_PTR nIDEvent)
 {
     if (!tk::IsLiveWindow(hWnd))
         return 0;

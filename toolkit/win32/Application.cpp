@@ -3,7 +3,7 @@
 #include "Records.h"
 
 #include "CWinApp.h"
-#include "Diagnostics.h"
+#include "TestHooks.h"
 #include "WinUser.h"
 
 #include <algorithm>
@@ -48,7 +48,7 @@ BOOL _TrackMouseEvent(TRACKMOUSEEVENT* lpEventTrack)
     return TRUE;
 }
 
-long GetTrackMouseEventCount()
+long tk::GetTrackMouseEventCount()
 {
     return g_nTrackRequests;
 }

@@ -2,7 +2,7 @@
 // platform lends for one message; each record counts what is selected into it.
 #include "DeviceContexts.h"
 
-#include "Diagnostics.h"
+#include "TestHooks.h"
 
 #include <unordered_set>
 
@@ -294,7 +294,7 @@ BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint)
     return TRUE;
 }
 
-int GetLiveGdiObjectCount()
+int tk::GetLiveGdiObjectCount()
 {
     int n = tk::LiveObjectCount(0);
     for (DcCore* dc : Contexts())
@@ -302,7 +302,7 @@ int GetLiveGdiObjectCount()
     return n;
 }
 
-int GetLiveGdiObjectCount(UINT nObjectType)
+int tk::GetLiveGdiObjectCount(UINT nObjectType)
 {
     if (nObjectType != OBJ_DC && nObjectType != OBJ_MEMDC)
         return tk::LiveObjectCount(nObjectType);

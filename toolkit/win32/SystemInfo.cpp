@@ -1,7 +1,7 @@
 // The platform's colours, metrics and version, the metrics in logical pixels.
 #include "Records.h"
 
-#include "Diagnostics.h"
+#include "TestHooks.h"
 
 namespace
 {
@@ -25,13 +25,13 @@ DWORD GetVersion()
     return g_bVersionReported ? g_dwReportedVersion : w32::GetVersion();
 }
 
-void SetReportedVersion(DWORD dwVersion)
+void tk::SetReportedVersion(DWORD dwVersion)
 {
     g_bVersionReported = true;
     g_dwReportedVersion = dwVersion;
 }
 
-void ResetReportedVersion()
+void tk::ResetReportedVersion()
 {
     g_bVersionReported = false;
 }

@@ -1,6 +1,7 @@
 // The window operations, each the platform's function of the same name on the record's
 // window; the window tree, timers, static icons and icons.
 #include "Records.h"
+#include "TestHooks.h"
 
 #include <unordered_set>
 
@@ -278,7 +279,7 @@ BOOL tk::KillTimer(HWND hWnd, UINT_PTR nIDEvent)
     return w32::KillTimer(core->hwnd, nIDEvent) ? TRUE : FALSE;
 }
 
-UINT GetTimerPeriod(HWND hWnd, UINT_PTR nIDEvent)
+UINT tk::GetTimerPeriod(HWND hWnd, UINT_PTR nIDEvent)
 {
     if (!tk::IsLiveWindow(hWnd))
         return 0;

@@ -3,6 +3,7 @@
 // processing that hands a message back to the platform's own class (records taken back to
 // handles, UTF-8 texts to UTF-16), and destruction.
 #include "Records.h"
+#include "TestHooks.h"
 
 #include "WinUser.h"
 
@@ -664,7 +665,7 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-long GetPaintMessageCount(HWND hWnd)
+long tk::GetPaintMessageCount(HWND hWnd)
 {
     if (hWnd == nullptr)
         return g_nAllPaints;

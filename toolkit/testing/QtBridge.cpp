@@ -2,10 +2,7 @@
 
 #include "Records.h"
 
-#include <QDialog>
 #include <QWidget>
-
-#include <clocale>
 
 QWidget* GetQtWidget(HWND hWnd)
 {
@@ -31,7 +28,11 @@ HWND GetHwndOfWidget(const QWidget* pWidget)
 
 void InitializeToolkit()
 {
-    std::setlocale(LC_ALL, "C");
-    tk::InstallFonts();
-    tk::InstallAccessibility();
+    tk::SetUpApplication();
+}
+
+QRect CentredGeometry(const QSize& size, const QRect& owner, const QRect& available,
+                      const QRect& screen)
+{
+    return tk::CentredGeometry(size, owner, available, screen);
 }
