@@ -73,3 +73,27 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
         return nullptr;
     }
 }
+
+UINT tk::StockObjectType(int nIndex)
+{
+    switch (nIndex)
+    {
+    case WHITE_BRUSH:
+    case LTGRAY_BRUSH:
+    case GRAY_BRUSH:
+    case DKGRAY_BRUSH:
+    case BLACK_BRUSH:
+    case NULL_BRUSH:
+        return OBJ_BRUSH;
+    case WHITE_PEN:
+    case BLACK_PEN:
+    case NULL_PEN:
+        return OBJ_PEN;
+    case ANSI_VAR_FONT:
+    case SYSTEM_FONT:
+    case DEFAULT_GUI_FONT:
+        return OBJ_FONT;
+    default:
+        return 0;
+    }
+}

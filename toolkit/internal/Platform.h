@@ -151,10 +151,19 @@ HWND ActiveModalDialog();
 
 // Drawing objects: the class layer's wrapper of a handle, owned by the handle's object.
 bool IsLiveGdiObject(HGDIOBJ hObject);
+// The OBJ_xxx type of the stock object GetStockObject gives for the index (WHITE_BRUSH ...),
+// 0 for an index that names none.
+UINT StockObjectType(int nIndex);
 std::unique_ptr<CGdiObject>* WrapperOf(HGDIOBJ hObject); // nullptr for an invalid handle
 bool IsLiveDc(HDC hdc);
 bool IsMemoryDc(HDC hdc);
 std::unique_ptr<CDC>* WrapperOf(HDC hdc); // nullptr for an invalid context
+// The context's current position in logical pixels, which MoveToEx and LineTo keep (on every
+// back end alike); nullptr for an invalid context.
+POINT* CurrentPosition(HDC hdc);
+// Draws the line from one point to the other with the selected pen, its end point excluded;
+// never asked for a line of no length. FALSE for an invalid context.
+BOOL DrawLine(HDC hdc, POINT from, POINT to);
 bool IsLiveIcon(HICON hIcon);
 // An icon of cx × cy pixels from ARGB values, row by row; SetIconPixels gives an icon a new
 // picture, which every holder of its handle then shows.

@@ -91,6 +91,12 @@ std::unique_ptr<CDC>* tk::WrapperOf(HDC h)
     return IsLiveDc(h) ? &h->pTempWrapper : nullptr;
 }
 
+POINT* tk::CurrentPosition(HDC hdc)
+{
+    DcCore* dc = CheckDc(hdc);
+    return dc != nullptr ? &dc->pos : nullptr;
+}
+
 HDC tk::CreatePaintDc(WndCore* wnd, QPainter* painter)
 {
     auto* dc = new DcCore;

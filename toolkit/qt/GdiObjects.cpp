@@ -191,38 +191,28 @@ HGDIOBJ GetStockObject(int nIndex)
     if (auto it = stock->find(nIndex); it != stock->end())
         return it->second;
     GdiObject* object = nullptr;
-    switch (nIndex)
+    switch (tk::StockObjectType(nIndex))
     {
-    case WHITE_BRUSH:
-    case LTGRAY_BRUSH:
-    case GRAY_BRUSH:
-    case DKGRAY_BRUSH:
-    case BLACK_BRUSH:
-    {
-        static const int kGrey[] = {255, 192, 128, 64, 0};
+    case OBJ_BRUSH:
         object = NewStock(OBJ_BRUSH);
-        object->color = RGB(kGrey[nIndex], kGrey[nIndex], kGrey[nIndex]);
+        if (nIndex == NULL_BRUSH)
+            object->penStyle = PS_NULL;
+        else
+        {
+            static const int kGrey[] = {255, 192, 128, 64, 0};
+            object->color = RGB(kGrey[nIndex], kGrey[nIndex], kGrey[nIndex]);
+        }
         break;
-    }
-    case NULL_BRUSH:
-        object = NewStock(OBJ_BRUSH);
-        object->penStyle = PS_NULL;
-        break;
-    case WHITE_PEN:
-    case BLACK_PEN:
-    case NULL_PEN:
+    case OBJ_PEN:
         object = NewStock(OBJ_PEN);
         object->color = nIndex == WHITE_PEN ? RGB(255, 255, 255) : RGB(0, 0, 0);
         object->penStyle = nIndex == NULL_PEN ? PS_NULL : PS_SOLID;
         break;
-    case ANSI_VAR_FONT:
-        object = StockFont(tk::MakeLogFont(-11, FW_NORMAL, "MS Sans Serif"));
-        break;
-    case SYSTEM_FONT:
-        object = StockFont(tk::MakeLogFont(-13, FW_BOLD, "System"));
-        break;
-    case DEFAULT_GUI_FONT:
-        object = StockFont(tk::DefaultGuiLogFont());
+    case OBJ_FONT:
+        object =
+            StockFont(nIndex == ANSI_VAR_FONT ? tk::MakeLogFont(-11, FW_NORMAL, "MS Sans Serif")
+                      : nIndex == SYSTEM_FONT ? tk::MakeLogFont(-13, FW_BOLD, "System")
+                                              : tk::DefaultGuiLogFont());
         break;
     default:
         return nullptr;

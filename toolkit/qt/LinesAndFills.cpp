@@ -1,43 +1,30 @@
 // Lines, fills, edges and icons drawn into a context.
 #include "DeviceContexts.h"
 
-BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lpPrevious)
+BOOL tk::DrawLine(HDC hdc, POINT from, POINT to)
 {
-    DcCore* dc = tk::CheckDc(hdc);
+    DcCore* dc = CheckDc(hdc);
     if (dc == nullptr)
         return FALSE;
-    if (lpPrevious != nullptr)
-        *lpPrevious = dc->pos;
-    dc->pos = POINT{x, y};
-    return TRUE;
-}
-
-BOOL LineTo(HDC hdc, int x, int y)
-{
-    DcCore* dc = tk::CheckDc(hdc);
-    if (dc == nullptr)
-        return FALSE;
-    const POINT from = dc->pos;
-    dc->pos = POINT{x, y};
     GdiObject* pen = dc->pen;
-    if (pen == nullptr || pen->penStyle == PS_NULL || (from.x == x && from.y == y))
+    if (pen == nullptr || pen->penStyle == PS_NULL)
         return TRUE;
-    tk::WithPainter(dc,
-                    [&](QPainter& painter)
-                    {
-                        painter.setRenderHint(QPainter::Antialiasing, false);
-                        QPen qpen(tk::ToQColor(pen->color));
-                        qpen.setWidth(pen->penWidth);
-                        qpen.setStyle(pen->penStyle == PS_DASH  ? Qt::DashLine
-                                      : pen->penStyle == PS_DOT ? Qt::DotLine
-                                                                : Qt::SolidLine);
-                        // A one-pixel line leaves out its end point; wider pens have round ends and
-                        // joins.
-                        qpen.setCapStyle(pen->penWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
-                        qpen.setJoinStyle(Qt::RoundJoin);
-                        painter.setPen(qpen);
-                        painter.drawLine(QPoint(from.x, from.y), QPoint(x, y));
-                    });
+    WithPainter(dc,
+                [&](QPainter& painter)
+                {
+                    painter.setRenderHint(QPainter::Antialiasing, false);
+                    QPen qpen(ToQColor(pen->color));
+                    qpen.setWidth(pen->penWidth);
+                    qpen.setStyle(pen->penStyle == PS_DASH  ? Qt::DashLine
+                                  : pen->penStyle == PS_DOT ? Qt::DotLine
+                                                            : Qt::SolidLine);
+                    // A one-pixel line leaves out its end point; wider pens have round ends and
+                    // joins.
+                    qpen.setCapStyle(pen->penWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
+                    qpen.setJoinStyle(Qt::RoundJoin);
+                    painter.setPen(qpen);
+                    painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+                });
     return TRUE;
 }
 

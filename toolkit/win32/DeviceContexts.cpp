@@ -123,6 +123,12 @@ std::unique_ptr<CDC>* tk::WrapperOf(HDC hdc)
     return dc != nullptr ? &dc->pWrapper : nullptr;
 }
 
+POINT* tk::CurrentPosition(HDC hdc)
+{
+    DcCore* dc = CheckDc(hdc);
+    return dc != nullptr ? &dc->pos : nullptr;
+}
+
 HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy)
 {
     constexpr int kMaxSide = 16384;

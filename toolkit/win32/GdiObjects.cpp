@@ -171,31 +171,8 @@ BOOL DeleteObject(HGDIOBJ hObject)
 
 HGDIOBJ GetStockObject(int nIndex)
 {
-    UINT nType = 0;
-    switch (nIndex)
-    {
-    case WHITE_BRUSH:
-    case LTGRAY_BRUSH:
-    case GRAY_BRUSH:
-    case DKGRAY_BRUSH:
-    case BLACK_BRUSH:
-    case NULL_BRUSH:
-        nType = OBJ_BRUSH;
-        break;
-    case WHITE_PEN:
-    case BLACK_PEN:
-    case NULL_PEN:
-        nType = OBJ_PEN;
-        break;
-    case ANSI_VAR_FONT:
-    case SYSTEM_FONT:
-    case DEFAULT_GUI_FONT:
-        nType = OBJ_FONT;
-        break;
-    default:
-        return nullptr;
-    }
-    return tk::WrapNativeObject(w32::GetStockObject(nIndex), nType);
+    const UINT nType = tk::StockObjectType(nIndex);
+    return nType != 0 ? tk::WrapNativeObject(w32::GetStockObject(nIndex), nType) : nullptr;
 }
 
 HBRUSH GetSysColorBrush(int nIndex)

@@ -1,36 +1,14 @@
 // Lines, fills, edges and icons drawn on the platform's GDI at the context's DPI.
 #include "DeviceContexts.h"
 
-BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lpPrevious)
+BOOL tk::DrawLine(HDC hdc, POINT from, POINT to)
 {
-    DcCore* dc = tk::CheckDc(hdc);
+    DcCore* dc = CheckDc(hdc);
     if (dc == nullptr)
         return FALSE;
-    const unsigned dpi = tk::DpiOfDc(dc);
-    if (!w32::MoveToEx(dc->handle, tk::ToDevice(x, dpi), tk::ToDevice(y, dpi), nullptr, nullptr))
-        return FALSE;
-    if (lpPrevious != nullptr)
-        *lpPrevious = dc->pos;
-    dc->pos = POINT{x, y};
-    return TRUE;
-}
-BOOL LineTo(HDC hdc, int x, int y)
-{
-    DcCore* dc = tk::CheckDc(hdc);
-    if (dc == nullptr)
-        return FALSE;
-    const unsigned dpi = tk::DpiOfDc(dc);
-    const POINT from = dc->pos;
-    dc->pos = POINT{x, y};
-    // The platform's wide pens leave a dot for a line of no length; the toolkit's draw nothing.
-    if (from.x == x && from.y == y)
-        return w32::MoveToEx(dc->handle, tk::ToDevice(x, dpi), tk::ToDevice(y, dpi), nullptr,
-                             nullptr)
-                   ? TRUE
-                   : FALSE;
-    w32::MoveToEx(dc->handle, tk::ToDevice(from.x, dpi), tk::ToDevice(from.y, dpi), nullptr,
-                  nullptr);
-    return w32::LineTo(dc->handle, tk::ToDevice(x, dpi), tk::ToDevice(y, dpi)) ? TRUE : FALSE;
+    const unsigned dpi = DpiOfDc(dc);
+    w32::MoveToEx(dc->handle, ToDevice(from.x, dpi), ToDevice(from.y, dpi), nullptr, nullptr);
+    return w32::LineTo(dc->handle, ToDevice(to.x, dpi), ToDevice(to.y, dpi)) ? TRUE : FALSE;
 }
 
 int FillRect(HDC hdc, LPCRECT lprc, HBRUSH hbr)
