@@ -1,4 +1,5 @@
-// Queries and switches for tests.
+// Queries and switches for tests and benchmarks, in the testing library (the programs do not
+// link it).
 #pragma once
 
 #include "WinDefs.h"

@@ -1,5 +1,5 @@
-// The Qt side of toolkit windows, for tests (Qt input events, grab()); implemented by the Qt
-// back end. This header names Qt types; the window and control layers must not include it.
+// The Qt side of toolkit windows, for tests (Qt input events, grab()), in the testing library
+// over the Qt back end. This header names Qt types; only tests and benchmarks include it.
 #pragma once
 
 #include "CWnd.h"

@@ -1,6 +1,6 @@
-// The Win32 side of toolkit windows, for tests; implemented by the Win32 back end. The
-// platform's handles are void* here, since a source cannot see both this toolkit's handle
-// types and the platform's. The window and control layers must not include it.
+// The Win32 side of toolkit windows, for tests, in the testing library over the Win32 back end.
+// The platform's handles are void* here, since a source cannot see both this toolkit's handle
+// types and the platform's. Only tests include it.
 #pragma once
 
 #include "CWnd.h"
