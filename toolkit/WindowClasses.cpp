@@ -4,8 +4,8 @@
 // handles go the one way into the class layer, as the platform's SendMessage would.
 #include "WinUser.h"
 
-#include "TestHooks.h"
 #include "Platform.h"
+#include "TestHooks.h"
 
 #include <algorithm>
 #include <cctype>

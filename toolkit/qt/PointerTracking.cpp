@@ -1,6 +1,6 @@
 // Pointer tracking of statics: the hover and leave notifications of _TrackMouseEvent.
-#include "TestHooks.h"
 #include "Records.h"
+#include "TestHooks.h"
 
 #include <QCursor>
 #include <QTimer>

@@ -1,6 +1,6 @@
 // System information: the system colours, the system metrics and the reported version.
-#include "TestHooks.h"
 #include "Records.h"
+#include "TestHooks.h"
 
 #include <QGuiApplication>
 #include <QPalette>

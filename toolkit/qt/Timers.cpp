@@ -1,6 +1,6 @@
 // Timers: WM_TIMER from a Qt timer per window and ID, stopped with the window.
-#include "TestHooks.h"
 #include "Records.h"
+#include "TestHooks.h"
 
 #include <QTimer>
 #include <QWidget>
