@@ -169,26 +169,7 @@ DoorForm BuildDoorForm(const DoorRequest& request, const DriveModel& model)
     form.telescopicCheck = leaves == LeafArrangement::Telescopic ? kChecked : 0;
     form.secondLeafMassShown = leaves != LeafArrangement::SingleLeaf;
 
-    switch (model.buttonId)
-    {
-    case 1028:
-        form.pks1Check = kChecked;
-        break;
-    case 1029:
-        form.pks2Check = kChecked;
-        break;
-    case 1032:
-        form.pks3Check = kChecked;
-        break;
-    case 1075:
-        form.vlm1Check = kChecked;
-        break;
-    case 1076:
-        form.vlm2Check = kChecked;
-        break;
-    default: // an RG model: none of the buttons that ReadDoorInputs tests
-        break;
-    }
+    form.model = &model;
     return form;
 }
 

@@ -33,8 +33,7 @@ DoorForm Form(const char* torque, const char* pinion, const char* mass, bool ver
     f.staticFrictionText = "10";
     f.designatedTimeText = time;
     f.horizontalCheck = vertical ? 0 : 1;
-    if (!vertical)
-        f.vlm1Check = 1;
+    f.model = FindDriveModelById(vertical ? "RG-2" : "VLM-1");
     return f;
 }
 
