@@ -1,18 +1,20 @@
 cmake_minimum_required(VERSION 3.25)
 # Checks the one-way dependencies between the layers by their #include lines:
-# app -> window -> {controls, engine} -> toolkit, engine -> numtext, cli -> {engine, numtext}
+# app -> window -> {controls, form} -> toolkit, form -> engine -> numtext,
+# cli -> {form, engine, numtext}
 # (each layer may use what its dependencies use), and only the toolkit's Qt back end
 # (toolkit/qt/) includes Qt.
 # Run as: cmake -DSOURCE_DIR=<repository> -P CheckLayers.cmake
 
-set(layers numtext engine cli toolkit controls window app)
+set(layers numtext engine form cli toolkit controls window app)
 set(allowed_numtext "")
 set(allowed_engine numtext)
-set(allowed_cli engine numtext)
+set(allowed_form engine numtext)
+set(allowed_cli form engine numtext)
 set(allowed_toolkit "")
 set(allowed_controls toolkit)
-set(allowed_window controls engine numtext toolkit)
-set(allowed_app window controls engine numtext toolkit)
+set(allowed_window controls form engine numtext toolkit)
+set(allowed_app window controls form engine numtext toolkit)
 
 # Which layer owns each header name.
 foreach(layer IN LISTS layers)
