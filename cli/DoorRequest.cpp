@@ -1,6 +1,5 @@
 #include "DoorRequest.h"
 
-#include "ClosingForce.h"
 #include "NumberText.h"
 
 #include <array>
@@ -69,11 +68,6 @@ std::string ForceLimitText(const DoorRequest& request)
 {
     return request.forceLimit ? FieldText(*request.forceLimit)
                               : FormatSignificant(kForceLimitWithSafetyEdge, 1);
-}
-
-bool ForceLimitExceeded(const DoorRequest& request, const DoorCalculation& calculation)
-{
-    return ClosingForce(calculation.results, calculation.inputs) > RequestedForceLimit(request);
 }
 
 std::string ForceLimitWarning(const DoorRequest& request)
@@ -171,12 +165,6 @@ DoorForm BuildDoorForm(const DoorRequest& request, const DriveModel& model)
 
     form.model = &model;
     return form;
-}
-
-DoorCalculation CalculateRequestedDoor(const DoorRequest& request, const DriveModel& model)
-{
-    return CalculateDoor(BuildDoorForm(request, model), request.language,
-                         RequestedEnergyLimit(request));
 }
 
 const char* ModelCaption(const DriveModel& model, UiLanguage language)

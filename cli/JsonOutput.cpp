@@ -1,7 +1,5 @@
 #include "JsonOutput.h"
 
-#include "ClosingForce.h"
-#include "ComputeResultFigures.h"
 #include "NumberText.h"
 #include "UiTexts.h"
 
@@ -78,15 +76,15 @@ Json FiguresJson(const ProfileFigures& f)
     return j;
 }
 
-Json AllFiguresJson(const DoorCalculation& calculation)
+Json AllFiguresJson(const DoorReport& report)
 {
     Json j;
     j["maximum"] = nullptr;
     j["en953"] = nullptr;
     j["designated"] = nullptr;
-    if (!calculation.results.valid)
+    if (!report.figures)
         return j;
-    const ResultFigures figures = ComputeResultFigures(calculation.results, calculation.inputs);
+    const ResultFigures& figures = *report.figures;
     j["maximum"] = FiguresJson(figures.maximum);
     j["en953"] = FiguresJson(figures.en953);
     if (figures.designated)
@@ -103,21 +101,11 @@ Json Warning(const char* code, const char* text)
 }
 
 // The window's warnings for this door, then the closing force's, each with its fixed code.
-Json WarningsJson(const DoorRequest& request, const DoorCalculation& calculation,
-                  const UiTexts& texts)
+Json WarningsJson(const DoorReport& report)
 {
     Json warnings = Json::array();
-    if (!calculation.display)
-    {
-        warnings.push_back(Warning("CannotMove", texts.cannotMoveWarning));
-        return warnings;
-    }
-    if (calculation.display->safetyEdgeAdvised)
-        warnings.push_back(Warning("SafetyEdgeAdvised", texts.safetyEdgeWarning));
-    if (!calculation.results.designatedFeasible)
-        warnings.push_back(Warning("DesignatedTimeTooShort", texts.designatedTooShort));
-    if (ForceLimitExceeded(request, calculation))
-        warnings.push_back(Warning("ClosingForceAboveLimit", ForceLimitWarning(request).c_str()));
+    for (const ReportWarning& warning : report.warnings)
+        warnings.push_back(Warning(warning.code, warning.text.c_str()));
     return warnings;
 }
 
@@ -197,25 +185,24 @@ void AddNullCalculation(Json& j, const DoorRequest& request)
 }
 
 // The closing force and whether it exceeds the limit; both stay null when it is not finite.
-void AddClosingForce(Json& j, const DoorRequest& request, const DoorCalculation& calculation)
+void AddClosingForce(Json& j, const DoorReport& report)
 {
-    const double force = ClosingForce(calculation.results, calculation.inputs);
-    if (!std::isfinite(force))
+    if (!std::isfinite(report.closingForce))
         return;
-    j["closingForce_N"] = force;
-    j["forceLimitExceeded"] = ForceLimitExceeded(request, calculation);
+    j["closingForce_N"] = report.closingForce;
+    j["forceLimitExceeded"] = report.forceLimitExceeded;
 }
 
-void AddCalculation(Json& j, const DoorRequest& request, const DoorCalculation& calculation)
+void AddCalculation(Json& j, const DoorRequest& request, const DoorReport& report)
 {
-    const ProfileResults& r = calculation.results;
+    const ProfileResults& r = report.results;
     const UiTexts& texts = TextsFor(request.language);
     // The calculation stops at its first failing guard; the accelerations and the EN953 speed
     // exist only once the friction and positivity guards have passed.
     const bool accelerationsComputed = r.valid || r.status == CalcStatus::CannotMove;
 
     AddNullCalculation(j, request);
-    j["inputs"] = InputsJson(calculation.inputs);
+    j["inputs"] = InputsJson(report.inputs);
     j["status"] = StatusCode(r.status);
     if (!r.valid)
         j["statusText"] = texts.cannotMoveWarning;
@@ -230,19 +217,19 @@ void AddCalculation(Json& j, const DoorRequest& request, const DoorCalculation& 
         j["deceleration"] = r.deceleration;
         j["en953Speed"] = r.en953Speed;
     }
-    AddClosingForce(j, request, calculation);
+    AddClosingForce(j, report);
     if (r.valid)
     {
         j["maximum"] = ProfileJson(r.maximum);
         j["en953"] = ProfileJson(r.en953);
         j["designated"] = ProfileJson(r.designated);
     }
-    j["figures"] = AllFiguresJson(calculation);
-    j["warnings"] = WarningsJson(request, calculation, texts);
-    if (calculation.display)
-        j["display"] = DisplayJson(*calculation.display);
-    if (calculation.chart)
-        j["chart"] = ChartJson(*calculation.chart);
+    j["figures"] = AllFiguresJson(report);
+    j["warnings"] = WarningsJson(report);
+    if (report.display)
+        j["display"] = DisplayJson(*report.display);
+    if (report.chart)
+        j["chart"] = ChartJson(*report.chart);
 }
 
 // ---- The writer ------------------------------------------------------------------------------
@@ -370,15 +357,15 @@ void WriteValue(const Json& value, int depth, std::string& out)
 }
 } // namespace
 
-nlohmann::ordered_json DoorJson(const DoorRequest& request, const DoorCalculation& calculation,
-                                const DriveModel& model)
+nlohmann::ordered_json DoorJson(const DoorRequest& request, const DoorReport& report)
 {
+    const DriveModel& model = *report.model;
     Json j;
     j["schemaVersion"] = kJsonSchemaVersion;
     j["modelId"] = model.id;
     j["model"] = ModelCaption(model, request.language);
     j["language"] = LanguageCode(request.language);
-    AddCalculation(j, request, calculation);
+    AddCalculation(j, request, report);
     return j;
 }
 
@@ -395,44 +382,51 @@ nlohmann::ordered_json SolutionJson(const MassSolution& solution)
     found["atLeast"] = solution.outcome == MassSolution::Outcome::AtLeast;
     found["failure"] = nullptr;
     if (solution.outcome == MassSolution::Outcome::None)
-        found["failure"] = SolutionFailure(solution.calculation);
+        found["failure"] = SolutionFailure(solution.report);
     else
-        found["mass_kg"] = solution.calculation.inputs.leafMass;
+        found["mass_kg"] = solution.report.inputs.leafMass;
     j["solution"] = found;
-    AddCalculation(j, request, solution.calculation);
+    AddCalculation(j, request, solution.report);
     return j;
 }
 
-nlohmann::ordered_json SweepJson(const DoorRequest& request, const std::vector<SweepRow>& rows)
+void WriteSweepJson(const DoorRequest& request, const SweepRun& sweep, Output& out)
 {
-    Json array = Json::array();
-    for (const SweepRow& row : rows)
-    {
-        const DoorCalculation& calculation = row.calculation;
-        const ProfileResults& r = calculation.results;
-        Json j;
-        j["schemaVersion"] = kJsonSchemaVersion;
-        Json sweep;
-        sweep["name"] = request.sweep->number->name;
-        sweep["value"] = ParseReal(FieldText(row.value));
-        j["sweep"] = sweep;
-        j["modelId"] = request.model->id;
-        j["language"] = LanguageCode(request.language);
-        j["status"] = StatusCode(r.status);
-        j["valid"] = r.valid;
-        j["designatedFeasible"] = nullptr;
-        if (r.valid)
-            j["designatedFeasible"] = r.designatedFeasible;
-        j["energyLimit_J"] = RequestedEnergyLimit(row.request);
-        j["forceLimit_N"] = RequestedForceLimit(row.request);
-        j["closingForce_N"] = nullptr;
-        j["forceLimitExceeded"] = nullptr;
-        AddClosingForce(j, row.request, calculation);
-        j["figures"] = AllFiguresJson(calculation);
-        j["warnings"] = WarningsJson(row.request, calculation, TextsFor(request.language));
-        array.push_back(std::move(j));
-    }
-    return array;
+    bool first = true;
+    std::string text;
+    sweep(
+        [&](const SweepRow& row)
+        {
+            const DoorReport& report = row.report;
+            const ProfileResults& r = report.results;
+            Json j;
+            j["schemaVersion"] = kJsonSchemaVersion;
+            Json swept;
+            swept["name"] = request.sweep->number->name;
+            swept["value"] = ParseReal(FieldText(row.value));
+            j["sweep"] = swept;
+            j["modelId"] = request.model->id;
+            j["language"] = LanguageCode(request.language);
+            j["status"] = StatusCode(r.status);
+            j["valid"] = r.valid;
+            j["designatedFeasible"] = nullptr;
+            if (r.valid)
+                j["designatedFeasible"] = r.designatedFeasible;
+            j["energyLimit_J"] = report.inputs.energyLimit;
+            j["forceLimit_N"] = report.forceLimit;
+            j["closingForce_N"] = nullptr;
+            j["forceLimitExceeded"] = nullptr;
+            AddClosingForce(j, report);
+            j["figures"] = AllFiguresJson(report);
+            j["warnings"] = WarningsJson(report);
+            // As WriteArray writes an array of objects, one element at a time.
+            text = first ? "[\n  " : ",\n  ";
+            first = false;
+            WriteValue(j, 1, text);
+            out += text;
+            return !out.Failed();
+        });
+    out += first ? "[]\n" : "\n]\n";
 }
 
 nlohmann::ordered_json SurveyJson(const DoorRequest& request, const std::vector<ModelFit>& fits)
@@ -452,8 +446,8 @@ nlohmann::ordered_json SurveyJson(const DoorRequest& request, const std::vector<
         if (!fit.breaches.empty())
             j["reason"] = RejectionReason(fit, request.language);
         j["language"] = LanguageCode(request.language);
-        if (fit.calculation)
-            AddCalculation(j, request, *fit.calculation);
+        if (fit.report)
+            AddCalculation(j, request, *fit.report);
         else
             AddNullCalculation(j, request);
         array.push_back(std::move(j));

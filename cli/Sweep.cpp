@@ -2,6 +2,8 @@
 
 #include "NumberText.h"
 
+#include <string_view>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -98,6 +100,59 @@ std::string Text(std::int64_t scaled, std::size_t scale)
         text.pop_back();
     return text;
 }
+// Calls each with the values from FROM to TO in turn, as SweepValues lists them, until it
+// returns false; nothing for a range that SweepRangeProblem refuses.
+void ForEachSweepValue(const SweepRange& range, const std::function<bool(const std::string&)>& each)
+{
+    if (!SweepRangeProblem(range).empty())
+        return;
+    const ScaledRange r = *ScaleRange(range);
+    const std::int64_t direction = r.to < r.from ? -1 : 1;
+    const std::int64_t count = Count(r);
+    std::string value;
+    for (std::int64_t i = 0; i < count; ++i)
+    {
+        value = Text(r.from + direction * i * r.step, r.scale);
+        if (!each(value))
+            return;
+    }
+}
+
+// The swept number read from its text into the door's inputs or the force limit, exactly as
+// ReadDoorInputs reads the field (or RequestedEnergyLimit and RequestedForceLimit the limit).
+void SetSweptNumber(const NumberValue& number, const std::string& value, bool secondLeafShown,
+                    DoorInputs& inputs, double& forceLimit)
+{
+    const std::string field = FieldText(value);
+    const std::string_view name = number.name;
+    if (name == "energy-limit")
+    {
+        inputs.energyLimit = ParseReal(field);
+        return;
+    }
+    if (name == "force-limit")
+    {
+        forceLimit = ParseReal(field);
+        return;
+    }
+    const double x = ParseReal(field, DecimalSeparator());
+    if (name == "mass")
+        inputs.leafMass = x;
+    else if (name == "mass2")
+        inputs.secondLeafMass = secondLeafShown ? x : 0.0;
+    else if (name == "travel")
+        inputs.travel = x * 0.001;
+    else if (name == "rolling-friction")
+        inputs.rollingFriction = x;
+    else if (name == "static-friction")
+        inputs.staticFriction = x;
+    else if (name == "pinion")
+        inputs.pinionDiameter = x * 0.001;
+    else if (name == "torque")
+        inputs.maxTorque = x;
+    else if (name == "time")
+        inputs.designatedTime = x;
+}
 } // namespace
 
 std::string SweepRangeProblem(const SweepRange& range)
@@ -118,30 +173,38 @@ std::string SweepRangeProblem(const SweepRange& range)
 std::vector<std::string> SweepValues(const SweepRange& range)
 {
     std::vector<std::string> values;
-    if (!SweepRangeProblem(range).empty())
-        return values;
-    const ScaledRange r = *ScaleRange(range);
-    const std::int64_t direction = r.to < r.from ? -1 : 1;
-    const std::int64_t count = Count(r);
-    for (std::int64_t i = 0; i < count; ++i)
-        values.push_back(Text(r.from + direction * i * r.step, r.scale));
+    ForEachSweepValue(range,
+                      [&values](const std::string& value)
+                      {
+                          values.push_back(value);
+                          return true;
+                      });
     return values;
 }
 
-std::vector<SweepRow> SweepRows(const DoorRequest& request)
+void ForEachSweepRow(const DoorRequest& request, ReportDetail detail,
+                     const std::function<bool(const SweepRow&)>& each)
 {
-    std::vector<SweepRow> rows;
     if (!request.sweep)
-        return rows;
-    for (const std::string& value : SweepValues(*request.sweep))
-    {
-        SweepRow row;
-        row.value = value;
-        row.request = request;
-        row.request.sweep.reset();
-        row.request.*request.sweep->number->value = value;
-        row.calculation = CalculateRequestedDoor(row.request, *request.model);
-        rows.push_back(std::move(row));
-    }
-    return rows;
+        return;
+    const NumberValue& number = *request.sweep->number;
+    DoorRequest rowRequest = request;
+    rowRequest.sweep.reset();
+    rowRequest.*number.value = request.sweep->from;
+    const DriveModel& model = *request.model;
+    const DoorInputs door = RequestedDoorInputs(rowRequest, model);
+    const double forceLimit = RequestedForceLimit(rowRequest);
+    const bool secondLeafShown =
+        RequestedLeafArrangement(rowRequest) != LeafArrangement::SingleLeaf;
+    ForEachSweepValue(*request.sweep,
+                      [&](const std::string& value)
+                      {
+                          rowRequest.*number.value = value;
+                          DoorInputs inputs = door;
+                          double rowForceLimit = forceLimit;
+                          SetSweptNumber(number, value, secondLeafShown, inputs, rowForceLimit);
+                          const DoorReport report =
+                              ReportDoor(rowRequest, model, inputs, rowForceLimit, detail);
+                          return each(SweepRow{value, rowRequest, report});
+                      });
 }
