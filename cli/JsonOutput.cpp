@@ -1,5 +1,6 @@
 #include "JsonOutput.h"
 
+#include "JsonObjectText.h"
 #include "NumberText.h"
 #include "UiTexts.h"
 
@@ -392,37 +393,85 @@ nlohmann::ordered_json SolutionJson(const MassSolution& solution)
 
 void WriteSweepJson(const DoorRequest& request, const SweepRun& sweep, Output& out)
 {
+    // The rows' objects as DumpJson writes the elements of an array at the document's top.
+    constexpr int kRowDepth = 1;
+    const auto figuresText = [](const ProfileFigures& f)
+    {
+        JsonObjectText j(kRowDepth + 2);
+        j.AddNumber("peakSpeed_mm_s", f.peakSpeed);
+        j.AddNumber("travelTime_s", f.travelTime);
+        j.AddNumber("kineticEnergy_J", f.kineticEnergy);
+        j.AddNumber("brakingDistance_mm", f.brakingDistance);
+        if (f.brakingDistanceUp)
+            j.AddNumber("brakingDistanceUp_mm", *f.brakingDistanceUp);
+        else
+            j.AddNull("brakingDistanceUp_mm");
+        return j;
+    };
     bool first = true;
     std::string text;
+    std::vector<JsonObjectText> warnings;
     sweep(
         [&](const SweepRow& row)
         {
             const DoorReport& report = row.report;
             const ProfileResults& r = report.results;
-            Json j;
-            j["schemaVersion"] = kJsonSchemaVersion;
-            Json swept;
-            swept["name"] = request.sweep->number->name;
-            swept["value"] = ParseReal(FieldText(row.value));
-            j["sweep"] = swept;
-            j["modelId"] = request.model->id;
-            j["language"] = LanguageCode(request.language);
-            j["status"] = StatusCode(r.status);
-            j["valid"] = r.valid;
-            j["designatedFeasible"] = nullptr;
+            JsonObjectText j(kRowDepth);
+            j.AddInteger("schemaVersion", kJsonSchemaVersion);
+            JsonObjectText swept(kRowDepth + 1);
+            swept.AddString("name", request.sweep->number->name);
+            swept.AddNumber("value", row.number);
+            j.AddObject("sweep", swept);
+            j.AddString("modelId", request.model->id);
+            j.AddString("language", LanguageCode(request.language));
+            j.AddString("status", StatusCode(r.status));
+            j.AddBool("valid", r.valid);
             if (r.valid)
-                j["designatedFeasible"] = r.designatedFeasible;
-            j["energyLimit_J"] = report.inputs.energyLimit;
-            j["forceLimit_N"] = report.forceLimit;
-            j["closingForce_N"] = nullptr;
-            j["forceLimitExceeded"] = nullptr;
-            AddClosingForce(j, report);
-            j["figures"] = AllFiguresJson(report);
-            j["warnings"] = WarningsJson(report);
+                j.AddBool("designatedFeasible", r.designatedFeasible);
+            else
+                j.AddNull("designatedFeasible");
+            j.AddNumber("energyLimit_J", report.inputs.energyLimit);
+            j.AddNumber("forceLimit_N", report.forceLimit);
+            if (std::isfinite(report.closingForce))
+            {
+                j.AddNumber("closingForce_N", report.closingForce);
+                j.AddBool("forceLimitExceeded", report.forceLimitExceeded);
+            }
+            else
+            {
+                j.AddNull("closingForce_N");
+                j.AddNull("forceLimitExceeded");
+            }
+            JsonObjectText figures(kRowDepth + 1);
+            if (report.figures)
+            {
+                figures.AddObject("maximum", figuresText(report.figures->maximum));
+                figures.AddObject("en953", figuresText(report.figures->en953));
+                if (report.figures->designated)
+                    figures.AddObject("designated", figuresText(*report.figures->designated));
+                else
+                    figures.AddNull("designated");
+            }
+            else
+            {
+                figures.AddNull("maximum");
+                figures.AddNull("en953");
+                figures.AddNull("designated");
+            }
+            j.AddObject("figures", figures);
+            warnings.clear();
+            for (const ReportWarning& warning : report.warnings)
+            {
+                JsonObjectText w(kRowDepth + 2);
+                w.AddString("code", warning.code);
+                w.AddString("text", warning.text);
+                warnings.push_back(std::move(w));
+            }
+            j.AddObjectArray("warnings", warnings);
             // As WriteArray writes an array of objects, one element at a time.
             text = first ? "[\n  " : ",\n  ";
             first = false;
-            WriteValue(j, 1, text);
+            text += j.Text();
             out += text;
             return !out.Failed();
         });

@@ -118,25 +118,18 @@ void ForEachSweepValue(const SweepRange& range, const std::function<bool(const s
     }
 }
 
-// The swept number read from its text into the door's inputs or the force limit, exactly as
-// ReadDoorInputs reads the field (or RequestedEnergyLimit and RequestedForceLimit the limit).
-void SetSweptNumber(const NumberValue& number, const std::string& value, bool secondLeafShown,
-                    DoorInputs& inputs, double& forceLimit)
+// The swept number, as its field reads it, into the door's inputs or the force limit, exactly
+// as ReadDoorInputs takes the field (or RequestedEnergyLimit and RequestedForceLimit the
+// limit).
+void SetSweptNumber(const NumberValue& number, double x, bool secondLeafShown, DoorInputs& inputs,
+                    double& forceLimit)
 {
-    const std::string field = FieldText(value);
     const std::string_view name = number.name;
     if (name == "energy-limit")
-    {
-        inputs.energyLimit = ParseReal(field);
-        return;
-    }
-    if (name == "force-limit")
-    {
-        forceLimit = ParseReal(field);
-        return;
-    }
-    const double x = ParseReal(field, DecimalSeparator());
-    if (name == "mass")
+        inputs.energyLimit = x;
+    else if (name == "force-limit")
+        forceLimit = x;
+    else if (name == "mass")
         inputs.leafMass = x;
     else if (name == "mass2")
         inputs.secondLeafMass = secondLeafShown ? x : 0.0;
@@ -196,15 +189,22 @@ void ForEachSweepRow(const DoorRequest& request, ReportDetail detail,
     const double forceLimit = RequestedForceLimit(rowRequest);
     const bool secondLeafShown =
         RequestedLeafArrangement(rowRequest) != LeafArrangement::SingleLeaf;
+    // One reading of the user's separator for every row, as FieldText and ParseReal would
+    // read it for each.
+    const char separator = DecimalSeparator();
+    std::string field;
     ForEachSweepValue(*request.sweep,
                       [&](const std::string& value)
                       {
                           rowRequest.*number.value = value;
+                          field = value;
+                          std::replace(field.begin(), field.end(), '.', separator);
+                          const double x = ParseReal(field, separator);
                           DoorInputs inputs = door;
                           double rowForceLimit = forceLimit;
-                          SetSweptNumber(number, value, secondLeafShown, inputs, rowForceLimit);
+                          SetSweptNumber(number, x, secondLeafShown, inputs, rowForceLimit);
                           const DoorReport report =
                               ReportDoor(rowRequest, model, inputs, rowForceLimit, detail);
-                          return each(SweepRow{value, rowRequest, report});
+                          return each(SweepRow{value, x, rowRequest, report});
                       });
 }

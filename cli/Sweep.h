@@ -26,6 +26,7 @@ std::vector<std::string> SweepValues(const SweepRange& range);
 struct SweepRow
 {
     const std::string& value;   // as in SweepValues
+    double number;              // the value as the window's field reads it (ParseReal)
     const DoorRequest& request; // the requested door with this value
     const DoorReport& report;
 };
