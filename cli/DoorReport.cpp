@@ -1,8 +1,7 @@
 #include "DoorReport.h"
 
-#include "CalculateProfiles.h"
+#include "CalculateDoor.h"
 #include "ClosingForce.h"
-#include "ComputeChartPoints.h"
 #include "ComputeResultFigures.h"
 #include "DescribeResults.h"
 #include "DoorForm.h"
@@ -18,10 +17,15 @@ DoorInputs RequestedDoorInputs(const DoorRequest& request, const DriveModel& mod
 DoorReport ReportDoor(const DoorRequest& request, const DriveModel& model, const DoorInputs& inputs,
                       double forceLimit, ReportDetail detail)
 {
+    // The window's own calculation, its texts only where the report shows them.
+    DoorCalculation calculation =
+        CalculateFromInputs(inputs, request.language, detail == ReportDetail::Full);
     DoorReport report;
     report.model = &model;
-    report.inputs = inputs;
-    report.results = CalculateProfiles(inputs);
+    report.inputs = calculation.inputs;
+    report.results = calculation.results;
+    report.display = std::move(calculation.display);
+    report.chart = std::move(calculation.chart);
     const ProfileResults& r = report.results;
     report.forceLimit = forceLimit;
     report.closingForce = ClosingForce(r, inputs);
@@ -46,11 +50,6 @@ DoorReport ReportDoor(const DoorRequest& request, const DriveModel& model, const
         report.warnings.push_back({"DesignatedTimeTooShort", texts.designatedTooShort});
     if (report.forceLimitExceeded)
         report.warnings.push_back({"ClosingForceAboveLimit", ForceLimitWarning(request)});
-    if (detail == ReportDetail::Full)
-    {
-        report.display = DescribeResults(r, inputs, request.language);
-        report.chart = ComputeChartPoints(r);
-    }
     return report;
 }
 

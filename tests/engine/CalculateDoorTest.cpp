@@ -96,6 +96,33 @@ TEST(CalculateDoor, AFailedDoorHasNeitherTextsNorChart)
     EXPECT_FALSE(calculation.chart);
 }
 
+// From inputs already read the same calculation; without texts the same numbers.
+TEST(CalculateDoor, FromInputsIsTheSameCalculation)
+{
+    CLocaleScope scope("de_DE.UTF-8", "de_DE.UTF-8");
+    const DoorForm form = Form("75", "73", "80", true, "2,5");
+    const DoorCalculation whole = CalculateDoor(form, UiLanguage::German, 4.0);
+    DoorInputs in = ReadDoorInputs(form);
+    in.energyLimit = 4.0;
+    for (const bool withTexts : {true, false})
+    {
+        SCOPED_TRACE(withTexts);
+        const DoorCalculation c = CalculateFromInputs(in, UiLanguage::German, withTexts);
+        ASSERT_TRUE(c.results.valid);
+        EXPECT_EQ(c.inputs.energyLimit, 4.0);
+        ExpectSameProfile(c.results.en953, whole.results.en953);
+        ExpectSameProfile(c.results.designated, whole.results.designated);
+        EXPECT_EQ(c.display.has_value(), withTexts);
+        EXPECT_EQ(c.chart.has_value(), withTexts);
+        if (withTexts)
+        {
+            EXPECT_EQ(c.display->speedRows, whole.display->speedRows);
+            EXPECT_EQ(c.display->brakeUpRows, whole.display->brakeUpRows);
+            EXPECT_EQ(c.chart->en953.x3, whole.chart->en953.x3);
+        }
+    }
+}
+
 TEST(ComputeResultFigures, AreTheQuantitiesTheListsRound)
 {
     CLocaleScope scope("en_US.UTF-8");
