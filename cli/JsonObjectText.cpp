@@ -29,8 +29,19 @@ void AppendJsonString(std::string& out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
+    // Most texts (every key) need no escape at all.
+    std::size_t plain = 0;
+    while (plain < text.size() && static_cast<unsigned char>(text[plain]) >= 0x20 &&
+           text[plain] != '"' && text[plain] != '\\')
+        ++plain;
+    if (plain == text.size())
+    {
+        out.append(text);
+        out += '"';
+        return;
+    }
     std::size_t run = 0; // start of the characters not yet written, which need no escape
-    for (std::size_t i = 0; i < text.size(); ++i)
+    for (std::size_t i = plain; i < text.size(); ++i)
     {
         const char c = text[i];
         const char* escape = nullptr;
@@ -83,7 +94,12 @@ std::string JsonString(std::string_view text)
     return out;
 }
 
-JsonObjectText::JsonObjectText(int depth) : m_depth(depth), m_line("{"), m_block("{") {}
+JsonObjectText::JsonObjectText(int depth) : m_depth(depth), m_line("{"), m_block("{")
+{
+    // Room for a row of a sweep without growing, in one allocation each.
+    m_line.reserve(kInlineObjectLimit + 8);
+    m_block.reserve(256);
+}
 
 void JsonObjectText::AddMember(std::string_view key, std::string_view value, bool plain)
 {
@@ -95,6 +111,8 @@ void JsonObjectText::AddMember(std::string_view key, std::string_view value, boo
         AppendJsonString(m_line, key);
         m_line += ": ";
         m_line += value;
+        // Too long for one line already: the object goes one member per line.
+        m_plain = m_line.size() + 1 <= kInlineObjectLimit;
     }
     m_block += m_count == 0 ? "\n" : ",\n";
     Indent(m_depth + 1, m_block);

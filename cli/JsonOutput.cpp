@@ -4,7 +4,9 @@
 #include "NumberText.h"
 #include "UiTexts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace
 {
@@ -410,7 +412,15 @@ void WriteSweepJson(const DoorRequest& request, const SweepRun& sweep, Output& o
     };
     bool first = true;
     std::string text;
+    // Rows mostly share their warnings; they are written anew only when they change.
+    std::vector<ReportWarning> lastWarnings;
     std::vector<JsonObjectText> warnings;
+    const auto sameWarnings = [&lastWarnings](const std::vector<ReportWarning>& next)
+    {
+        return std::equal(next.begin(), next.end(), lastWarnings.begin(), lastWarnings.end(),
+                          [](const ReportWarning& a, const ReportWarning& b)
+                          { return std::string_view(a.code) == b.code && a.text == b.text; });
+    };
     sweep(
         [&](const SweepRow& row)
         {
@@ -459,13 +469,17 @@ void WriteSweepJson(const DoorRequest& request, const SweepRun& sweep, Output& o
                 figures.AddNull("designated");
             }
             j.AddObject("figures", figures);
-            warnings.clear();
-            for (const ReportWarning& warning : report.warnings)
+            if (first || !sameWarnings(report.warnings))
             {
-                JsonObjectText w(kRowDepth + 2);
-                w.AddString("code", warning.code);
-                w.AddString("text", warning.text);
-                warnings.push_back(std::move(w));
+                lastWarnings = report.warnings;
+                warnings.clear();
+                for (const ReportWarning& warning : report.warnings)
+                {
+                    JsonObjectText w(kRowDepth + 2);
+                    w.AddString("code", warning.code);
+                    w.AddString("text", warning.text);
+                    warnings.push_back(std::move(w));
+                }
             }
             j.AddObjectArray("warnings", warnings);
             // As WriteArray writes an array of objects, one element at a time.
