@@ -2,12 +2,11 @@
 
 #include "NumberText.h"
 
-#include <string_view>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace
 {
@@ -100,7 +99,8 @@ std::string Text(std::int64_t scaled, std::size_t scale)
         text.pop_back();
     return text;
 }
-// Calls each with the values from FROM to TO in turn, as SweepValues lists them, until it
+
+// Calls each with the values from FROM to TO in turn (as SweepRow describes them) until it
 // returns false; nothing for a range that SweepRangeProblem refuses.
 void ForEachSweepValue(const SweepRange& range, const std::function<bool(const std::string&)>& each)
 {
@@ -161,18 +161,6 @@ std::string SweepRangeProblem(const SweepRange& range)
         return std::to_string(count) + " values; a sweep has at most " +
                std::to_string(kMostSweepRows);
     return {};
-}
-
-std::vector<std::string> SweepValues(const SweepRange& range)
-{
-    std::vector<std::string> values;
-    ForEachSweepValue(range,
-                      [&values](const std::string& value)
-                      {
-                          values.push_back(value);
-                          return true;
-                      });
-    return values;
 }
 
 void ForEachSweepRow(const DoorRequest& request, ReportDetail detail,

@@ -6,9 +6,7 @@
 #include "DoorRequest.h"
 
 #include <functional>
-
 #include <string>
-#include <vector>
 
 inline constexpr int kMostSweepRows = 10000;
 
@@ -17,15 +15,12 @@ inline constexpr int kMostSweepRows = 10000;
 // decimal numbers already (DecimalArgumentProblem accepted each).
 std::string SweepRangeProblem(const SweepRange& range);
 
-// The values from FROM to TO (inclusive when the steps land on it, downward when TO is below
-// FROM), each exactly FROM plus a whole number of steps, as decimal texts with "."
-// ("80", "82.5"). Meant for ranges SweepRangeProblem accepts; for others it is empty.
-std::vector<std::string> SweepValues(const SweepRange& range);
-
 // One row of a sweep, as its formatters see it while the sweep runs.
 struct SweepRow
 {
-    const std::string& value;   // as in SweepValues
+    // FROM plus a whole number of steps, as a decimal text with "." ("80", "82.5"); downward
+    // when TO is below FROM, TO itself only when the steps land on it.
+    const std::string& value;
     double number;              // the value as the window's field reads it (ParseReal)
     const DoorRequest& request; // the requested door with this value
     const DoorReport& report;
