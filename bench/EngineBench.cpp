@@ -5,6 +5,7 @@
 #include "ComputeChartPoints.h"
 #include "DescribeResults.h"
 #include "DoorForm.h"
+#include "DriveCatalogue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,7 @@ DoorForm StartUpForm()
     f.staticFrictionText = std::string("10");
     f.designatedTimeText = std::string("3");
     f.horizontalCheck = 1;
-    f.vlm1Check = 1;
+    f.model = &DefaultDriveModel();
     return f;
 }
 

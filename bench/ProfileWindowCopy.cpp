@@ -7,6 +7,7 @@
 #include "ComputeChartPoints.h"
 #include "DescribeResults.h"
 #include "DoorForm.h"
+#include "DriveCatalogue.h"
 #include "NumberText.h"
 #include "UiTexts.h"
 #include "UserLocale.h"
@@ -421,11 +422,11 @@ void CProfileWindowCopy::Recalculate()
     form.horizontalCheck = Checked(IDC_HORIZONTAL);
     form.opposingLeavesCheck = Checked(IDC_OPPOSING_LEAVES);
     form.telescopicCheck = Checked(IDC_TELESCOPIC);
-    form.pks1Check = Checked(IDC_PKS1);
-    form.pks2Check = Checked(IDC_PKS2);
-    form.pks3Check = Checked(IDC_PKS3);
-    form.vlm1Check = Checked(IDC_VLM1);
-    form.vlm2Check = Checked(IDC_VLM2);
+    for (const DriveModel& row : DriveCatalogue())
+    {
+        if (Checked(row.buttonId))
+            form.model = &row;
+    }
     const DoorInputs inputs = ReadDoorInputs(form);
     const ProfileResults results = CalculateProfiles(inputs);
     if (!results.valid)

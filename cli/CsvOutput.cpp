@@ -1,7 +1,5 @@
 #include "CsvOutput.h"
 
-#include "ClosingForce.h"
-#include "ComputeResultFigures.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -124,20 +122,20 @@ std::string FormatSurveyCsv(const DoorRequest& request, const std::vector<ModelF
         cells.push_back(codes);
         cells.push_back(TextCell(RejectionReason(fit, request.language)));
         cells.resize(16);
-        if (fit.calculation)
+        if (fit.report)
         {
-            const ProfileResults& r = fit.calculation->results;
+            const DoorReport& report = *fit.report;
+            const ProfileResults& r = report.results;
             cells[5] = StatusCode(r.status);
-            const double force = ClosingForce(r, fit.calculation->inputs);
-            if (std::isfinite(force))
+            if (std::isfinite(report.closingForce))
             {
-                cells[14] = NumberCell(force);
-                cells[15] = Bool(ForceLimitExceeded(request, *fit.calculation));
+                cells[14] = NumberCell(report.closingForce);
+                cells[15] = Bool(report.forceLimitExceeded);
             }
             if (r.valid)
             {
                 cells[6] = Bool(r.designatedFeasible);
-                cells[7] = Bool(fit.calculation->display->safetyEdgeAdvised);
+                cells[7] = Bool(report.safetyEdgeAdvised);
                 cells[8] = NumberCell(r.maximum.totalTime);
                 cells[9] = NumberCell(r.maximum.peakSpeed * 1000.0);
                 cells[10] = NumberCell(r.en953.totalTime);
@@ -154,9 +152,9 @@ std::string FormatSurveyCsv(const DoorRequest& request, const std::vector<ModelF
     return out;
 }
 
-std::string FormatSweepCsv(const DoorRequest& request, const std::vector<SweepRow>& rows)
+void WriteSweepCsv(const DoorRequest& request, const SweepRun& sweep, Output& out)
 {
-    std::string out;
+    std::string text;
     std::vector<std::string> header = {request.sweep->number->column, "status",
                                        "designatedFeasible", "safetyEdgeAdvised"};
     for (const char* profile : {"maximum", "en953", "designated"})
@@ -167,34 +165,43 @@ std::string FormatSweepCsv(const DoorRequest& request, const std::vector<SweepRo
     }
     header.push_back("closingForce_N");
     header.push_back("forceLimitExceeded");
-    AppendRow(out, header);
+    AppendRow(text, header);
+    out += text;
 
-    for (const SweepRow& row : rows)
-    {
-        const DoorCalculation& calculation = row.calculation;
-        const ProfileResults& r = calculation.results;
-        std::vector<std::string> cells = {row.value, StatusCode(r.status), "", ""};
-        if (r.valid)
+    std::vector<std::string> cells;
+    sweep(
+        [&](const SweepRow& row)
         {
-            cells[2] = Bool(r.designatedFeasible);
-            cells[3] = Bool(calculation.display->safetyEdgeAdvised);
-        }
-        const ResultFigures figures = ComputeResultFigures(r, calculation.inputs);
-        const ProfileFigures* profiles[] = {&figures.maximum, &figures.en953,
-                                            figures.designated ? &*figures.designated : nullptr};
-        for (const ProfileFigures* f : profiles)
-        {
-            const bool shown = r.valid && f != nullptr;
-            for (const double x :
-                 {shown ? f->peakSpeed : 0.0, shown ? f->travelTime : 0.0,
-                  shown ? f->kineticEnergy : 0.0, shown ? f->brakingDistance : 0.0})
-                cells.push_back(shown ? NumberCell(x) : std::string());
-        }
-        const double force = ClosingForce(r, calculation.inputs);
-        cells.push_back(NumberCell(force));
-        cells.push_back(std::isfinite(force) ? Bool(ForceLimitExceeded(row.request, calculation))
-                                             : "");
-        AppendRow(out, cells);
-    }
-    return out;
+            const DoorReport& report = row.report;
+            const ProfileResults& r = report.results;
+            cells.assign({row.value, StatusCode(r.status), "", ""});
+            if (r.valid)
+            {
+                cells[2] = Bool(r.designatedFeasible);
+                cells[3] = Bool(report.safetyEdgeAdvised);
+            }
+            const ProfileFigures* profiles[] = {nullptr, nullptr, nullptr};
+            if (report.figures)
+            {
+                profiles[0] = &report.figures->maximum;
+                profiles[1] = &report.figures->en953;
+                if (report.figures->designated)
+                    profiles[2] = &*report.figures->designated;
+            }
+            for (const ProfileFigures* f : profiles)
+            {
+                for (const double x :
+                     {f != nullptr ? f->peakSpeed : 0.0, f != nullptr ? f->travelTime : 0.0,
+                      f != nullptr ? f->kineticEnergy : 0.0,
+                      f != nullptr ? f->brakingDistance : 0.0})
+                    cells.push_back(f != nullptr ? NumberCell(x) : std::string());
+            }
+            cells.push_back(NumberCell(report.closingForce));
+            cells.push_back(std::isfinite(report.closingForce) ? Bool(report.forceLimitExceeded)
+                                                               : "");
+            text.clear();
+            AppendRow(text, cells);
+            out += text;
+            return !out.Failed();
+        });
 }

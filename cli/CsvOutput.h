@@ -5,6 +5,7 @@
 
 #include "DoorRequest.h"
 #include "MotionProfile.h"
+#include "Output.h"
 #include "ProfileResults.h"
 #include "Survey.h"
 #include "Sweep.h"
@@ -28,11 +29,12 @@ std::string FormatSpeedCsv(const ProfileResults& results);
 // status code, designatedFeasible, safetyEdgeAdvised, and travel time (s) and peak speed
 // (mm/s) of each profile, the closing force (N) and whether it exceeds the limit. Cells that
 // do not apply (a refused model, a door that cannot be moved, a designated time too short)
-// are empty.
+// are empty. Reports of ReportDetail::Figures or more.
 std::string FormatSurveyCsv(const DoorRequest& request, const std::vector<ModelFit>& fits);
 
 // A header row, then one row per swept value: the value as swept (its column named by the
 // number and its unit, "mass_kg"), the status code, designatedFeasible, safetyEdgeAdvised,
 // peak speed (mm/s), travel time (s), kinetic energy (J) and braking distance (mm) of each
-// profile, the closing force (N) and whether it exceeds the limit.
-std::string FormatSweepCsv(const DoorRequest& request, const std::vector<SweepRow>& rows);
+// profile, the closing force (N) and whether it exceeds the limit; each row written as sweep
+// (ForEachSweepRow with any detail) hands it out.
+void WriteSweepCsv(const DoorRequest& request, const SweepRun& sweep, Output& out);

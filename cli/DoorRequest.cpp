@@ -1,6 +1,5 @@
 #include "DoorRequest.h"
 
-#include "ClosingForce.h"
 #include "NumberText.h"
 
 #include <array>
@@ -69,11 +68,6 @@ std::string ForceLimitText(const DoorRequest& request)
 {
     return request.forceLimit ? FieldText(*request.forceLimit)
                               : FormatSignificant(kForceLimitWithSafetyEdge, 1);
-}
-
-bool ForceLimitExceeded(const DoorRequest& request, const DoorCalculation& calculation)
-{
-    return ClosingForce(calculation.results, calculation.inputs) > RequestedForceLimit(request);
 }
 
 std::string ForceLimitWarning(const DoorRequest& request)
@@ -169,33 +163,8 @@ DoorForm BuildDoorForm(const DoorRequest& request, const DriveModel& model)
     form.telescopicCheck = leaves == LeafArrangement::Telescopic ? kChecked : 0;
     form.secondLeafMassShown = leaves != LeafArrangement::SingleLeaf;
 
-    switch (model.buttonId)
-    {
-    case 1028:
-        form.pks1Check = kChecked;
-        break;
-    case 1029:
-        form.pks2Check = kChecked;
-        break;
-    case 1032:
-        form.pks3Check = kChecked;
-        break;
-    case 1075:
-        form.vlm1Check = kChecked;
-        break;
-    case 1076:
-        form.vlm2Check = kChecked;
-        break;
-    default: // an RG model: none of the buttons that ReadDoorInputs tests
-        break;
-    }
+    form.model = &model;
     return form;
-}
-
-DoorCalculation CalculateRequestedDoor(const DoorRequest& request, const DriveModel& model)
-{
-    return CalculateDoor(BuildDoorForm(request, model), request.language,
-                         RequestedEnergyLimit(request));
 }
 
 const char* ModelCaption(const DriveModel& model, UiLanguage language)

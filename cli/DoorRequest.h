@@ -3,11 +3,11 @@
 // the catalogue's and the window's rules about which doors a model may move, and the door as
 // the window's fields and buttons would hold it, calculated by the window's own calculation.
 
-#include "CalculateDoor.h"
 #include "DoorForm.h"
 #include "DoorInputs.h"
 #include "DriveCatalogue.h"
 #include "DriveModel.h"
+#include "ProfileResults.h"
 #include "UiLanguage.h"
 
 #include <optional>
@@ -128,14 +128,6 @@ std::string FieldText(const std::string& given);
 // given. Meant for requests that keep the model's and the door's rules; for others the form
 // simply holds what was asked.
 DoorForm BuildDoorForm(const DoorRequest& request, const DriveModel& model);
-
-// The requested door with model, calculated as the window calculates it, with the requested
-// energy limit, texts in the request's language.
-DoorCalculation CalculateRequestedDoor(const DoorRequest& request, const DriveModel& model);
-
-// Whether the door's closing force (ClosingForce) exceeds the requested force limit; false
-// when the force is not a number.
-bool ForceLimitExceeded(const DoorRequest& request, const DoorCalculation& calculation);
 
 // The two-line warning that the closing force must be limited, in the request's language
 // ("Closing force above 75 N:\nthe closing force must be limited!").

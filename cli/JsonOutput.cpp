@@ -1,11 +1,12 @@
 #include "JsonOutput.h"
 
-#include "ClosingForce.h"
-#include "ComputeResultFigures.h"
+#include "JsonObjectText.h"
 #include "NumberText.h"
 #include "UiTexts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace
 {
@@ -78,15 +79,15 @@ Json FiguresJson(const ProfileFigures& f)
     return j;
 }
 
-Json AllFiguresJson(const DoorCalculation& calculation)
+Json AllFiguresJson(const DoorReport& report)
 {
     Json j;
     j["maximum"] = nullptr;
     j["en953"] = nullptr;
     j["designated"] = nullptr;
-    if (!calculation.results.valid)
+    if (!report.figures)
         return j;
-    const ResultFigures figures = ComputeResultFigures(calculation.results, calculation.inputs);
+    const ResultFigures& figures = *report.figures;
     j["maximum"] = FiguresJson(figures.maximum);
     j["en953"] = FiguresJson(figures.en953);
     if (figures.designated)
@@ -103,21 +104,11 @@ Json Warning(const char* code, const char* text)
 }
 
 // The window's warnings for this door, then the closing force's, each with its fixed code.
-Json WarningsJson(const DoorRequest& request, const DoorCalculation& calculation,
-                  const UiTexts& texts)
+Json WarningsJson(const DoorReport& report)
 {
     Json warnings = Json::array();
-    if (!calculation.display)
-    {
-        warnings.push_back(Warning("CannotMove", texts.cannotMoveWarning));
-        return warnings;
-    }
-    if (calculation.display->safetyEdgeAdvised)
-        warnings.push_back(Warning("SafetyEdgeAdvised", texts.safetyEdgeWarning));
-    if (!calculation.results.designatedFeasible)
-        warnings.push_back(Warning("DesignatedTimeTooShort", texts.designatedTooShort));
-    if (ForceLimitExceeded(request, calculation))
-        warnings.push_back(Warning("ClosingForceAboveLimit", ForceLimitWarning(request).c_str()));
+    for (const ReportWarning& warning : report.warnings)
+        warnings.push_back(Warning(warning.code, warning.text.c_str()));
     return warnings;
 }
 
@@ -197,25 +188,24 @@ void AddNullCalculation(Json& j, const DoorRequest& request)
 }
 
 // The closing force and whether it exceeds the limit; both stay null when it is not finite.
-void AddClosingForce(Json& j, const DoorRequest& request, const DoorCalculation& calculation)
+void AddClosingForce(Json& j, const DoorReport& report)
 {
-    const double force = ClosingForce(calculation.results, calculation.inputs);
-    if (!std::isfinite(force))
+    if (!std::isfinite(report.closingForce))
         return;
-    j["closingForce_N"] = force;
-    j["forceLimitExceeded"] = ForceLimitExceeded(request, calculation);
+    j["closingForce_N"] = report.closingForce;
+    j["forceLimitExceeded"] = report.forceLimitExceeded;
 }
 
-void AddCalculation(Json& j, const DoorRequest& request, const DoorCalculation& calculation)
+void AddCalculation(Json& j, const DoorRequest& request, const DoorReport& report)
 {
-    const ProfileResults& r = calculation.results;
+    const ProfileResults& r = report.results;
     const UiTexts& texts = TextsFor(request.language);
     // The calculation stops at its first failing guard; the accelerations and the EN953 speed
     // exist only once the friction and positivity guards have passed.
     const bool accelerationsComputed = r.valid || r.status == CalcStatus::CannotMove;
 
     AddNullCalculation(j, request);
-    j["inputs"] = InputsJson(calculation.inputs);
+    j["inputs"] = InputsJson(report.inputs);
     j["status"] = StatusCode(r.status);
     if (!r.valid)
         j["statusText"] = texts.cannotMoveWarning;
@@ -230,19 +220,19 @@ void AddCalculation(Json& j, const DoorRequest& request, const DoorCalculation& 
         j["deceleration"] = r.deceleration;
         j["en953Speed"] = r.en953Speed;
     }
-    AddClosingForce(j, request, calculation);
+    AddClosingForce(j, report);
     if (r.valid)
     {
         j["maximum"] = ProfileJson(r.maximum);
         j["en953"] = ProfileJson(r.en953);
         j["designated"] = ProfileJson(r.designated);
     }
-    j["figures"] = AllFiguresJson(calculation);
-    j["warnings"] = WarningsJson(request, calculation, texts);
-    if (calculation.display)
-        j["display"] = DisplayJson(*calculation.display);
-    if (calculation.chart)
-        j["chart"] = ChartJson(*calculation.chart);
+    j["figures"] = AllFiguresJson(report);
+    j["warnings"] = WarningsJson(report);
+    if (report.display)
+        j["display"] = DisplayJson(*report.display);
+    if (report.chart)
+        j["chart"] = ChartJson(*report.chart);
 }
 
 // ---- The writer ------------------------------------------------------------------------------
@@ -370,15 +360,15 @@ void WriteValue(const Json& value, int depth, std::string& out)
 }
 } // namespace
 
-nlohmann::ordered_json DoorJson(const DoorRequest& request, const DoorCalculation& calculation,
-                                const DriveModel& model)
+nlohmann::ordered_json DoorJson(const DoorRequest& request, const DoorReport& report)
 {
+    const DriveModel& model = *report.model;
     Json j;
     j["schemaVersion"] = kJsonSchemaVersion;
     j["modelId"] = model.id;
     j["model"] = ModelCaption(model, request.language);
     j["language"] = LanguageCode(request.language);
-    AddCalculation(j, request, calculation);
+    AddCalculation(j, request, report);
     return j;
 }
 
@@ -395,44 +385,111 @@ nlohmann::ordered_json SolutionJson(const MassSolution& solution)
     found["atLeast"] = solution.outcome == MassSolution::Outcome::AtLeast;
     found["failure"] = nullptr;
     if (solution.outcome == MassSolution::Outcome::None)
-        found["failure"] = SolutionFailure(solution.calculation);
+        found["failure"] = SolutionFailure(solution.report);
     else
-        found["mass_kg"] = solution.calculation.inputs.leafMass;
+        found["mass_kg"] = solution.report.inputs.leafMass;
     j["solution"] = found;
-    AddCalculation(j, request, solution.calculation);
+    AddCalculation(j, request, solution.report);
     return j;
 }
 
-nlohmann::ordered_json SweepJson(const DoorRequest& request, const std::vector<SweepRow>& rows)
+void WriteSweepJson(const DoorRequest& request, const SweepRun& sweep, Output& out)
 {
-    Json array = Json::array();
-    for (const SweepRow& row : rows)
+    // The rows' objects as DumpJson writes the elements of an array at the document's top.
+    constexpr int kRowDepth = 1;
+    const auto figuresText = [](const ProfileFigures& f)
     {
-        const DoorCalculation& calculation = row.calculation;
-        const ProfileResults& r = calculation.results;
-        Json j;
-        j["schemaVersion"] = kJsonSchemaVersion;
-        Json sweep;
-        sweep["name"] = request.sweep->number->name;
-        sweep["value"] = ParseReal(FieldText(row.value));
-        j["sweep"] = sweep;
-        j["modelId"] = request.model->id;
-        j["language"] = LanguageCode(request.language);
-        j["status"] = StatusCode(r.status);
-        j["valid"] = r.valid;
-        j["designatedFeasible"] = nullptr;
-        if (r.valid)
-            j["designatedFeasible"] = r.designatedFeasible;
-        j["energyLimit_J"] = RequestedEnergyLimit(row.request);
-        j["forceLimit_N"] = RequestedForceLimit(row.request);
-        j["closingForce_N"] = nullptr;
-        j["forceLimitExceeded"] = nullptr;
-        AddClosingForce(j, row.request, calculation);
-        j["figures"] = AllFiguresJson(calculation);
-        j["warnings"] = WarningsJson(row.request, calculation, TextsFor(request.language));
-        array.push_back(std::move(j));
-    }
-    return array;
+        JsonObjectText j(kRowDepth + 2);
+        j.AddNumber("peakSpeed_mm_s", f.peakSpeed);
+        j.AddNumber("travelTime_s", f.travelTime);
+        j.AddNumber("kineticEnergy_J", f.kineticEnergy);
+        j.AddNumber("brakingDistance_mm", f.brakingDistance);
+        if (f.brakingDistanceUp)
+            j.AddNumber("brakingDistanceUp_mm", *f.brakingDistanceUp);
+        else
+            j.AddNull("brakingDistanceUp_mm");
+        return j;
+    };
+    bool first = true;
+    std::string text;
+    // Rows mostly share their warnings; they are written anew only when they change.
+    std::vector<ReportWarning> lastWarnings;
+    std::vector<JsonObjectText> warnings;
+    const auto sameWarnings = [&lastWarnings](const std::vector<ReportWarning>& next)
+    {
+        return std::equal(next.begin(), next.end(), lastWarnings.begin(), lastWarnings.end(),
+                          [](const ReportWarning& a, const ReportWarning& b)
+                          { return std::string_view(a.code) == b.code && a.text == b.text; });
+    };
+    sweep(
+        [&](const SweepRow& row)
+        {
+            const DoorReport& report = row.report;
+            const ProfileResults& r = report.results;
+            JsonObjectText j(kRowDepth);
+            j.AddInteger("schemaVersion", kJsonSchemaVersion);
+            JsonObjectText swept(kRowDepth + 1);
+            swept.AddString("name", request.sweep->number->name);
+            swept.AddNumber("value", row.number);
+            j.AddObject("sweep", swept);
+            j.AddString("modelId", request.model->id);
+            j.AddString("language", LanguageCode(request.language));
+            j.AddString("status", StatusCode(r.status));
+            j.AddBool("valid", r.valid);
+            if (r.valid)
+                j.AddBool("designatedFeasible", r.designatedFeasible);
+            else
+                j.AddNull("designatedFeasible");
+            j.AddNumber("energyLimit_J", report.inputs.energyLimit);
+            j.AddNumber("forceLimit_N", report.forceLimit);
+            if (std::isfinite(report.closingForce))
+            {
+                j.AddNumber("closingForce_N", report.closingForce);
+                j.AddBool("forceLimitExceeded", report.forceLimitExceeded);
+            }
+            else
+            {
+                j.AddNull("closingForce_N");
+                j.AddNull("forceLimitExceeded");
+            }
+            JsonObjectText figures(kRowDepth + 1);
+            if (report.figures)
+            {
+                figures.AddObject("maximum", figuresText(report.figures->maximum));
+                figures.AddObject("en953", figuresText(report.figures->en953));
+                if (report.figures->designated)
+                    figures.AddObject("designated", figuresText(*report.figures->designated));
+                else
+                    figures.AddNull("designated");
+            }
+            else
+            {
+                figures.AddNull("maximum");
+                figures.AddNull("en953");
+                figures.AddNull("designated");
+            }
+            j.AddObject("figures", figures);
+            if (first || !sameWarnings(report.warnings))
+            {
+                lastWarnings = report.warnings;
+                warnings.clear();
+                for (const ReportWarning& warning : report.warnings)
+                {
+                    JsonObjectText w(kRowDepth + 2);
+                    w.AddString("code", warning.code);
+                    w.AddString("text", warning.text);
+                    warnings.push_back(std::move(w));
+                }
+            }
+            j.AddObjectArray("warnings", warnings);
+            // As WriteArray writes an array of objects, one element at a time.
+            text = first ? "[\n  " : ",\n  ";
+            first = false;
+            text += j.Text();
+            out += text;
+            return !out.Failed();
+        });
+    out += first ? "[]\n" : "\n]\n";
 }
 
 nlohmann::ordered_json SurveyJson(const DoorRequest& request, const std::vector<ModelFit>& fits)
@@ -452,8 +509,8 @@ nlohmann::ordered_json SurveyJson(const DoorRequest& request, const std::vector<
         if (!fit.breaches.empty())
             j["reason"] = RejectionReason(fit, request.language);
         j["language"] = LanguageCode(request.language);
-        if (fit.calculation)
-            AddCalculation(j, request, *fit.calculation);
+        if (fit.report)
+            AddCalculation(j, request, *fit.report);
         else
             AddNullCalculation(j, request);
         array.push_back(std::move(j));

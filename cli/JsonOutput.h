@@ -3,9 +3,10 @@
 // with fixed codes beside the translated texts and the exact figures beside the shown ones.
 // The layout is docs/wegbild-calc.schema.json; within one schemaVersion keys are only added.
 
-#include "CalculateDoor.h"
+#include "DoorReport.h"
 #include "DoorRequest.h"
 #include "DriveModel.h"
+#include "Output.h"
 #include "Solve.h"
 #include "Survey.h"
 #include "Sweep.h"
@@ -24,8 +25,8 @@ inline constexpr int kJsonSchemaVersion = 1;
 // is null: designatedFeasible, the profiles, the figures, display and chart always, and the
 // accelerations and the EN953 speed unless the door failed only for not moving (CannotMove).
 // Moved mass, effective torque and the closing force are always derived first and present.
-nlohmann::ordered_json DoorJson(const DoorRequest& request, const DoorCalculation& calculation,
-                                const DriveModel& model);
+// The report must be of ReportDetail::Full.
+nlohmann::ordered_json DoorJson(const DoorRequest& request, const DoorReport& report);
 
 // The door object of the heaviest door, with "solution": {mass_kg, atLeast, failure} after
 // language: the mass (null when not even 0.1 kg works), whether it is only a lower bound
@@ -36,12 +37,13 @@ nlohmann::ordered_json SolutionJson(const MassSolution& solution);
 
 // An array with one object per swept value: {schemaVersion, sweep: {name, value}, modelId,
 // language, status, valid, designatedFeasible, energyLimit_J, forceLimit_N, closingForce_N,
-// forceLimitExceeded, figures, warnings}.
-nlohmann::ordered_json SweepJson(const DoorRequest& request, const std::vector<SweepRow>& rows);
+// forceLimitExceeded, figures, warnings}, written as DumpJson writes it, one element at a
+// time as sweep (ForEachSweepRow with ReportDetail::Warnings or more) hands out the rows.
+void WriteSweepJson(const DoorRequest& request, const SweepRun& sweep, Output& out);
 
 // An array with one object per model in catalogue order: {schemaVersion, modelId, model,
 // accepted, reason, reasonCodes} and then the keys of DoorJson, all of the calculation's
-// null for a model that does not accept the door.
+// null for a model that does not accept the door. Reports of ReportDetail::Full.
 nlohmann::ordered_json SurveyJson(const DoorRequest& request, const std::vector<ModelFit>& fits);
 
 // The document as text: keys in insertion order, indented by two spaces, arrays of plain

@@ -2,7 +2,9 @@
 
 #include "CommandLine.h"
 #include "CsvOutput.h"
+#include "DoorReport.h"
 #include "JsonOutput.h"
+#include "Output.h"
 #include "Solve.h"
 #include "Survey.h"
 #include "Sweep.h"
@@ -11,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -30,110 +33,194 @@ bool ReaderHasGone(int error)
     return error == EPIPE;
 #endif
 }
+
+// ---- One renderer per mode and format ---------------------------------------------------------
+// Each reports what its output form shows, with the detail it needs, and writes it; it
+// returns the exit status and leaves messages for standard error in err.
+
+int DoorStatus(const DoorReport& report)
+{
+    return report.results.valid ? kExitCalculated : kExitCannotMove;
+}
+
+int DoorTable(const DoorRequest& request, Output& out, std::string&)
+{
+    const DoorReport report = ReportRequestedDoor(request, *request.model, ReportDetail::Full);
+    out += FormatDoorReport(request, report);
+    return DoorStatus(report);
+}
+
+int DoorJsonOutput(const DoorRequest& request, Output& out, std::string&)
+{
+    const DoorReport report = ReportRequestedDoor(request, *request.model, ReportDetail::Full);
+    out += DumpJson(DoorJson(request, report));
+    return DoorStatus(report);
+}
+
+int DoorCsv(const DoorRequest& request, Output& out, std::string& err)
+{
+    const DoorReport report = ReportRequestedDoor(request, *request.model, ReportDetail::Figures);
+    out += FormatSpeedCsv(report.results);
+    // The CSV has no place for it; the window's message goes beside it.
+    if (!report.results.valid)
+        err = std::string(TextsFor(request.language).cannotMoveWarning) + "\n";
+    return DoorStatus(report);
+}
+
+int SolutionStatus(const MassSolution& solution)
+{
+    return solution.outcome == MassSolution::Outcome::None ? kExitCannotMove : kExitCalculated;
+}
+
+// Also for --csv, which the command line refuses with --solve.
+int SolutionTable(const DoorRequest& request, Output& out, std::string&)
+{
+    const MassSolution solution = SolveMaxMass(request, ReportDetail::Full);
+    out += FormatSolution(solution);
+    return SolutionStatus(solution);
+}
+
+int SolutionJsonOutput(const DoorRequest& request, Output& out, std::string&)
+{
+    const MassSolution solution = SolveMaxMass(request, ReportDetail::Full);
+    out += DumpJson(SolutionJson(solution));
+    return SolutionStatus(solution);
+}
+
+int SurveyTable(const DoorRequest& request, Output& out, std::string&)
+{
+    out += FormatSurveyTable(request, SurveyModels(request, ReportDetail::Full));
+    return kExitCalculated;
+}
+
+int SurveyJsonOutput(const DoorRequest& request, Output& out, std::string&)
+{
+    out += DumpJson(SurveyJson(request, SurveyModels(request, ReportDetail::Full)));
+    return kExitCalculated;
+}
+
+int SurveyCsv(const DoorRequest& request, Output& out, std::string&)
+{
+    out += FormatSurveyCsv(request, SurveyModels(request, ReportDetail::Figures));
+    return kExitCalculated;
+}
+
+SweepRun SweepOf(const DoorRequest& request, ReportDetail detail)
+{
+    return [&request, detail](const std::function<bool(const SweepRow&)>& each)
+    { ForEachSweepRow(request, detail, each); };
+}
+
+int SweepTable(const DoorRequest& request, Output& out, std::string&)
+{
+    WriteSweepTable(request, SweepOf(request, ReportDetail::Full), out);
+    return kExitCalculated;
+}
+
+int SweepJsonOutput(const DoorRequest& request, Output& out, std::string&)
+{
+    WriteSweepJson(request, SweepOf(request, ReportDetail::Warnings), out);
+    return kExitCalculated;
+}
+
+int SweepCsv(const DoorRequest& request, Output& out, std::string&)
+{
+    WriteSweepCsv(request, SweepOf(request, ReportDetail::Figures), out);
+    return kExitCalculated;
+}
+
+enum class RunMode
+{
+    Door,
+    Solve,
+    Survey,
+    Sweep,
+};
+
+using Renderer = int (*)(const DoorRequest& request, Output& out, std::string& err);
+
+struct Rendering
+{
+    RunMode mode;
+    OutputFormat format;
+    Renderer render;
+};
+
+// Which renderer writes each mode in each format.
+constexpr Rendering kRenderings[] = {
+    {RunMode::Door, OutputFormat::Table, DoorTable},
+    {RunMode::Door, OutputFormat::Json, DoorJsonOutput},
+    {RunMode::Door, OutputFormat::Csv, DoorCsv},
+    {RunMode::Solve, OutputFormat::Table, SolutionTable},
+    {RunMode::Solve, OutputFormat::Json, SolutionJsonOutput},
+    {RunMode::Solve, OutputFormat::Csv, SolutionTable},
+    {RunMode::Survey, OutputFormat::Table, SurveyTable},
+    {RunMode::Survey, OutputFormat::Json, SurveyJsonOutput},
+    {RunMode::Survey, OutputFormat::Csv, SurveyCsv},
+    {RunMode::Sweep, OutputFormat::Table, SweepTable},
+    {RunMode::Sweep, OutputFormat::Json, SweepJsonOutput},
+    {RunMode::Sweep, OutputFormat::Csv, SweepCsv},
+};
+
+// A sweep, then the heaviest door, then the survey: the command line lets only one be asked.
+RunMode ModeOf(const DoorRequest& request)
+{
+    if (request.sweep)
+        return RunMode::Sweep;
+    if (request.solveMaxMass)
+        return RunMode::Solve;
+    if (request.allModels)
+        return RunMode::Survey;
+    return RunMode::Door;
+}
+
+int RunInto(const std::vector<std::string>& args, UiLanguage defaultLanguage, Output& out,
+            std::string& err)
+{
+    const CommandLine commandLine = ParseCommandLine(args, defaultLanguage);
+    if (commandLine.outcome == CommandLineOutcome::Answered)
+    {
+        out += commandLine.text;
+        return kExitCalculated;
+    }
+    if (commandLine.outcome == CommandLineOutcome::UsageError)
+    {
+        err = commandLine.text;
+        return kExitUsage;
+    }
+    const DoorRequest& request = commandLine.request;
+    const RunMode mode = ModeOf(request);
+    for (const Rendering& rendering : kRenderings)
+    {
+        if (rendering.mode == mode && rendering.format == request.format)
+            return rendering.render(request, out, err);
+    }
+    return kExitInternalError; // every mode has a renderer for every format
+}
 } // namespace
 
 RunResult RunCalc(const std::vector<std::string>& args, UiLanguage defaultLanguage)
 {
     RunResult result;
-    const CommandLine commandLine = ParseCommandLine(args, defaultLanguage);
-    if (commandLine.outcome == CommandLineOutcome::Answered)
-    {
-        result.out = commandLine.text;
-        return result;
-    }
-    if (commandLine.outcome == CommandLineOutcome::UsageError)
-    {
-        result.err = commandLine.text;
-        result.status = kExitUsage;
-        return result;
-    }
-
-    const DoorRequest& request = commandLine.request;
-    if (request.sweep)
-    {
-        const std::vector<SweepRow> rows = SweepRows(request);
-        switch (request.format)
-        {
-        case OutputFormat::Table:
-            result.out = FormatSweepTable(request, rows);
-            break;
-        case OutputFormat::Json:
-            result.out = DumpJson(SweepJson(request, rows));
-            break;
-        case OutputFormat::Csv:
-            result.out = FormatSweepCsv(request, rows);
-            break;
-        }
-        return result;
-    }
-    if (request.solveMaxMass)
-    {
-        const MassSolution solution = SolveMaxMass(request);
-        result.out = request.format == OutputFormat::Json ? DumpJson(SolutionJson(solution))
-                                                          : FormatSolution(solution);
-        result.status =
-            solution.outcome == MassSolution::Outcome::None ? kExitCannotMove : kExitCalculated;
-        return result;
-    }
-    if (request.allModels)
-    {
-        const std::vector<ModelFit> fits = SurveyModels(request);
-        switch (request.format)
-        {
-        case OutputFormat::Table:
-            result.out = FormatSurveyTable(request, fits);
-            break;
-        case OutputFormat::Json:
-            result.out = DumpJson(SurveyJson(request, fits));
-            break;
-        case OutputFormat::Csv:
-            result.out = FormatSurveyCsv(request, fits);
-            break;
-        }
-        return result;
-    }
-
-    const DoorCalculation calculation = CalculateRequestedDoor(request, *request.model);
-    switch (request.format)
-    {
-    case OutputFormat::Table:
-        result.out = FormatDoorReport(request, calculation, *request.model);
-        break;
-    case OutputFormat::Json:
-        result.out = DumpJson(DoorJson(request, calculation, *request.model));
-        break;
-    case OutputFormat::Csv:
-        result.out = FormatSpeedCsv(calculation.results);
-        // The CSV has no place for it; the window's message goes beside it.
-        if (!calculation.results.valid)
-            result.err = std::string(TextsFor(request.language).cannotMoveWarning) + "\n";
-        break;
-    }
-    result.status = calculation.results.valid ? kExitCalculated : kExitCannotMove;
+    Output out;
+    result.status = RunInto(args, defaultLanguage, out, result.err);
+    result.out = out.Text();
     return result;
-}
-
-int WriteAll(std::FILE* stream, std::string_view text)
-{
-    errno = 0;
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stream) != text.size())
-        return errno != 0 ? errno : EIO;
-    if (std::fflush(stream) != 0)
-        return errno != 0 ? errno : EIO;
-    return 0;
 }
 
 int RunAndWrite(const std::vector<std::string>& args, UiLanguage defaultLanguage, std::FILE* out,
                 std::FILE* err)
 {
-    const RunResult result = RunCalc(args, defaultLanguage);
-    if (const int error = WriteAll(out, result.out); error != 0)
+    Output output(out);
+    std::string messages;
+    const int status = RunInto(args, defaultLanguage, output, messages);
+    if (const int error = output.Finish(); error != 0)
     {
         // Nobody reads any more; like cat, say nothing.
         if (!ReaderHasGone(error))
             WriteAll(err, std::string("wegbild-calc: write error: ") + std::strerror(error) + "\n");
         return kExitWriteError;
     }
-    WriteAll(err, result.err);
-    return result.status;
+    WriteAll(err, messages);
+    return status;
 }

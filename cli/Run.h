@@ -29,12 +29,9 @@ struct RunResult
 // read as the window reads them; defaultLanguage is the window's first language for it.
 RunResult RunCalc(const std::vector<std::string>& args, UiLanguage defaultLanguage);
 
-// Writes text whole and flushes the stream: 0 when every byte went out, else the error
-// number of the write that failed (EIO when the C library names none).
-int WriteAll(std::FILE* stream, std::string_view text);
-
 // RunCalc, its output to out and its messages to err. When the output cannot be written the
 // run ends with kExitWriteError and "wegbild-calc: write error: <reason>" on err; a reader
-// that went away (a closed pipe, as with "| head -1") ends it quietly.
+// that went away (a closed pipe, as with "| head -1") ends it quietly. The output goes out
+// while it is made, a long sweep in pieces, and the messages after it.
 int RunAndWrite(const std::vector<std::string>& args, UiLanguage defaultLanguage, std::FILE* out,
                 std::FILE* err);

@@ -1,5 +1,7 @@
 #include "Solve.h"
 
+#include "CalculateProfiles.h"
+
 namespace
 {
 // "1234.5" for 12345 tenths, "0.1" for 1, "80" for 800.
@@ -18,32 +20,36 @@ DoorRequest WithMass(const DoorRequest& request, int tenths)
     return withMass;
 }
 
-bool Works(const DoorCalculation& calculation)
+bool Works(const ProfileResults& results)
 {
-    return calculation.results.valid && calculation.results.designatedFeasible;
+    return results.valid && results.designatedFeasible;
 }
 
-MassSolution Solution(const DoorRequest& request, int tenths, MassSolution::Outcome outcome)
+MassSolution Solution(const DoorRequest& request, int tenths, MassSolution::Outcome outcome,
+                      ReportDetail detail)
 {
     MassSolution solution;
     solution.outcome = outcome;
     solution.massText = TenthsText(tenths);
     solution.request = WithMass(request, tenths);
-    solution.calculation = CalculateRequestedDoor(solution.request, *request.model);
+    solution.report = ReportRequestedDoor(solution.request, *request.model, detail);
     return solution;
 }
 } // namespace
 
-MassSolution SolveMaxMass(const DoorRequest& request)
+MassSolution SolveMaxMass(const DoorRequest& request, ReportDetail detail)
 {
     const auto works = [&](int tenths)
-    { return Works(CalculateRequestedDoor(WithMass(request, tenths), *request.model)); };
+    {
+        return Works(
+            CalculateProfiles(RequestedDoorInputs(WithMass(request, tenths), *request.model)));
+    };
 
     if (works(kLargestMassTenths))
-        return Solution(request, kLargestMassTenths, MassSolution::Outcome::AtLeast);
+        return Solution(request, kLargestMassTenths, MassSolution::Outcome::AtLeast, detail);
     int good = 1;
     if (!works(good))
-        return Solution(request, good, MassSolution::Outcome::None);
+        return Solution(request, good, MassSolution::Outcome::None, detail);
     // works(good) and not works(bad), to the last tenth.
     int bad = kLargestMassTenths;
     while (bad - good > 1)
@@ -54,14 +60,14 @@ MassSolution SolveMaxMass(const DoorRequest& request)
         else
             bad = middle;
     }
-    return Solution(request, good, MassSolution::Outcome::Found);
+    return Solution(request, good, MassSolution::Outcome::Found, detail);
 }
 
-std::string SolutionFailure(const DoorCalculation& calculation)
+std::string SolutionFailure(const DoorReport& report)
 {
-    if (!calculation.results.valid)
-        return StatusCode(calculation.results.status);
-    if (!calculation.results.designatedFeasible)
+    if (!report.results.valid)
+        return StatusCode(report.results.status);
+    if (!report.results.designatedFeasible)
         return "DesignatedTimeTooShort";
     return {};
 }

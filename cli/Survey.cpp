@@ -15,7 +15,7 @@ constexpr ReasonWords kGerman{"Stirnrad fest", "T max fest", "nur Horizontaltür
 constexpr ReasonWords kEnglish{"fixed pinion", "fixed T max", "horizontal door only"};
 } // namespace
 
-std::vector<ModelFit> SurveyModels(const DoorRequest& request)
+std::vector<ModelFit> SurveyModels(const DoorRequest& request, ReportDetail detail)
 {
     std::vector<ModelFit> fits;
     for (const DriveModel& model : DriveCatalogue())
@@ -24,7 +24,7 @@ std::vector<ModelFit> SurveyModels(const DoorRequest& request)
         fit.model = &model;
         fit.breaches = ModelRuleBreaches(request, model);
         if (fit.breaches.empty())
-            fit.calculation = CalculateRequestedDoor(request, model);
+            fit.report = ReportRequestedDoor(request, model, detail);
         fits.push_back(std::move(fit));
     }
     return fits;

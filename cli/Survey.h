@@ -1,7 +1,7 @@
 #pragma once
 // One door with every drive model of the catalogue: which drive fits it.
 
-#include "CalculateDoor.h"
+#include "DoorReport.h"
 #include "DoorRequest.h"
 #include "DriveModel.h"
 #include "UiLanguage.h"
@@ -13,14 +13,14 @@
 struct ModelFit
 {
     const DriveModel* model = nullptr;
-    std::vector<RuleBreach> breaches;           // empty when the model accepts the door
-    std::optional<DoorCalculation> calculation; // only when the model accepts the door
+    std::vector<RuleBreach> breaches; // empty when the model accepts the door
+    std::optional<DoorReport> report; // only when the model accepts the door
 };
 
 // The request's door with each model in catalogue order, each with its own pinion and
-// T max unless given. The request's model is ignored; the door's own rules
-// (DoorRuleProblem) are the caller's to check first.
-std::vector<ModelFit> SurveyModels(const DoorRequest& request);
+// T max unless given, reported in detail. The request's model is ignored; the door's own
+// rules (DoorRuleProblem) are the caller's to check first.
+std::vector<ModelFit> SurveyModels(const DoorRequest& request, ReportDetail detail);
 
 // Why a model does not accept the door, in the language ("fixed pinion (57 mm); horizontal
 // door only"); empty when it does.

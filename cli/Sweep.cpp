@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace
 {
@@ -98,6 +99,53 @@ std::string Text(std::int64_t scaled, std::size_t scale)
         text.pop_back();
     return text;
 }
+
+// Calls each with the values from FROM to TO in turn (as SweepRow describes them) until it
+// returns false; nothing for a range that SweepRangeProblem refuses.
+void ForEachSweepValue(const SweepRange& range, const std::function<bool(const std::string&)>& each)
+{
+    if (!SweepRangeProblem(range).empty())
+        return;
+    const ScaledRange r = *ScaleRange(range);
+    const std::int64_t direction = r.to < r.from ? -1 : 1;
+    const std::int64_t count = Count(r);
+    std::string value;
+    for (std::int64_t i = 0; i < count; ++i)
+    {
+        value = Text(r.from + direction * i * r.step, r.scale);
+        if (!each(value))
+            return;
+    }
+}
+
+// The swept number, as its field reads it, into the door's inputs or the force limit, exactly
+// as ReadDoorInputs takes the field (or RequestedEnergyLimit and RequestedForceLimit the
+// limit).
+void SetSweptNumber(const NumberValue& number, double x, bool secondLeafShown, DoorInputs& inputs,
+                    double& forceLimit)
+{
+    const std::string_view name = number.name;
+    if (name == "energy-limit")
+        inputs.energyLimit = x;
+    else if (name == "force-limit")
+        forceLimit = x;
+    else if (name == "mass")
+        inputs.leafMass = x;
+    else if (name == "mass2")
+        inputs.secondLeafMass = secondLeafShown ? x : 0.0;
+    else if (name == "travel")
+        inputs.travel = x * 0.001;
+    else if (name == "rolling-friction")
+        inputs.rollingFriction = x;
+    else if (name == "static-friction")
+        inputs.staticFriction = x;
+    else if (name == "pinion")
+        inputs.pinionDiameter = x * 0.001;
+    else if (name == "torque")
+        inputs.maxTorque = x;
+    else if (name == "time")
+        inputs.designatedTime = x;
+}
 } // namespace
 
 std::string SweepRangeProblem(const SweepRange& range)
@@ -115,33 +163,36 @@ std::string SweepRangeProblem(const SweepRange& range)
     return {};
 }
 
-std::vector<std::string> SweepValues(const SweepRange& range)
+void ForEachSweepRow(const DoorRequest& request, ReportDetail detail,
+                     const std::function<bool(const SweepRow&)>& each)
 {
-    std::vector<std::string> values;
-    if (!SweepRangeProblem(range).empty())
-        return values;
-    const ScaledRange r = *ScaleRange(range);
-    const std::int64_t direction = r.to < r.from ? -1 : 1;
-    const std::int64_t count = Count(r);
-    for (std::int64_t i = 0; i < count; ++i)
-        values.push_back(Text(r.from + direction * i * r.step, r.scale));
-    return values;
-}
-
-std::vector<SweepRow> SweepRows(const DoorRequest& request)
-{
-    std::vector<SweepRow> rows;
     if (!request.sweep)
-        return rows;
-    for (const std::string& value : SweepValues(*request.sweep))
-    {
-        SweepRow row;
-        row.value = value;
-        row.request = request;
-        row.request.sweep.reset();
-        row.request.*request.sweep->number->value = value;
-        row.calculation = CalculateRequestedDoor(row.request, *request.model);
-        rows.push_back(std::move(row));
-    }
-    return rows;
+        return;
+    const NumberValue& number = *request.sweep->number;
+    DoorRequest rowRequest = request;
+    rowRequest.sweep.reset();
+    rowRequest.*number.value = request.sweep->from;
+    const DriveModel& model = *request.model;
+    const DoorInputs door = RequestedDoorInputs(rowRequest, model);
+    const double forceLimit = RequestedForceLimit(rowRequest);
+    const bool secondLeafShown =
+        RequestedLeafArrangement(rowRequest) != LeafArrangement::SingleLeaf;
+    // One reading of the user's separator for every row, as FieldText and ParseReal would
+    // read it for each.
+    const char separator = DecimalSeparator();
+    std::string field;
+    ForEachSweepValue(*request.sweep,
+                      [&](const std::string& value)
+                      {
+                          rowRequest.*number.value = value;
+                          field = value;
+                          std::replace(field.begin(), field.end(), '.', separator);
+                          const double x = ParseReal(field, separator);
+                          DoorInputs inputs = door;
+                          double rowForceLimit = forceLimit;
+                          SetSweptNumber(number, x, secondLeafShown, inputs, rowForceLimit);
+                          const DoorReport report =
+                              ReportDoor(rowRequest, model, inputs, rowForceLimit, detail);
+                          return each(SweepRow{value, x, rowRequest, report});
+                      });
 }

@@ -1,6 +1,5 @@
 #include "TextReport.h"
 
-#include "ClosingForce.h"
 #include "NumberText.h"
 #include "UiTexts.h"
 
@@ -127,29 +126,40 @@ public:
     {
         std::vector<std::size_t> widths;
         for (const auto& row : rows)
-        {
-            for (std::size_t i = 0; i + 1 < row.size(); ++i)
-            {
-                if (widths.size() <= i)
-                    widths.resize(i + 1, 0);
-                widths[i] = std::max(widths[i], DisplayWidth(row[i]));
-            }
-        }
+            Widen(widths, row);
         std::string out;
-        for (auto row : rows)
-        {
-            while (!row.empty() && row.back().empty())
-                row.pop_back();
-            out += indent;
-            for (std::size_t i = 0; i < row.size(); ++i)
-            {
-                out += row[i];
-                if (i + 1 < row.size())
-                    out.append(widths[i] - DisplayWidth(row[i]) + gap, ' ');
-            }
-            out += '\n';
-        }
+        for (const auto& row : rows)
+            AppendRow(out, row, widths, indent, gap);
         return out;
+    }
+
+    // The widths of the columns grown to hold row, whose last cell does not count.
+    static void Widen(std::vector<std::size_t>& widths, const std::vector<std::string>& row)
+    {
+        for (std::size_t i = 0; i + 1 < row.size(); ++i)
+        {
+            if (widths.size() <= i)
+                widths.resize(i + 1, 0);
+            widths[i] = std::max(widths[i], DisplayWidth(row[i]));
+        }
+    }
+
+    // One row in columns of widths, without its empty cells at the end.
+    static void AppendRow(std::string& out, const std::vector<std::string>& cells,
+                          const std::vector<std::size_t>& widths, std::string_view indent,
+                          std::size_t gap)
+    {
+        std::size_t count = cells.size();
+        while (count > 0 && cells[count - 1].empty())
+            --count;
+        out += indent;
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            out += cells[i];
+            if (i + 1 < count)
+                out.append(widths[i] - DisplayWidth(cells[i]) + gap, ' ');
+        }
+        out += '\n';
     }
 
 private:
@@ -296,9 +306,9 @@ std::string ResultTable(const ResultDisplay& display, bool vertical, const UiTex
 }
 } // namespace
 
-std::string FormatDoorReport(const DoorRequest& request, const DoorCalculation& calculation,
-                             const DriveModel& model)
+std::string FormatDoorReport(const DoorRequest& request, const DoorReport& report)
 {
+    const DriveModel& model = *report.model;
     const UiLanguage language = request.language;
     const UiTexts& texts = TextsFor(language);
     const ReportWords& words = WordsFor(language);
@@ -306,30 +316,18 @@ std::string FormatDoorReport(const DoorRequest& request, const DoorCalculation& 
     out += FormatDoorData(request, BuildDoorForm(request, model), ModelCaption(model, language),
                           true, true, nullptr);
 
-    std::vector<std::string> warnings;
-    if (!calculation.display)
-    {
-        warnings.push_back(texts.cannotMoveWarning);
-    }
-    else
+    if (report.display)
     {
         out += '\n';
-        out += ResultTable(*calculation.display, calculation.inputs.doorKind == DoorKind::Vertical,
-                           texts);
+        out += ResultTable(*report.display, report.inputs.doorKind == DoorKind::Vertical, texts);
         out += "\n  " + std::string(words.closingForceCaption) + " " +
-               Newtons(ClosingForce(calculation.results, calculation.inputs)) + " (" +
-               words.limitWord + " " + ForceLimitText(request) + " N)\n";
-        if (calculation.display->safetyEdgeAdvised)
-            warnings.push_back(texts.safetyEdgeWarning);
-        if (!calculation.results.designatedFeasible)
-            warnings.push_back(texts.designatedTooShort);
-        if (ForceLimitExceeded(request, calculation))
-            warnings.push_back(ForceLimitWarning(request));
+               Newtons(report.closingForce) + " (" + words.limitWord + " " +
+               ForceLimitText(request) + " N)\n";
     }
-    for (const std::string& warning : warnings)
+    for (const ReportWarning& warning : report.warnings)
     {
         out += '\n';
-        out += warning;
+        out += warning.text;
         out += '\n';
     }
     return out;
@@ -351,12 +349,11 @@ std::string FormatSolution(const MassSolution& solution)
                    words.largestTheFieldTakes;
         break;
     case MassSolution::Outcome::None:
-        headline =
-            std::string(words.noMass) + " " +
-            (solution.calculation.results.valid ? words.tooShortReason : words.cannotMoveReason);
+        headline = std::string(words.noMass) + " " +
+                   (solution.report.results.valid ? words.tooShortReason : words.cannotMoveReason);
         break;
     }
-    return headline + "\n\n" + FormatDoorReport(request, solution.calculation, *request.model);
+    return headline + "\n\n" + FormatDoorReport(request, solution.report);
 }
 
 std::string FormatSurveyTable(const DoorRequest& request, const std::vector<ModelFit>& fits)
@@ -377,59 +374,69 @@ std::string FormatSurveyTable(const DoorRequest& request, const std::vector<Mode
     for (const ModelFit& fit : fits)
     {
         const std::string caption = ModelCaption(*fit.model, language);
-        if (!fit.calculation)
+        if (!fit.report)
         {
             table.AddRow({caption, words.no + std::string(": ") + RejectionReason(fit, language)});
             continue;
         }
-        const DoorCalculation& calculation = *fit.calculation;
-        if (!calculation.display)
+        const DoorReport& report = *fit.report;
+        if (!report.display)
         {
             table.AddRow({caption, words.yes, words.no, "-", "-", "-", "-", "-"});
             continue;
         }
-        const ResultDisplay& display = *calculation.display;
+        const ResultDisplay& display = *report.display;
         table.AddRow({caption, words.yes, words.yes, display.timeRows[0], display.speedRows[0],
-                      display.timeRows[1],
-                      calculation.results.designatedFeasible ? words.yes : words.no,
-                      display.safetyEdgeAdvised ? words.yes : words.no});
+                      display.timeRows[1], report.results.designatedFeasible ? words.yes : words.no,
+                      report.safetyEdgeAdvised ? words.yes : words.no});
     }
     out += table.Format("  ", 3);
     return out;
 }
 
-std::string FormatSweepTable(const DoorRequest& request, const std::vector<SweepRow>& rows)
+void WriteSweepTable(const DoorRequest& request, const SweepRun& sweep, Output& out)
 {
     const UiLanguage language = request.language;
     const ReportWords& words = WordsFor(language);
-    std::string out = std::string(TextsFor(language).windowTitle) + "\n\n";
-    if (!rows.empty())
-        out += FormatDoorData(request, BuildDoorForm(rows.front().request, *request.model),
-                              ModelCaption(*request.model, language), true, true,
-                              request.sweep ? &*request.sweep : nullptr);
-    out += '\n';
+    out += std::string(TextsFor(language).windowTitle) + "\n\n";
+    bool first = true;
+    sweep(
+        [&](const SweepRow& row)
+        {
+            if (first)
+                out += FormatDoorData(request, BuildDoorForm(row.request, *request.model),
+                                      ModelCaption(*request.model, language), true, true,
+                                      request.sweep ? &*request.sweep : nullptr);
+            first = false;
+            return false;
+        });
+    out += "\n";
 
     const NumberValue& number = *request.sweep->number;
-    TextTable table;
     std::string forceHeading = words.closingForceCaption;
     forceHeading.pop_back(); // the caption's colon
-    table.AddRow({number.name, "(1)", "", "", "(2)", "", "", "(3)", "", "", forceHeading,
-                  words.remarksHeading});
-    table.AddRow({number.unit, "mm/s", "s", "J", "mm/s", "s", "J", "mm/s", "s", "J", "N", ""});
-    for (const SweepRow& row : rows)
+    const std::vector<std::vector<std::string>> headings = {
+        {number.name, "(1)", "", "", "(2)", "", "", "(3)", "", "", forceHeading,
+         words.remarksHeading},
+        {number.unit, "mm/s", "s", "J", "mm/s", "s", "J", "mm/s", "s", "J", "N", ""}};
+
+    std::vector<std::string> cells;
+    const auto rowCells = [&](const SweepRow& row)
     {
-        const DoorCalculation& calculation = row.calculation;
-        std::vector<std::string> cells = {FieldText(row.value)};
-        std::vector<std::string> remarks;
-        if (!calculation.display)
+        const DoorReport& report = row.report;
+        cells.assign({FieldText(row.value)});
+        std::string remark;
+        const auto remarkOn = [&remark](const char* text)
+        { remark += (remark.empty() ? "" : ", ") + std::string(text); };
+        if (!report.display)
         {
             cells.resize(11, "-");
-            remarks.push_back(words.cannotMoveRemark);
+            remarkOn(words.cannotMoveRemark);
         }
         else
         {
-            const ResultDisplay& display = *calculation.display;
-            const bool feasible = calculation.results.designatedFeasible;
+            const ResultDisplay& display = *report.display;
+            const bool feasible = report.results.designatedFeasible;
             for (std::size_t i = 0; i < 3; ++i)
             {
                 const bool shown = i < 2 || feasible;
@@ -437,21 +444,38 @@ std::string FormatSweepTable(const DoorRequest& request, const std::vector<Sweep
                 cells.push_back(shown ? display.timeRows[i] : "-");
                 cells.push_back(shown ? display.energyRows[i] : "-");
             }
-            cells.push_back(
-                FormatInteger(RoundHalfUp(ClosingForce(calculation.results, calculation.inputs))));
+            cells.push_back(FormatInteger(RoundHalfUp(report.closingForce)));
             if (!feasible)
-                remarks.push_back(words.tooShortRemark);
-            if (display.safetyEdgeAdvised)
-                remarks.push_back(words.safetyEdgeRemark);
-            if (ForceLimitExceeded(row.request, calculation))
-                remarks.push_back(words.forceAboveRemark);
+                remarkOn(words.tooShortRemark);
+            if (report.safetyEdgeAdvised)
+                remarkOn(words.safetyEdgeRemark);
+            if (report.forceLimitExceeded)
+                remarkOn(words.forceAboveRemark);
         }
-        std::string remark;
-        for (const std::string& r : remarks)
-            remark += (remark.empty() ? "" : ", ") + r;
         cells.push_back(remark);
-        table.AddRow(cells);
-    }
-    out += table.Format("  ", 3);
-    return out;
+    };
+
+    std::vector<std::size_t> widths;
+    for (const auto& heading : headings)
+        TextTable::Widen(widths, heading);
+    sweep(
+        [&](const SweepRow& row)
+        {
+            rowCells(row);
+            TextTable::Widen(widths, cells);
+            return true;
+        });
+    std::string text;
+    for (const auto& heading : headings)
+        TextTable::AppendRow(text, heading, widths, "  ", 3);
+    out += text;
+    sweep(
+        [&](const SweepRow& row)
+        {
+            rowCells(row);
+            text.clear();
+            TextTable::AppendRow(text, cells, widths, "  ", 3);
+            out += text;
+            return !out.Failed();
+        });
 }

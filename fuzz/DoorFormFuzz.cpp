@@ -8,12 +8,14 @@
 
 #include "DoorChecks.h"
 #include "DoorForm.h"
+#include "DriveCatalogue.h"
 #include "FuzzValues.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -42,11 +44,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.opposingLeavesCheck = has('o');
     form.telescopicCheck = has('t');
     form.secondLeafMassShown = has('o') != 0 || has('t') != 0;
-    form.pks1Check = has('1');
-    form.pks2Check = has('2');
-    form.pks3Check = has('3');
-    form.vlm1Check = has('m');
-    form.vlm2Check = has('n');
+    // The first model letter of PKS 1, PKS 2, PKS 3, VLM-1, VLM-2 counts.
+    const char* modelId = "RG-2";
+    for (const auto& [letter, id] :
+         {std::pair{'1', "PKS-1"}, std::pair{'2', "PKS-2"}, std::pair{'3', "PKS-3"},
+          std::pair{'m', "VLM-1"}, std::pair{'n', "VLM-2"}})
+    {
+        if (has(letter) != 0)
+        {
+            modelId = id;
+            break;
+        }
+    }
+    form.model = FindDriveModelById(modelId);
     CheckDoor(ReadDoorInputs(form), has('d') != 0 ? UiLanguage::German : UiLanguage::English);
     return 0;
 }

@@ -345,6 +345,7 @@ void CProfileDlg::OnModelButton(UINT nID)
     const DriveModel* model = FindDriveModel(static_cast<int>(nID));
     if (model == nullptr)
         return;
+    m_pModel = model;
     for (const DriveModel& row : DriveCatalogue())
         ModelButton(row.buttonId)
             ->SetCheck(row.buttonId == model->buttonId ? BST_CHECKED : BST_UNCHECKED);
@@ -566,11 +567,7 @@ DoorForm CProfileDlg::ReadForm() const
     form.horizontalCheck = m_btnHorizontal.GetCheck();
     form.opposingLeavesCheck = m_btnOpposingLeaves.GetCheck();
     form.telescopicCheck = m_btnTelescopic.GetCheck();
-    form.pks1Check = m_btnPks1.GetCheck();
-    form.pks2Check = m_btnPks2.GetCheck();
-    form.pks3Check = m_btnPks3.GetCheck();
-    form.vlm1Check = m_btnVlm1.GetCheck();
-    form.vlm2Check = m_btnVlm2.GetCheck();
+    form.model = m_pModel;
     return form;
 }
 

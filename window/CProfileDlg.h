@@ -72,6 +72,8 @@ private:
 
     ChartPoints m_chart;
     UiLanguage m_language = UiLanguage::German;
+    // The model whose button is checked: model buttons are checked only by OnModelButton.
+    const DriveModel* m_pModel = nullptr;
 
     // Bound controls, in the order of the data exchange.
     CStatic m_staticBrakeUpUnits;           // 1077

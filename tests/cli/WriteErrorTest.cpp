@@ -35,6 +35,11 @@ const OutputCase kOutputs[] = {
     {"SolutionJson", {"--solve", "max-mass", "--json"}},
     {"Sweep", {"--sweep", "mass=50:100:10"}},
     {"SweepCsv", {"--sweep", "mass=50:100:10", "--csv"}},
+    {"SweepJson", {"--sweep", "mass=50:100:10", "--json"}},
+    // Long enough to go out in several pieces while the sweep runs.
+    {"LongSweep", {"--sweep", "mass=1:10000:1"}},
+    {"LongSweepJson", {"--sweep", "mass=1:10000:1", "--json"}},
+    {"LongSweepCsv", {"--sweep", "mass=1:10000:1", "--csv"}},
     {"Help", {"--help"}},
     {"Version", {"--version"}},
 };

@@ -33,8 +33,7 @@ DoorForm Form(const char* torque, const char* pinion, const char* mass, bool ver
     f.staticFrictionText = "10";
     f.designatedTimeText = time;
     f.horizontalCheck = vertical ? 0 : 1;
-    if (!vertical)
-        f.vlm1Check = 1;
+    f.model = FindDriveModelById(vertical ? "RG-2" : "VLM-1");
     return f;
 }
 
@@ -95,6 +94,33 @@ TEST(CalculateDoor, AFailedDoorHasNeitherTextsNorChart)
     EXPECT_EQ(calculation.results.status, CalcStatus::FrictionTooHigh);
     EXPECT_FALSE(calculation.display);
     EXPECT_FALSE(calculation.chart);
+}
+
+// From inputs already read the same calculation; without texts the same numbers.
+TEST(CalculateDoor, FromInputsIsTheSameCalculation)
+{
+    CLocaleScope scope("de_DE.UTF-8", "de_DE.UTF-8");
+    const DoorForm form = Form("75", "73", "80", true, "2,5");
+    const DoorCalculation whole = CalculateDoor(form, UiLanguage::German, 4.0);
+    DoorInputs in = ReadDoorInputs(form);
+    in.energyLimit = 4.0;
+    for (const bool withTexts : {true, false})
+    {
+        SCOPED_TRACE(withTexts);
+        const DoorCalculation c = CalculateFromInputs(in, UiLanguage::German, withTexts);
+        ASSERT_TRUE(c.results.valid);
+        EXPECT_EQ(c.inputs.energyLimit, 4.0);
+        ExpectSameProfile(c.results.en953, whole.results.en953);
+        ExpectSameProfile(c.results.designated, whole.results.designated);
+        EXPECT_EQ(c.display.has_value(), withTexts);
+        EXPECT_EQ(c.chart.has_value(), withTexts);
+        if (withTexts)
+        {
+            EXPECT_EQ(c.display->speedRows, whole.display->speedRows);
+            EXPECT_EQ(c.display->brakeUpRows, whole.display->brakeUpRows);
+            EXPECT_EQ(c.chart->en953.x3, whole.chart->en953.x3);
+        }
+    }
 }
 
 TEST(ComputeResultFigures, AreTheQuantitiesTheListsRound)

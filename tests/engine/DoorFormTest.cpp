@@ -1,5 +1,6 @@
 #include "DoorForm.h"
 
+#include "CalculateDoor.h"
 #include "DriveCatalogue.h"
 #include "LocaleScope.h"
 
@@ -19,7 +20,7 @@ DoorForm StartUpForm()
     f.staticFrictionText = "10";
     f.designatedTimeText = "3";
     f.horizontalCheck = 1;
-    f.vlm1Check = 1;
+    f.model = FindDriveModelById("VLM-1");
     return f;
 }
 
@@ -69,35 +70,64 @@ TEST(ReadDoorInputs, SecondMassCountsOnlyWhileShown)
     EXPECT_EQ(ReadDoorInputs(f).leafArrangement, LeafArrangement::OpposingLeaves);
 }
 
-TEST(ReadDoorInputs, ModelParametersFollowTheButtonsInOrder)
+TEST(ReadDoorInputs, ModelParametersComeFromTheCatalogueRow)
 {
     struct Case
     {
-        const char* name;
-        int DoorForm::*check; // nullptr: an RG model
+        const char* id;
         double factor;
         double limit;
     };
     const Case cases[] = {
-        {"PKS 1", &DoorForm::pks1Check, 0.9, 1.0}, {"PKS 2", &DoorForm::pks2Check, 0.9, 1.0},
-        {"PKS 3", &DoorForm::pks3Check, 0.9, 0.5}, {"VLM-1", &DoorForm::vlm1Check, 0.9, 1.0},
-        {"VLM-2", &DoorForm::vlm2Check, 0.9, 1.0}, {"RG", nullptr, 1.0, 2.0},
+        {"RGe-1", 1.0, 2.0}, {"RG-2", 1.0, 2.0},  {"RG-3", 1.0, 2.0},  {"RG-4", 1.0, 2.0},
+        {"RG-5", 1.0, 2.0},  {"RG-6", 1.0, 2.0},  {"VLM-1", 0.9, 1.0}, {"VLM-2", 0.9, 1.0},
+        {"PKS-1", 0.9, 1.0}, {"PKS-2", 0.9, 1.0}, {"PKS-3", 0.9, 0.5},
     };
+    ASSERT_EQ(std::size(cases), DriveCatalogue().size());
     for (const Case& c : cases)
     {
         DoorForm f = StartUpForm();
-        f.vlm1Check = 0;
-        if (c.check)
-            f.*c.check = 1;
+        f.model = FindDriveModelById(c.id);
+        ASSERT_NE(f.model, nullptr) << c.id;
         const DoorInputs in = ReadDoorInputs(f);
-        EXPECT_EQ(in.familyTorqueFactor, c.factor) << c.name;
-        EXPECT_EQ(in.speedLimit, c.limit) << c.name;
+        EXPECT_EQ(in.familyTorqueFactor, c.factor) << c.id;
+        EXPECT_EQ(in.speedLimit, c.limit) << c.id;
     }
-    // The impossible case of two set buttons: PKS 1 or 2 win over PKS 3.
+    // No model: the window before its start-up selection reads the default model.
+    DoorForm none = StartUpForm();
+    none.model = nullptr;
+    EXPECT_EQ(ReadDoorInputs(none).speedLimit, DefaultDriveModel().speedLimit);
+    EXPECT_EQ(ReadDoorInputs(none).familyTorqueFactor, DefaultDriveModel().familyTorqueFactor);
+}
+
+// A row of its own, otherwise VLM-1: the calculation follows the row it is given, not the
+// model's name or family.
+TEST(CalculateDoor, FollowsTheSpeedLimitAndTorqueFactorOfTheRow)
+{
+    CLocaleScope scope("en_US.UTF-8", "C");
     DoorForm f = StartUpForm();
-    f.pks3Check = 1;
-    f.pks2Check = 1;
-    EXPECT_EQ(ReadDoorInputs(f).speedLimit, 1.0);
+    f.travelText = "3000"; // long enough to reach the speed cap
+    f.designatedTimeText = "20";
+    const DoorCalculation vlm1 = CalculateDoor(f, UiLanguage::English);
+    ASSERT_TRUE(vlm1.results.valid);
+    EXPECT_EQ(vlm1.results.maximum.peakSpeed, 1.0);
+
+    DriveModel slower = *f.model;
+    slower.speedLimit = 0.25;
+    f.model = &slower;
+    const DoorCalculation capped = CalculateDoor(f, UiLanguage::English);
+    ASSERT_TRUE(capped.results.valid);
+    EXPECT_EQ(capped.inputs.speedLimit, 0.25);
+    EXPECT_EQ(capped.results.maximum.peakSpeed, 0.25);
+    EXPECT_GT(capped.results.maximum.totalTime, vlm1.results.maximum.totalTime);
+
+    DriveModel weaker = *FindDriveModelById("VLM-1");
+    weaker.familyTorqueFactor = 0.45;
+    f.model = &weaker;
+    const DoorCalculation derated = CalculateDoor(f, UiLanguage::English);
+    EXPECT_EQ(derated.inputs.familyTorqueFactor, 0.45);
+    EXPECT_EQ(derated.results.effectiveTorque, vlm1.results.effectiveTorque / 2.0);
+    EXPECT_LT(derated.results.acceleration, vlm1.results.acceleration);
 }
 
 TEST(DriveCatalogue, RowsAndFormattedTorques)

@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Checks the one-way dependencies between the layers by the #include lines of every source in
 # every folder of theirs:
-# app -> window -> {controls, engine} -> toolkit, engine -> numtext, cli -> {engine, numtext}
+# app -> window -> {controls, form} -> toolkit, form -> engine -> numtext,
+# cli -> {form, engine, numtext}
 # (each layer may use what its dependencies use). Beyond that:
 # - only the toolkit's Qt back end (toolkit/qt/) and its bridge for tests include Qt;
 # - window/, controls/ and app/ use the toolkit's public headers only: none of its internals
@@ -13,14 +14,15 @@ cmake_minimum_required(VERSION 3.25)
 #   below; resource scripts (.rc) are no sources here.
 # Run as: cmake -DSOURCE_DIR=<repository> -P CheckLayers.cmake
 
-set(layers numtext engine cli toolkit controls window app)
+set(layers numtext engine form cli toolkit controls window app)
 set(allowed_numtext "")
 set(allowed_engine numtext)
-set(allowed_cli engine numtext)
+set(allowed_form engine numtext)
+set(allowed_cli form engine numtext)
 set(allowed_toolkit "")
 set(allowed_controls toolkit)
-set(allowed_window controls engine numtext toolkit)
-set(allowed_app window controls engine numtext toolkit)
+set(allowed_window controls form engine numtext toolkit)
+set(allowed_app window controls form engine numtext toolkit)
 # The layers that see the toolkit only from outside.
 set(outside_toolkit controls window app)
 # Folders that are no layer but build into the programs' neighbours; they are held to the

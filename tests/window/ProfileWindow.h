@@ -23,6 +23,7 @@
 #include "CalculateProfiles.h"
 #include "DescribeResults.h"
 #include "DoorForm.h"
+#include "DriveCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -248,11 +249,11 @@ protected:
         f.horizontalCheck = Check(IDC_HORIZONTAL);
         f.opposingLeavesCheck = Check(IDC_OPPOSING_LEAVES);
         f.telescopicCheck = Check(IDC_TELESCOPIC);
-        f.pks1Check = Check(IDC_PKS1);
-        f.pks2Check = Check(IDC_PKS2);
-        f.pks3Check = Check(IDC_PKS3);
-        f.vlm1Check = Check(IDC_VLM1);
-        f.vlm2Check = Check(IDC_VLM2);
+        for (const DriveModel& row : DriveCatalogue())
+        {
+            if (Check(row.buttonId) > 0)
+                f.model = &row;
+        }
         return f;
     }
 

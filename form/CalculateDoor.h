@@ -28,3 +28,9 @@ struct DoorCalculation
 // Any form and limit give a result; nothing throws.
 DoorCalculation CalculateDoor(const DoorForm& form, UiLanguage language,
                               double energyLimit = kEnergyLimitWithSafetyEdge);
+
+// CalculateDoor from inputs already read (energy limit included): CalculateProfiles, then
+// for a successful calculation DescribeResults and ComputeChartPoints unless withTexts is
+// false, which leaves display and chart empty. Any inputs give a result; nothing throws.
+DoorCalculation CalculateFromInputs(const DoorInputs& inputs, UiLanguage language,
+                                    bool withTexts = true);

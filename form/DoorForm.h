@@ -1,9 +1,10 @@
 #pragma once
-// What the window (or the command line) holds of a door: the texts of the eight number fields
-// and the check states of the buttons. ReadDoorInputs turns it into the engine's inputs, so
-// that the window and the command-line tool read a door the same way.
+// What the window (or the command line) holds of a door: the texts of the eight number fields,
+// the check states of the door buttons and the chosen drive model. ReadDoorInputs turns it into
+// the engine's inputs, so that the window and the command-line tool read a door the same way.
 
 #include "DoorInputs.h"
+#include "DriveModel.h"
 
 #include <string>
 
@@ -23,15 +24,11 @@ struct DoorForm
     int horizontalCheck = 0;     // 1014
     int opposingLeavesCheck = 0; // 1063
     int telescopicCheck = 0;     // 1065
-    // The model buttons that decide the engine parameters; an RG model is whatever else.
-    int pks1Check = 0; // 1028
-    int pks2Check = 0; // 1029
-    int pks3Check = 0; // 1032
-    int vlm1Check = 0; // 1075
-    int vlm2Check = 0; // 1076
+    // The catalogue row of the checked model button; null reads as the default model.
+    const DriveModel* model = nullptr;
 };
 
 // Every field parsed with ParseReal (travel and pinion diameter from mm to m), the door kind
 // from the horizontal button, the arrangement from the leaf buttons, and the speed limit and
-// torque factor from the model buttons: PKS 1 or 2, then PKS 3, then VLM, else an RG model.
+// torque factor from the model's catalogue row.
 DoorInputs ReadDoorInputs(const DoorForm& form);

@@ -6,11 +6,17 @@
 
 DoorCalculation CalculateDoor(const DoorForm& form, UiLanguage language, double energyLimit)
 {
+    DoorInputs inputs = ReadDoorInputs(form);
+    inputs.energyLimit = energyLimit;
+    return CalculateFromInputs(inputs, language);
+}
+
+DoorCalculation CalculateFromInputs(const DoorInputs& inputs, UiLanguage language, bool withTexts)
+{
     DoorCalculation calculation;
-    calculation.inputs = ReadDoorInputs(form);
-    calculation.inputs.energyLimit = energyLimit;
+    calculation.inputs = inputs;
     calculation.results = CalculateProfiles(calculation.inputs);
-    if (calculation.results.valid)
+    if (withTexts && calculation.results.valid)
     {
         calculation.display = DescribeResults(calculation.results, calculation.inputs, language);
         calculation.chart = ComputeChartPoints(calculation.results);

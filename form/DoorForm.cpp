@@ -1,5 +1,6 @@
 #include "DoorForm.h"
 
+#include "DriveCatalogue.h"
 #include "NumberText.h"
 
 DoorInputs ReadDoorInputs(const DoorForm& form)
@@ -23,26 +24,8 @@ DoorInputs ReadDoorInputs(const DoorForm& form)
     else
         in.leafArrangement = LeafArrangement::SingleLeaf;
 
-    // Only one model button is ever set; the order of tests is the rule for any other case.
-    if (form.pks1Check > 0 || form.pks2Check > 0)
-    {
-        in.familyTorqueFactor = 0.9;
-        in.speedLimit = 1.0;
-    }
-    else if (form.pks3Check > 0)
-    {
-        in.familyTorqueFactor = 0.9;
-        in.speedLimit = 0.5;
-    }
-    else if (form.vlm1Check > 0 || form.vlm2Check > 0)
-    {
-        in.familyTorqueFactor = 0.9;
-        in.speedLimit = 1.0;
-    }
-    else
-    {
-        in.familyTorqueFactor = 1.0;
-        in.speedLimit = 2.0;
-    }
+    const DriveModel& model = form.model != nullptr ? *form.model : DefaultDriveModel();
+    in.familyTorqueFactor = model.familyTorqueFactor;
+    in.speedLimit = model.speedLimit;
     return in;
 }
