@@ -13,22 +13,6 @@
 #include <cstring>
 #include <optional>
 
-namespace
-{
-LRESULT CopyText(const std::string& text, WPARAM wParam, LPARAM lParam)
-{
-    auto* buffer = reinterpret_cast<char*>(lParam);
-    const std::size_t size = static_cast<std::size_t>(wParam);
-    if (buffer == nullptr || size == 0)
-        return 0;
-    const std::size_t n = std::min(text.size(), size - 1);
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-    return static_cast<LRESULT>(n);
-}
-
-} // namespace
-
 std::string tk::TextOfParam(LPARAM lParam)
 {
     const auto* text = reinterpret_cast<const char*>(lParam);
@@ -91,7 +75,7 @@ LRESULT CommonProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
         tk::NotifyNameChanged(core);
         return TRUE;
     case WM_GETTEXT:
-        return CopyText(CurrentText(core), wParam, lParam);
+        return tk::CopyText(CurrentText(core), wParam, lParam);
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(CurrentText(core).size());
     case WM_SETREDRAW:

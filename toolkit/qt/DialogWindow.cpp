@@ -407,11 +407,6 @@ void tk::EndDialog(HWND hDlg, int nResult)
     core->style &= ~WS_VISIBLE;
 }
 
-HWND tk::ActiveModalDialog()
-{
-    return ModalStack().empty() ? nullptr : ModalStack().back();
-}
-
 void tk::ClientWidget::paintEvent(QPaintEvent* event)
 {
     if (WndCore* core = tk::CoreOfWidget(this))

@@ -148,11 +148,6 @@ bool tk::IsChildShown(WndCore* core)
     return (core->style & WS_VISIBLE) != 0 && (parent == nullptr || parent->isVisible());
 }
 
-namespace
-{
-long g_nAllPaintMessages = 0;
-}
-
 bool tk::PaintNowOrLater(WndCore* core)
 {
     PaintAllDeferred();
@@ -309,8 +304,7 @@ void tk::PaintWidget(WndCore* core)
     core->bPartlyInvalid = false;
     core->rgnInvalid = QRegion();
     ++g_nPaintDepth;
-    ++core->nPaintMessages;
-    ++g_nAllPaintMessages;
+    CountPaint(core);
     if (core->kind == WndKind::Static && core->bNativePaintPending)
     {
         core->bNativePaintPending = false;
@@ -513,13 +507,6 @@ void tk::PaintStaticNatively(WndCore* core)
     else
         tk::DrawImage(hdc, part.imgFace);
     EndPaint(core, &ps);
-}
-
-long GetPaintMessageCount(HWND hWnd)
-{
-    if (hWnd == nullptr)
-        return g_nAllPaintMessages;
-    return tk::IsLiveWindow(hWnd) ? hWnd->nPaintMessages : 0;
 }
 
 HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint)

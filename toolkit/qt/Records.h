@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform.h"
+#include "WindowTree.h"
 
 #include "CMenu.h"
 #include "CWnd.h"
@@ -169,27 +170,14 @@ static_assert(kRecordAt<WndKind::Dialog, DialogRecord> &&
               kRecordAt<WndKind::ListBox, ListBoxRecord> && std::variant_size_v<KindRecord> == 5);
 } // namespace tk
 
-struct WndCore
+// A window as the Qt back end shows it: the class layer's node with the widgets and the state
+// of painting, pointer tracking and accessibility kept here.
+struct WndCore : tk::WindowNode
 {
-    tk::WndKind kind = tk::WndKind::Static;
-    int id = 0;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    WndCore* parent = nullptr;
-    WndCore* owner = nullptr;       // dialog: the dialog it was opened over
-    std::vector<WndCore*> children; // template order
-    tk::KindRecord part;            // what the window's kind adds
-
-    CWnd* pWnd = nullptr;          // the bound object
-    std::unique_ptr<CWnd> pOwnWnd; // the toolkit's object while no program object is bound
+    tk::KindRecord part; // what the window's kind adds
 
     QPointer<QWidget> widget; // control, or the dialog's client area
     QPointer<QDialog> frame;  // dialog: the top-level widget
-
-    CString text;          // window text of statics, buttons and dialogs
-    HFONT hFont = nullptr; // WM_SETFONT (not owned)
-    HICON hIconBig = nullptr;
-    HICON hIconSmall = nullptr;
 
     std::map<UINT_PTR, QTimer*> timers;
 
@@ -206,7 +194,6 @@ struct WndCore
     bool bPainterActive = false;
     // A show or hide asked for during a paint, applied when the paint ends (see ShowChild).
     bool bVisibilityPending = false;
-    long nPaintMessages = 0; // paints so far
 
     // Pointer tracking.
     DWORD trackFlags = 0;
@@ -326,8 +313,6 @@ std::string TextOfParam(LPARAM lParam);
 // The window of a widget made by the toolkit (nullptr for others or after destruction).
 WndCore* CoreOfWidget(const QObject* widget);
 void SetWidgetCore(QObject* widget, WndCore* core);
-// The dialog modal runs in progress, innermost last.
-std::vector<WndCore*>& ModalStack();
 
 // Accessibility.
 void InstallAccessibility();

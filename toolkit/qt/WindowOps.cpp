@@ -169,50 +169,6 @@ BOOL tk::SetExStyle(HWND hWnd, DWORD dwExStyle)
     return TRUE;
 }
 
-HICON tk::GetIcon(HWND hWnd, BOOL bBigIcon)
-{
-    WndCore* core = Live(hWnd);
-    if (core == nullptr)
-        return nullptr;
-    return bBigIcon ? core->hIconBig : core->hIconSmall;
-}
-
-HWND tk::GetDlgItem(HWND hDlg, int nID)
-{
-    WndCore* core = Live(hDlg);
-    if (core == nullptr)
-        return nullptr;
-    for (WndCore* child : core->children)
-    {
-        if (child->id == nID)
-            return child;
-    }
-    return nullptr;
-}
-
-int tk::GetDlgCtrlID(HWND hWnd)
-{
-    WndCore* core = Live(hWnd);
-    return core != nullptr ? core->id : 0;
-}
-
-HWND tk::GetParent(HWND hWnd)
-{
-    WndCore* core = Live(hWnd);
-    return core != nullptr ? core->parent : nullptr;
-}
-
-HWND tk::GetOwner(HWND hWnd)
-{
-    WndCore* core = Live(hWnd);
-    return core != nullptr ? core->owner : nullptr;
-}
-
-HWND tk::GetDialog(HWND hWnd)
-{
-    return DialogOf(Live(hWnd));
-}
-
 CMenu* tk::GetSystemMenu(HWND hWnd, BOOL bRevert)
 {
     WndCore* core = Live(hWnd);
