@@ -128,12 +128,6 @@ void ResetSystemMenu(CMenu& menu)
 }
 } // namespace
 
-std::vector<WndCore*>& tk::ModalStack()
-{
-    static std::vector<WndCore*> stack;
-    return stack;
-}
-
 std::vector<w32::MenuItem> tk::MenuItemsOf(const CMenu& menu, std::size_t first)
 {
     std::vector<w32::MenuItem> items;
@@ -336,11 +330,6 @@ void tk::EndDialog(HWND hDlg, int nResult)
     hDlg->nResult = nResult;
     if (hDlg->hwnd != nullptr)
         w32::EndDialog(hDlg->hwnd, nResult);
-}
-
-HWND tk::ActiveModalDialog()
-{
-    return ModalStack().empty() ? nullptr : ModalStack().back();
 }
 
 CMenu* tk::GetSystemMenu(HWND hWnd, BOOL bRevert)

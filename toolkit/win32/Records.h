@@ -4,6 +4,7 @@
 
 #include "Native.h"
 #include "Platform.h"
+#include "WindowTree.h"
 
 #include "CDC.h"
 #include "CGdiObject.h"
@@ -16,27 +17,19 @@
 #include <memory>
 #include <vector>
 
-struct WndCore
+// A window as the Win32 back end shows it: the class layer's node with the platform's window
+// and what the platform does not keep for us.
+struct WndCore : tk::WindowNode
 {
-    tk::WndKind kind = tk::WndKind::Static;
     w32::Native hwnd = nullptr; // nullptr until a modal dialog runs, and once destroyed
-    WndCore* parent = nullptr;  // a control's dialog
     // A dialog's control that had the focus last (also the one WM_NEXTDLGCTL chose before the
     // dialog showed), which the focus goes back to when the dialog gets it.
     WndCore* pLastFocus = nullptr;
-    WndCore* owner = nullptr; // the dialog a dialog was opened over
-    std::vector<WndCore*> children;
-    int id = 0;
-    CWnd* pWnd = nullptr;
-    std::unique_ptr<CWnd> pOwnWnd;
     const DialogTemplate* pTemplate = nullptr; // a dialog's
     std::vector<std::uint16_t> nativeTemplate; // its DLGTEMPLATE
     bool bModal = false;
     bool bEnded = false;
     int nResult = 0;
-    HFONT hFont = nullptr;
-    HICON hIconBig = nullptr;
-    HICON hIconSmall = nullptr;
     HICON hStaticIcon = nullptr;
     std::unique_ptr<CMenu> pSysMenu;
     std::unique_ptr<CMenu> pMenuBar;
@@ -48,7 +41,6 @@ struct WndCore
     bool bAlert = false;
     std::string strAnnounced;
     std::vector<std::string> rowNames;
-    long nPaints = 0;
     unsigned dpi = 96; // a dialog's: the dots per inch it is shown at (its controls share it)
     RECT rcLogical{0, 0, 0, 0}; // a control's place in logical pixels, once it has one
     bool bHasLogicalRect = false;
@@ -145,7 +137,6 @@ WndCore* RecordOfNative(w32::Native hWnd);
 WndCore* CreateWindowCore(WndKind kind, WndCore* parent);
 // Lets the record of a window go that has no platform window (any more).
 void DiscardWindow(WndCore* core);
-std::vector<WndCore*>& ModalStack();
 
 // Drawing objects and contexts the platform made, wrapped for one message or for good.
 GdiObject* WrapNativeObject(w32::Native hObject, UINT nType);

@@ -190,46 +190,6 @@ void tk::SetRowAccessibleName(HWND hList, int nIndex, LPCTSTR lpszName)
     w32::NotifyNameChange(hList->hwnd, nIndex + 1);
 }
 
-HICON tk::GetIcon(HWND hWnd, BOOL bBigIcon)
-{
-    if (!IsLiveWindow(hWnd))
-        return nullptr;
-    return bBigIcon ? hWnd->hIconBig : hWnd->hIconSmall;
-}
-
-HWND tk::GetDlgItem(HWND hDlg, int nID)
-{
-    if (!IsLiveWindow(hDlg))
-        return nullptr;
-    for (WndCore* child : hDlg->children)
-        if (child->id == nID)
-            return child;
-    return nullptr;
-}
-
-int tk::GetDlgCtrlID(HWND hWnd)
-{
-    return IsLiveWindow(hWnd) ? hWnd->id : 0;
-}
-
-HWND tk::GetParent(HWND hWnd)
-{
-    return IsLiveWindow(hWnd) ? hWnd->parent : nullptr;
-}
-
-HWND tk::GetOwner(HWND hWnd)
-{
-    return IsLiveWindow(hWnd) && IsLiveWindow(hWnd->owner) ? hWnd->owner : nullptr;
-}
-
-HWND tk::GetDialog(HWND hWnd)
-{
-    WndCore* core = IsLiveWindow(hWnd) ? hWnd : nullptr;
-    while (core != nullptr && core->kind != WndKind::Dialog)
-        core = core->parent;
-    return core;
-}
-
 // The window system's statics paint on their own schedule: nothing waits for a message's end.
 void tk::BeginMessage() {}
 

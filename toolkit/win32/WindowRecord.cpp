@@ -8,76 +8,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_set>
 #include <utility>
 
 namespace
 {
-std::unordered_set<WndCore*>& Windows()
-{
-    static std::unordered_set<WndCore*> set;
-    return set;
-}
-
-// Destroyed windows whose records a message being handled may still touch.
-std::vector<WndCore*>& Graveyard()
-{
-    static std::vector<WndCore*> list;
-    return list;
-}
-int g_nHoldDepth = 0;
-
-void FreeGraveyard()
-{
-    if (g_nHoldDepth > 0)
-        return;
-    std::vector<WndCore*> list;
-    list.swap(Graveyard());
-    for (WndCore* core : list)
-        delete core;
-}
-
-void Forget(WndCore* core)
-{
-    if (!tk::IsLiveWindow(core))
-        return;
-    for (WndCore* child : std::vector<WndCore*>(core->children))
-        Forget(child);
-    if (core->parent != nullptr)
-    {
-        auto& siblings = core->parent->children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), core), siblings.end());
-    }
-    if (core->pWnd != nullptr)
-        core->pWnd->m_hWnd = nullptr;
-    core->pWnd = nullptr;
-    if (core->pOwnWnd)
-        core->pOwnWnd->m_hWnd = nullptr;
-    // The platform may give the handle to a later window, which must not inherit the name.
-    if (core->hwnd != nullptr &&
-        (!core->accessibleName.empty() || !core->accessibleDescription.empty() || core->bAlert ||
-         !core->rowNames.empty()))
-        w32::ClearAnnotations(core->hwnd, static_cast<long>(core->rowNames.size()));
-    core->hwnd = nullptr;
-    if (core->hScaledFont != nullptr)
-        DeleteObject(core->hScaledFont);
-    core->hScaledFont = nullptr;
-    Windows().erase(core);
-    Graveyard().push_back(core);
-}
-
-LRESULT CopyText(const std::string& text, WPARAM wParam, LPARAM lParam)
-{
-    auto* buffer = reinterpret_cast<char*>(lParam);
-    const auto size = static_cast<std::size_t>(wParam);
-    if (buffer == nullptr || size == 0)
-        return 0;
-    const std::size_t n = std::min(text.size(), size - 1);
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-    return static_cast<LRESULT>(n);
-}
-
 std::string NativeText(w32::Native hWnd)
 {
     const auto length = w32::CallOriginal(hWnd, WM_GETTEXTLENGTH, 0, 0);
@@ -290,59 +224,10 @@ void NoteProgramText(WndCore* core, const char* text)
 }
 } // namespace
 
-long g_nAllPaints = 0;
-
-tk::HoldWindows::HoldWindows()
-{
-    ++g_nHoldDepth;
-}
-
-tk::HoldWindows::~HoldWindows()
-{
-    --g_nHoldDepth;
-    FreeGraveyard();
-}
-
-bool tk::IsLiveWindow(HWND hWnd)
-{
-    return hWnd != nullptr && Windows().count(hWnd) != 0;
-}
-
-tk::WndKind tk::GetWindowKind(HWND hWnd)
-{
-    return IsLiveWindow(hWnd) ? hWnd->kind : WndKind::Static;
-}
-
-CWnd* tk::GetBoundObject(HWND hWnd)
-{
-    return IsLiveWindow(hWnd) ? hWnd->pWnd : nullptr;
-}
-
-void tk::SetBoundObject(HWND hWnd, CWnd* pWnd)
-{
-    if (IsLiveWindow(hWnd))
-        hWnd->pWnd = pWnd;
-}
-
-CWnd* tk::GetOwnObject(HWND hWnd)
-{
-    return IsLiveWindow(hWnd) ? hWnd->pOwnWnd.get() : nullptr;
-}
-
-void tk::SetOwnObject(HWND hWnd, std::unique_ptr<CWnd> pWnd)
-{
-    if (IsLiveWindow(hWnd))
-        hWnd->pOwnWnd = std::move(pWnd);
-}
-
 WndCore* tk::CreateWindowCore(WndKind kind, WndCore* parent)
 {
     auto* core = new WndCore;
-    core->kind = kind;
-    core->parent = parent;
-    if (parent != nullptr)
-        parent->children.push_back(core);
-    Windows().insert(core);
+    AddWindow(core, *core, kind, parent);
     return core;
 }
 
@@ -350,6 +235,24 @@ WndCore* tk::RecordOfNative(w32::Native hWnd)
 {
     auto* core = static_cast<WndCore*>(w32::RecordOf(hWnd));
     return IsLiveWindow(core) ? core : nullptr;
+}
+
+void tk::ReleasePlatformWindow(HWND core)
+{
+    // The platform may give the handle to a later window, which must not inherit the name.
+    if (core->hwnd != nullptr &&
+        (!core->accessibleName.empty() || !core->accessibleDescription.empty() || core->bAlert ||
+         !core->rowNames.empty()))
+        w32::ClearAnnotations(core->hwnd, static_cast<long>(core->rowNames.size()));
+    core->hwnd = nullptr;
+    if (core->hScaledFont != nullptr)
+        DeleteObject(core->hScaledFont);
+    core->hScaledFont = nullptr;
+}
+
+void tk::DeleteWindowRecord(HWND core)
+{
+    delete core;
 }
 
 void tk::DestroyWindow(HWND hWnd)
@@ -361,19 +264,19 @@ void tk::DestroyWindow(HWND hWnd)
     // (WM_NCDESTROY) lets the records go. A dialog that never ran has no platform window.
     if (hWnd->hwnd != nullptr)
         w32::DestroyWindow(hWnd->hwnd);
-    Forget(hWnd);
+    ForgetWindow(hWnd, false);
 }
 
 void w32::Detached(void* record)
 {
-    Forget(static_cast<WndCore*>(record));
-    FreeGraveyard();
+    tk::HoldWindows hold;
+    tk::ForgetWindow(static_cast<WndCore*>(record), false);
 }
 
 void tk::DiscardWindow(WndCore* core)
 {
-    Forget(core);
-    FreeGraveyard();
+    HoldWindows hold;
+    ForgetWindow(core, false);
 }
 
 w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp lParam)
@@ -384,8 +287,7 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
     switch (message)
     {
     case WM_PAINT:
-        ++core->nPaints;
-        ++g_nAllPaints;
+        tk::CountPaint(core);
         return tk::Dispatch(core, message, 0, 0);
     case WM_COMMAND:
     {
@@ -556,8 +458,7 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (core->kind == WndKind::Static && bTextStatic && w32::IsWindowVisible(h) &&
             rc.right > rc.left && rc.bottom > rc.top)
         {
-            ++core->nPaints;
-            ++g_nAllPaints;
+            CountPaint(core);
         }
         // An alert with a new text has news; a blank text (a blinking label's dark phase) has
         // none, and the same text coming back is no news.
@@ -572,7 +473,7 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     }
     case WM_GETTEXT:
-        return CopyText(NativeText(h), wParam, lParam);
+        return tk::CopyText(NativeText(h), wParam, lParam);
     case WM_HELP:
         return TRUE; // nothing further: the platform's help record is not the toolkit's
     case WM_NEXTDLGCTL:
@@ -662,11 +563,4 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return w32::CallOriginal(h, message, wParam, lParam);
     }
-}
-
-long GetPaintMessageCount(HWND hWnd)
-{
-    if (hWnd == nullptr)
-        return g_nAllPaints;
-    return tk::IsLiveWindow(hWnd) ? hWnd->nPaints : 0;
 }
