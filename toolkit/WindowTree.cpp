@@ -3,6 +3,7 @@
 // stack and the paint counts.
 #include "WindowTree.h"
 #include "Diagnostics.h"
+#include "DialogTemplate.h"
 
 #include <algorithm>
 #include <cstring>
@@ -61,6 +62,22 @@ tk::HoldWindows::~HoldWindows()
 bool tk::WindowsHeld()
 {
     return g_nHoldDepth > 0;
+}
+
+tk::WndKind tk::KindOfControl(ControlClass controlClass)
+{
+    switch (controlClass)
+    {
+    case ControlClass::Button:
+        return WndKind::Button;
+    case ControlClass::Edit:
+        return WndKind::Edit;
+    case ControlClass::Static:
+        return WndKind::Static;
+    case ControlClass::ListBox:
+        return WndKind::ListBox;
+    }
+    return WndKind::Static;
 }
 
 void tk::AddWindow(HWND hWnd, WindowNode& node, WndKind kind, HWND hParent)

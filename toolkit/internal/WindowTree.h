@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+enum class ControlClass;
+
 namespace tk
 {
 // What every window has, whatever shows it.
@@ -39,6 +41,8 @@ struct WindowNode
     long nPaints = 0; // WM_PAINT messages so far (see GetPaintMessageCount)
 };
 
+// The kind of a control of the class a dialog template names.
+WndKind KindOfControl(ControlClass controlClass);
 // Makes the back end's new record of a window a live window of the kind: a child of hParent
 // (last in its children) unless that is nullptr.
 void AddWindow(HWND hWnd, WindowNode& node, WndKind kind, HWND hParent);

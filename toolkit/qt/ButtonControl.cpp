@@ -146,3 +146,10 @@ QWidget* tk::CreateButtonWidget(WndCore* core, QWidget* client, Qt::FocusPolicy&
                      });
     return button;
 }
+
+const tk::KindTraits tk::kButtonKind{.pfnCreateWidget = &CreateButtonWidget,
+                                     .pfnInitWidget = nullptr,
+                                     .pfnInitContent = nullptr,
+                                     .pfnProc = &ButtonProc,
+                                     .bPaintsItself = true,
+                                     .bTopLevel = false};

@@ -168,25 +168,7 @@ LRESULT tk::DefaultProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lPara
     if (!IsLiveWindow(core))
         return 0;
     HoldWindows hold;
-    std::optional<LRESULT> result;
-    switch (core->kind)
-    {
-    case WndKind::Static:
-        result = StaticProc(core, message, wParam, lParam);
-        break;
-    case WndKind::Button:
-        result = ButtonProc(core, message, wParam, lParam);
-        break;
-    case WndKind::Edit:
-        result = EditProc(core, message, wParam, lParam);
-        break;
-    case WndKind::ListBox:
-        result = ListBoxProc(core, message, wParam, lParam);
-        break;
-    case WndKind::Dialog:
-        result = DialogProc(core, message, wParam, lParam);
-        break;
-    }
+    const std::optional<LRESULT> result = KindOf(core).pfnProc(core, message, wParam, lParam);
     if (result)
         return *result;
     return CommonProc(core, message, wParam, lParam);

@@ -577,3 +577,10 @@ std::optional<LRESULT> tk::DialogProc(WndCore* core, UINT message, WPARAM wParam
         return std::nullopt;
     }
 }
+
+const tk::KindTraits tk::kDialogKind{.pfnCreateWidget = nullptr,
+                                     .pfnInitWidget = nullptr,
+                                     .pfnInitContent = nullptr,
+                                     .pfnProc = &DialogProc,
+                                     .bPaintsItself = false,
+                                     .bTopLevel = true};

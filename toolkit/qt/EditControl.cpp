@@ -296,3 +296,12 @@ void tk::SetInitialEditText(WndCore* core)
     edit->m_strLastText = text;
     tk::Part<tk::EditRecord>(core).bSettingText = false;
 }
+
+const tk::KindTraits tk::kEditKind{
+    .pfnCreateWidget = [](WndCore* core, QWidget* client, Qt::FocusPolicy&)
+    { return CreateEditWidget(core, client); },
+    .pfnInitWidget = &InitEditWidget,
+    .pfnInitContent = &SetInitialEditText,
+    .pfnProc = &EditProc,
+    .bPaintsItself = true,
+    .bTopLevel = false};

@@ -188,8 +188,7 @@ namespace
 // The platform's controls repaint themselves on every change of their own.
 bool PaintsItself(const WndCore* core)
 {
-    return core->kind == WndKind::Button || core->kind == WndKind::Edit ||
-           core->kind == WndKind::ListBox;
+    return KindOf(core).bPaintsItself;
 }
 } // namespace
 
@@ -283,7 +282,7 @@ void tk::InvalidateTree(WndCore* core, bool bErase)
         widget->update(region);
     for (WndCore* child : core->children)
     {
-        if (child->kind == WndKind::Static || child->kind == WndKind::Dialog)
+        if (!PaintsItself(child))
             InvalidateTree(child, bErase);
     }
 }

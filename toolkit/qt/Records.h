@@ -168,6 +168,33 @@ static_assert(kRecordAt<WndKind::Dialog, DialogRecord> &&
               kRecordAt<WndKind::Button, ButtonRecord> && kRecordAt<WndKind::Edit, EditRecord> &&
               kRecordAt<WndKind::Static, StaticRecord> &&
               kRecordAt<WndKind::ListBox, ListBoxRecord> && std::variant_size_v<KindRecord> == 5);
+
+// What a kind of window is to the Qt back end, stated once in the kind's own file (the
+// dialog's in DialogWindow.cpp, each control's in its control file) and found by KindOf.
+struct KindTraits
+{
+    // Makes a control's widget in its dialog's client area, telling the focus policy that a
+    // click gives it; nullptr for a dialog, which CreateDialogWindow makes.
+    QWidget* (*pfnCreateWidget)(WndCore* core, QWidget* client, Qt::FocusPolicy& clickFocus);
+    // The new control's state from its style once its widget has its place, and its initial
+    // state after its font; nullptr for none.
+    void (*pfnInitWidget)(WndCore* core);
+    void (*pfnInitContent)(WndCore* core);
+    // The kind's default processing: std::nullopt for what the common processing does.
+    std::optional<LRESULT> (*pfnProc)(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+    // The platform's control repaints itself on every change of its own, so that a repaint of
+    // its dialog leaves its pixels alone.
+    bool bPaintsItself;
+    // A top-level window with a frame (a dialog), not a control inside one.
+    bool bTopLevel;
+};
+extern const KindTraits kDialogKind;
+extern const KindTraits kButtonKind;
+extern const KindTraits kEditKind;
+extern const KindTraits kStaticKind;
+extern const KindTraits kListBoxKind;
+// The traits of the window's kind.
+const KindTraits& KindOf(const WndCore* core);
 } // namespace tk
 
 // A window as the Qt back end shows it: the class layer's node with the widgets and the state

@@ -148,3 +148,10 @@ HICON tk::GetStaticIcon(HWND hWnd)
     auto* part = IsLiveWindow(hWnd) ? PartIf<StaticRecord>(hWnd) : nullptr;
     return part != nullptr ? part->hIcon : nullptr;
 }
+
+const tk::KindTraits tk::kStaticKind{.pfnCreateWidget = &CreateStaticWidget,
+                                     .pfnInitWidget = nullptr,
+                                     .pfnInitContent = nullptr,
+                                     .pfnProc = &StaticProc,
+                                     .bPaintsItself = false,
+                                     .bTopLevel = false};

@@ -21,7 +21,7 @@ BOOL tk::ShowWindow(HWND hWnd, int nCmdShow)
         return FALSE;
     const BOOL bWasVisible = (core->style & WS_VISIBLE) != 0;
     const bool bShow = nCmdShow != SW_HIDE;
-    if (core->kind != WndKind::Dialog)
+    if (!KindOf(core).bTopLevel)
     {
         ShowChild(core, bShow);
         return bWasVisible;
@@ -45,7 +45,7 @@ BOOL tk::IsWindowVisible(HWND hWnd)
     WndCore* core = Live(hWnd);
     if (core == nullptr)
         return FALSE;
-    if (core->kind == WndKind::Dialog)
+    if (KindOf(core).bTopLevel)
         return core->frame && core->frame->isVisible();
     return IsChildShown(core);
 }
@@ -59,7 +59,7 @@ BOOL tk::EnableWindow(HWND hWnd, BOOL bEnable)
     if (bWasDisabled == (bEnable == FALSE))
         return bWasDisabled;
     core->style = bEnable ? (core->style & ~WS_DISABLED) : (core->style | WS_DISABLED);
-    if (core->kind == WndKind::Dialog && core->frame)
+    if (KindOf(core).bTopLevel && core->frame)
         core->frame->setEnabled(bEnable != FALSE);
     else if (core->widget)
         core->widget->setEnabled(bEnable != FALSE);
@@ -78,7 +78,7 @@ void tk::SetFocus(HWND hWnd)
     WndCore* core = Live(hWnd);
     if (core == nullptr)
         return;
-    if (core->kind == WndKind::Dialog && core->frame)
+    if (KindOf(core).bTopLevel && core->frame)
         core->frame->activateWindow();
     else if (core->widget)
         core->widget->setFocus(Qt::OtherFocusReason);
@@ -96,7 +96,7 @@ void tk::MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepa
         return;
     nWidth = std::max(nWidth, 0);
     nHeight = std::max(nHeight, 0);
-    if (core->kind == WndKind::Dialog)
+    if (KindOf(core).bTopLevel)
     {
         if (core->frame)
             core->frame->move(x, y);

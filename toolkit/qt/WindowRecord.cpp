@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <iterator>
 #include <utility>
 
 WndCore* tk::CoreOfWidget(const QObject* widget)
@@ -34,6 +35,15 @@ void EmplaceRecord(tk::KindRecord& part, std::size_t nKind, std::index_sequence<
     ((nKind == I ? static_cast<void>(part.emplace<I>()) : static_cast<void>(0)), ...);
 }
 } // namespace
+
+const tk::KindTraits& tk::KindOf(const WndCore* core)
+{
+    // In the order of WndKind.
+    static const KindTraits* const kinds[] = {&kDialogKind, &kButtonKind, &kEditKind, &kStaticKind,
+                                              &kListBoxKind};
+    static_assert(std::size(kinds) == std::variant_size_v<KindRecord>);
+    return *kinds[static_cast<std::size_t>(core->kind)];
+}
 
 WndCore* tk::CreateWindowCore(WndKind kind, WndCore* parent)
 {
