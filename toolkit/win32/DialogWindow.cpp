@@ -30,22 +30,6 @@ std::uint16_t ClassOrdinal(ControlClass kind)
     return 0x0082;
 }
 
-tk::WndKind KindOf(ControlClass kind)
-{
-    switch (kind)
-    {
-    case ControlClass::Button:
-        return tk::WndKind::Button;
-    case ControlClass::Edit:
-        return tk::WndKind::Edit;
-    case ControlClass::Static:
-        return tk::WndKind::Static;
-    case ControlClass::ListBox:
-        return tk::WndKind::ListBox;
-    }
-    return tk::WndKind::Static;
-}
-
 bool IsIconStatic(const DialogItemTemplate& item)
 {
     return item.kind == ControlClass::Static && (item.style & SS_TYPEMASK) == SS_ICON;
@@ -184,7 +168,7 @@ w32::Lp w32::InitDialog(void* record, Native hDlg, Native hFocus)
     {
         if (i >= natives.size())
             break;
-        WndCore* child = tk::CreateWindowCore(KindOf(item.kind), core);
+        WndCore* child = tk::CreateWindowCore(tk::KindOfControl(item.kind), core);
         child->id = item.id;
         child->hwnd = natives[i++];
         child->hFont = core->hFont;
