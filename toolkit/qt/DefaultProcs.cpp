@@ -22,13 +22,6 @@ std::string tk::TextOfParam(LPARAM lParam)
 namespace
 {
 
-std::string CurrentText(WndCore* core)
-{
-    if (core->kind == WndKind::Edit && core->widget)
-        return tk::ToUtf8(static_cast<tk::EditWidget*>(core->widget.data())->text());
-    return core->text;
-}
-
 // The edge lengths a desktop asks of a window icon: its title bar and task bar (16 to 32 at
 // their scales), its window switcher and dock (48 to 256).
 constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
@@ -75,9 +68,9 @@ LRESULT CommonProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
         tk::NotifyNameChanged(core);
         return TRUE;
     case WM_GETTEXT:
-        return tk::CopyText(CurrentText(core), wParam, lParam);
+        return tk::CopyText(core->text, wParam, lParam);
     case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(CurrentText(core).size());
+        return static_cast<LRESULT>(core->text.size());
     case WM_SETREDRAW:
         tk::SetRedraw(core, wParam != 0);
         return 0;

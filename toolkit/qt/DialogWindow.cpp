@@ -582,5 +582,6 @@ const tk::KindTraits tk::kDialogKind{.pfnCreateWidget = nullptr,
                                      .pfnInitWidget = nullptr,
                                      .pfnInitContent = nullptr,
                                      .pfnProc = &DialogProc,
+                                     .pfnStyleChanged = nullptr,
                                      .bPaintsItself = false,
                                      .bTopLevel = true};

@@ -241,6 +241,11 @@ std::optional<LRESULT> tk::EditProc(WndCore* core, UINT message, WPARAM wParam, 
     case WM_SETTEXT:
         edit->SetTextFromCode(QString::fromStdString(tk::TextOfParam(lParam)));
         return TRUE;
+    // The text is the widget's, which the user edits.
+    case WM_GETTEXT:
+        return tk::CopyText(tk::ToUtf8(edit->text()), wParam, lParam);
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(tk::ToUtf8(edit->text()).size());
     case EM_SETREADONLY:
         core->style = wParam != 0 ? (core->style | ES_READONLY) : (core->style & ~ES_READONLY);
         edit->SetReadOnlyLook(wParam != 0);
@@ -303,5 +308,6 @@ const tk::KindTraits tk::kEditKind{
     .pfnInitWidget = &InitEditWidget,
     .pfnInitContent = &SetInitialEditText,
     .pfnProc = &EditProc,
+    .pfnStyleChanged = nullptr,
     .bPaintsItself = true,
     .bTopLevel = false};

@@ -166,5 +166,6 @@ const tk::KindTraits tk::kListBoxKind{
     .pfnInitWidget = nullptr,
     .pfnInitContent = nullptr,
     .pfnProc = &ListBoxProc,
+    .pfnStyleChanged = nullptr,
     .bPaintsItself = true,
     .bTopLevel = false};

@@ -182,6 +182,8 @@ struct KindTraits
     void (*pfnInitContent)(WndCore* core);
     // The kind's default processing: std::nullopt for what the common processing does.
     std::optional<LRESULT> (*pfnProc)(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+    // The widget follows a new style of the window; nullptr for none.
+    void (*pfnStyleChanged)(WndCore* core);
     // The platform's control repaints itself on every change of its own, so that a repaint of
     // its dialog leaves its pixels alone.
     bool bPaintsItself;

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPushButton>
 
 namespace
 {
@@ -153,10 +152,8 @@ BOOL tk::SetStyle(HWND hWnd, DWORD dwStyle)
     if (core == nullptr || dwStyle == core->style)
         return FALSE;
     core->style = dwStyle;
-    if (core->kind == WndKind::Static && core->widget)
-        core->widget->setAttribute(Qt::WA_TransparentForMouseEvents, (dwStyle & SS_NOTIFY) == 0);
-    if (auto* push = qobject_cast<QPushButton*>(core->widget.data()))
-        push->setDefault((dwStyle & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+    if (const KindTraits& kind = KindOf(core); kind.pfnStyleChanged != nullptr)
+        kind.pfnStyleChanged(core);
     return TRUE;
 }
 

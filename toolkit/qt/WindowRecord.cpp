@@ -115,7 +115,7 @@ QWidget* tk::TopLevelOf(WndCore* core)
 
 WndCore* tk::DialogOf(WndCore* core)
 {
-    while (core != nullptr && core->kind != WndKind::Dialog)
+    while (core != nullptr && !KindOf(core).bTopLevel)
         core = core->parent;
     return core;
 }
