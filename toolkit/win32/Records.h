@@ -15,6 +15,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 // A window as the Win32 back end shows it: the class layer's node with the platform's window
@@ -128,6 +130,36 @@ void ChangeDpi(WndCore* dialog, unsigned dpi, std::intptr_t lParam);
 void PlaceAtDpi(WndCore* core, bool bRepaint);
 // The platform's pen or font for the object at the DPI; the object's own handle otherwise.
 w32::Native NativeAtDpi(GdiObject* object, unsigned dpi);
+
+// What a kind of window is to the Win32 back end, stated once in the kind's own file (the
+// dialog's in DialogWindow.cpp, each control's in its control file) and found by KindOf.
+struct KindTraits
+{
+    std::uint16_t nClassOrdinal; // a control's predefined class of the platform, by ordinal
+    // The kind's own delivery of a platform message to the toolkit, ahead of the common one;
+    // std::nullopt for the common delivery. nullptr for none.
+    std::optional<w32::Lp> (*pfnDeliver)(WndCore* core, w32::Native hWnd, unsigned message,
+                                         w32::Wp wParam, w32::Lp lParam);
+    // The kind's part of the default processing, ahead of the common one that hands the message
+    // to the platform's class; std::nullopt to go on with that. nullptr for none.
+    std::optional<LRESULT> (*pfnProc)(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+    bool bTopLevel; // a top-level window (a dialog), not a control inside one
+};
+extern const KindTraits kDialogKind;
+extern const KindTraits kButtonKind;
+extern const KindTraits kEditKind;
+extern const KindTraits kStaticKind;
+extern const KindTraits kListBoxKind;
+const KindTraits& KindOf(WndKind kind);
+inline const KindTraits& KindOf(const WndCore* core)
+{
+    return KindOf(core->kind);
+}
+// A BN_CLICKED of the radio button taking the focus now, which the keyboard did not give it
+// (ButtonControl.cpp): the platform's click is no choice of the user's.
+bool DropsFocusClick(WndCore* from, w32::Wp wParam);
+// The platform window's text, as UTF-8.
+std::string NativeText(w32::Native hWnd);
 
 inline w32::Native NativeOf(HWND hWnd)
 {

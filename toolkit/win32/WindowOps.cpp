@@ -78,7 +78,7 @@ void tk::MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepa
     if (core == nullptr)
         return;
     core->rcLogical = RECT{x, y, x + nWidth, y + nHeight};
-    core->bHasLogicalRect = core->kind != WndKind::Dialog;
+    core->bHasLogicalRect = !KindOf(core).bTopLevel;
     PlaceAtDpi(core, bRepaint != FALSE);
 }
 
