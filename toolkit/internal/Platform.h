@@ -1,6 +1,8 @@
 // Internal to the toolkit: the platform seam. The class layer (CWnd, CDialog, the controls, CDC
 // and the drawing objects) is written against these window primitives and the drawing
-// primitives of WinGdi.h; a back end (toolkit/qt/) implements both on a platform. Each function
+// primitives of WinGdi.h; a back end (toolkit/qt/, toolkit/win32/) implements both on a
+// platform. The window tree (the records of what every window has, their binding and the
+// tree's queries) is the class layer's own, for every back end. Each function
 // is shaped after the platform window function of the same name, so that a back end on the
 // real window system can hand it to that function. Every function accepts an invalid handle
 // and then does nothing, returning FALSE, 0 or nullptr.
@@ -40,7 +42,7 @@ enum class WndKind
 };
 
 // ---------------------------------------------------------------------------------------------
-// Implemented by the class layer (Dispatch.cpp).
+// Implemented by the class layer (Dispatch.cpp, WindowTree.cpp).
 
 // Sends the message to the window's object (or its class's default processing); 0 for an
 // invalid window.
@@ -54,15 +56,7 @@ CWnd* ObjectOf(HWND hWnd);
 // The window's text through WM_GETTEXTLENGTH and WM_GETTEXT.
 std::string WindowText(HWND hWnd);
 
-// ---------------------------------------------------------------------------------------------
-// Implemented by the back end.
-
-// Message boundaries, from Dispatch: before a message reaches its object, and after it was
-// handled, with the number of messages still being handled (0 when back at the event loop).
-void BeginMessage();
-void EndMessage(int nDepth);
-
-// Window records.
+// The window tree (WindowTree.cpp, which internal/WindowTree.h opens to the back ends).
 bool IsLiveWindow(HWND hWnd);
 WndKind GetWindowKind(HWND hWnd); // WndKind::Static for an invalid window
 // The program's object bound to the window, and the toolkit's own object of an unbound window.
@@ -79,6 +73,23 @@ struct HoldWindows
     HoldWindows(const HoldWindows&) = delete;
     HoldWindows& operator=(const HoldWindows&) = delete;
 };
+HWND GetDlgItem(HWND hDlg, int nID);
+int GetDlgCtrlID(HWND hWnd);
+HWND GetParent(HWND hWnd); // a control's dialog; nullptr for a dialog
+HWND GetOwner(HWND hWnd);  // the dialog a dialog was opened over; nullptr for a control
+HWND GetDialog(HWND hWnd); // the dialog of a control, or the dialog itself
+HICON GetIcon(HWND hWnd, BOOL bBigIcon); // WM_SETICON's icons
+// The innermost dialog of a modal run in progress; nullptr outside one.
+HWND ActiveModalDialog();
+
+// ---------------------------------------------------------------------------------------------
+// Implemented by the back end.
+
+// Message boundaries, from Dispatch: before a message reaches its object, and after it was
+// handled, with the number of messages still being handled (0 when back at the event loop).
+void BeginMessage();
+void EndMessage(int nDepth);
+
 // The class's default processing of the message.
 LRESULT DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -112,14 +123,6 @@ void SetAccessibleDescription(HWND hWnd, LPCTSTR lpszDescription);
 void SetAccessibleLabel(HWND hWnd, HWND hLabel);
 void SetAccessibleAlert(HWND hWnd, BOOL bAlert);
 void SetRowAccessibleName(HWND hList, int nIndex, LPCTSTR lpszName);
-HICON GetIcon(HWND hWnd, BOOL bBigIcon);
-
-// The window tree.
-HWND GetDlgItem(HWND hDlg, int nID);
-int GetDlgCtrlID(HWND hWnd);
-HWND GetParent(HWND hWnd); // a control's dialog; nullptr for a dialog
-HWND GetOwner(HWND hWnd);  // the dialog a dialog was opened over; nullptr for a control
-HWND GetDialog(HWND hWnd); // the dialog of a control, or the dialog itself
 
 // Painting (the erase flag of InvalidateRect covers the whole window).
 void InvalidateRect(HWND hWnd, BOOL bErase);
@@ -146,9 +149,6 @@ HWND CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, bool 
 // Runs the modal dialog until it ends, then hands the activation back to its owner.
 void RunModalLoop(HWND hDlg);
 void EndDialog(HWND hDlg, int nResult);
-// The innermost dialog of a modal run in progress; nullptr outside one.
-HWND ActiveModalDialog();
-
 // Drawing objects: the class layer's wrapper of a handle, owned by the handle's object.
 bool IsLiveGdiObject(HGDIOBJ hObject);
 // The OBJ_xxx type of the stock object GetStockObject gives for the index (WHITE_BRUSH ...),

@@ -146,3 +146,20 @@ QWidget* tk::CreateButtonWidget(WndCore* core, QWidget* client, Qt::FocusPolicy&
                      });
     return button;
 }
+
+namespace
+{
+void ButtonStyleChanged(WndCore* core)
+{
+    if (auto* push = qobject_cast<QPushButton*>(core->widget.data()))
+        push->setDefault((core->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+}
+} // namespace
+
+const tk::KindTraits tk::kButtonKind{.pfnCreateWidget = &CreateButtonWidget,
+                                     .pfnInitWidget = nullptr,
+                                     .pfnInitContent = nullptr,
+                                     .pfnProc = &ButtonProc,
+                                     .pfnStyleChanged = &ButtonStyleChanged,
+                                     .bPaintsItself = true,
+                                     .bTopLevel = false};

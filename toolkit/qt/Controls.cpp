@@ -9,47 +9,16 @@ WndCore* tk::CreateControl(WndCore* dialog, const DialogItemTemplate& item)
 {
     InstallAccessibility();
     QWidget* client = dialog->widget;
-    WndKind kind = WndKind::Static;
-    switch (item.kind)
-    {
-    case ControlClass::Button:
-        kind = WndKind::Button;
-        break;
-    case ControlClass::Edit:
-        kind = WndKind::Edit;
-        break;
-    case ControlClass::Static:
-        kind = WndKind::Static;
-        break;
-    case ControlClass::ListBox:
-        kind = WndKind::ListBox;
-        break;
-    }
+    const WndKind kind = KindOfControl(item.kind);
     WndCore* core = CreateWindowCore(kind, dialog);
     core->id = item.id;
     core->style = (item.style | WS_CHILD) & ~WS_POPUP;
     core->exStyle = item.exStyle;
     core->text = item.text != nullptr ? item.text : "";
 
-    QWidget* widget = nullptr;
+    const KindTraits& traits = KindOf(core);
     Qt::FocusPolicy clickFocus = Qt::ClickFocus;
-    switch (kind)
-    {
-    case WndKind::Static:
-        widget = CreateStaticWidget(core, client, clickFocus);
-        break;
-    case WndKind::Button:
-        widget = CreateButtonWidget(core, client, clickFocus);
-        break;
-    case WndKind::Edit:
-        widget = CreateEditWidget(core, client);
-        break;
-    case WndKind::ListBox:
-        widget = CreateListBoxWidget(core, client);
-        break;
-    case WndKind::Dialog:
-        break;
-    }
+    QWidget* widget = traits.pfnCreateWidget(core, client, clickFocus);
     core->widget = widget;
     SetWidgetCore(widget, core);
 
@@ -62,13 +31,13 @@ WndCore* tk::CreateControl(WndCore* dialog, const DialogItemTemplate& item)
         widget->setGeometry(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
     widget->setFocusPolicy((core->style & WS_TABSTOP) != 0 ? Qt::StrongFocus : clickFocus);
     WatchKeys(widget);
-    if (kind == WndKind::Edit)
-        InitEditWidget(core);
+    if (traits.pfnInitWidget != nullptr)
+        traits.pfnInitWidget(core);
     widget->setEnabled((core->style & WS_DISABLED) == 0);
     Dispatch(core, WM_SETFONT, reinterpret_cast<WPARAM>(Part<DialogRecord>(dialog).hOwnedFont),
              FALSE);
-    if (kind == WndKind::Edit)
-        SetInitialEditText(core);
+    if (traits.pfnInitContent != nullptr)
+        traits.pfnInitContent(core);
     widget->setVisible((core->style & WS_VISIBLE) != 0);
     return core;
 }

@@ -13,22 +13,6 @@
 #include <cstring>
 #include <optional>
 
-namespace
-{
-LRESULT CopyText(const std::string& text, WPARAM wParam, LPARAM lParam)
-{
-    auto* buffer = reinterpret_cast<char*>(lParam);
-    const std::size_t size = static_cast<std::size_t>(wParam);
-    if (buffer == nullptr || size == 0)
-        return 0;
-    const std::size_t n = std::min(text.size(), size - 1);
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-    return static_cast<LRESULT>(n);
-}
-
-} // namespace
-
 std::string tk::TextOfParam(LPARAM lParam)
 {
     const auto* text = reinterpret_cast<const char*>(lParam);
@@ -37,13 +21,6 @@ std::string tk::TextOfParam(LPARAM lParam)
 
 namespace
 {
-
-std::string CurrentText(WndCore* core)
-{
-    if (core->kind == WndKind::Edit && core->widget)
-        return tk::ToUtf8(static_cast<tk::EditWidget*>(core->widget.data())->text());
-    return core->text;
-}
 
 // The edge lengths a desktop asks of a window icon: its title bar and task bar (16 to 32 at
 // their scales), its window switcher and dock (48 to 256).
@@ -91,9 +68,9 @@ LRESULT CommonProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
         tk::NotifyNameChanged(core);
         return TRUE;
     case WM_GETTEXT:
-        return CopyText(CurrentText(core), wParam, lParam);
+        return tk::CopyText(core->text, wParam, lParam);
     case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(CurrentText(core).size());
+        return static_cast<LRESULT>(core->text.size());
     case WM_SETREDRAW:
         tk::SetRedraw(core, wParam != 0);
         return 0;
@@ -184,25 +161,7 @@ LRESULT tk::DefaultProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lPara
     if (!IsLiveWindow(core))
         return 0;
     HoldWindows hold;
-    std::optional<LRESULT> result;
-    switch (core->kind)
-    {
-    case WndKind::Static:
-        result = StaticProc(core, message, wParam, lParam);
-        break;
-    case WndKind::Button:
-        result = ButtonProc(core, message, wParam, lParam);
-        break;
-    case WndKind::Edit:
-        result = EditProc(core, message, wParam, lParam);
-        break;
-    case WndKind::ListBox:
-        result = ListBoxProc(core, message, wParam, lParam);
-        break;
-    case WndKind::Dialog:
-        result = DialogProc(core, message, wParam, lParam);
-        break;
-    }
+    const std::optional<LRESULT> result = KindOf(core).pfnProc(core, message, wParam, lParam);
     if (result)
         return *result;
     return CommonProc(core, message, wParam, lParam);

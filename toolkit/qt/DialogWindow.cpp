@@ -406,11 +406,6 @@ void tk::EndDialog(HWND hDlg, int nResult)
     core->style &= ~WS_VISIBLE;
 }
 
-HWND tk::ActiveModalDialog()
-{
-    return ModalStack().empty() ? nullptr : ModalStack().back();
-}
-
 void tk::ClientWidget::paintEvent(QPaintEvent* event)
 {
     if (WndCore* core = tk::CoreOfWidget(this))
@@ -581,3 +576,11 @@ std::optional<LRESULT> tk::DialogProc(WndCore* core, UINT message, WPARAM wParam
         return std::nullopt;
     }
 }
+
+const tk::KindTraits tk::kDialogKind{.pfnCreateWidget = nullptr,
+                                     .pfnInitWidget = nullptr,
+                                     .pfnInitContent = nullptr,
+                                     .pfnProc = &DialogProc,
+                                     .pfnStyleChanged = nullptr,
+                                     .bPaintsItself = false,
+                                     .bTopLevel = true};

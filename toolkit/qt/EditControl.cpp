@@ -241,6 +241,11 @@ std::optional<LRESULT> tk::EditProc(WndCore* core, UINT message, WPARAM wParam, 
     case WM_SETTEXT:
         edit->SetTextFromCode(QString::fromStdString(tk::TextOfParam(lParam)));
         return TRUE;
+    // The text is the widget's, which the user edits.
+    case WM_GETTEXT:
+        return tk::CopyText(tk::ToUtf8(edit->text()), wParam, lParam);
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(tk::ToUtf8(edit->text()).size());
     case EM_SETREADONLY:
         core->style = wParam != 0 ? (core->style | ES_READONLY) : (core->style & ~ES_READONLY);
         edit->SetReadOnlyLook(wParam != 0);
@@ -296,3 +301,13 @@ void tk::SetInitialEditText(WndCore* core)
     edit->m_strLastText = text;
     tk::Part<tk::EditRecord>(core).bSettingText = false;
 }
+
+const tk::KindTraits tk::kEditKind{
+    .pfnCreateWidget = [](WndCore* core, QWidget* client, Qt::FocusPolicy&)
+    { return CreateEditWidget(core, client); },
+    .pfnInitWidget = &InitEditWidget,
+    .pfnInitContent = &SetInitialEditText,
+    .pfnProc = &EditProc,
+    .pfnStyleChanged = nullptr,
+    .bPaintsItself = true,
+    .bTopLevel = false};

@@ -159,3 +159,13 @@ QWidget* tk::CreateListBoxWidget(WndCore* core, QWidget* client)
     list->setAutoFillBackground(true);
     return list;
 }
+
+const tk::KindTraits tk::kListBoxKind{
+    .pfnCreateWidget = [](WndCore* core, QWidget* client, Qt::FocusPolicy&)
+    { return CreateListBoxWidget(core, client); },
+    .pfnInitWidget = nullptr,
+    .pfnInitContent = nullptr,
+    .pfnProc = &ListBoxProc,
+    .pfnStyleChanged = nullptr,
+    .bPaintsItself = true,
+    .bTopLevel = false};

@@ -148,11 +148,6 @@ bool tk::IsChildShown(WndCore* core)
     return (core->style & WS_VISIBLE) != 0 && (parent == nullptr || parent->isVisible());
 }
 
-namespace
-{
-long g_nAllPaintMessages = 0;
-}
-
 bool tk::PaintNowOrLater(WndCore* core)
 {
     PaintAllDeferred();
@@ -193,8 +188,7 @@ namespace
 // The platform's controls repaint themselves on every change of their own.
 bool PaintsItself(const WndCore* core)
 {
-    return core->kind == WndKind::Button || core->kind == WndKind::Edit ||
-           core->kind == WndKind::ListBox;
+    return KindOf(core).bPaintsItself;
 }
 } // namespace
 
@@ -288,7 +282,7 @@ void tk::InvalidateTree(WndCore* core, bool bErase)
         widget->update(region);
     for (WndCore* child : core->children)
     {
-        if (child->kind == WndKind::Static || child->kind == WndKind::Dialog)
+        if (!PaintsItself(child))
             InvalidateTree(child, bErase);
     }
 }
@@ -309,8 +303,7 @@ void tk::PaintWidget(WndCore* core)
     core->bPartlyInvalid = false;
     core->rgnInvalid = QRegion();
     ++g_nPaintDepth;
-    ++core->nPaintMessages;
-    ++g_nAllPaintMessages;
+    CountPaint(core);
     if (core->kind == WndKind::Static && core->bNativePaintPending)
     {
         core->bNativePaintPending = false;
@@ -513,13 +506,6 @@ void tk::PaintStaticNatively(WndCore* core)
     else
         tk::DrawImage(hdc, part.imgFace);
     EndPaint(core, &ps);
-}
-
-long tk::GetPaintMessageCount(HWND hWnd)
-{
-    if (hWnd == nullptr)
-        return g_nAllPaintMessages;
-    return tk::IsLiveWindow(hWnd) ? hWnd->nPaintMessages : 0;
 }
 
 HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint)

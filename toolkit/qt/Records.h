@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform.h"
+#include "WindowTree.h"
 
 #include "CMenu.h"
 #include "CWnd.h"
@@ -167,29 +168,45 @@ static_assert(kRecordAt<WndKind::Dialog, DialogRecord> &&
               kRecordAt<WndKind::Button, ButtonRecord> && kRecordAt<WndKind::Edit, EditRecord> &&
               kRecordAt<WndKind::Static, StaticRecord> &&
               kRecordAt<WndKind::ListBox, ListBoxRecord> && std::variant_size_v<KindRecord> == 5);
+
+// What a kind of window is to the Qt back end, stated once in the kind's own file (the
+// dialog's in DialogWindow.cpp, each control's in its control file) and found by KindOf.
+struct KindTraits
+{
+    // Makes a control's widget in its dialog's client area, telling the focus policy that a
+    // click gives it; nullptr for a dialog, which CreateDialogWindow makes.
+    QWidget* (*pfnCreateWidget)(WndCore* core, QWidget* client, Qt::FocusPolicy& clickFocus);
+    // The new control's state from its style once its widget has its place, and its initial
+    // state after its font; nullptr for none.
+    void (*pfnInitWidget)(WndCore* core);
+    void (*pfnInitContent)(WndCore* core);
+    // The kind's default processing: std::nullopt for what the common processing does.
+    std::optional<LRESULT> (*pfnProc)(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+    // The widget follows a new style of the window; nullptr for none.
+    void (*pfnStyleChanged)(WndCore* core);
+    // The platform's control repaints itself on every change of its own, so that a repaint of
+    // its dialog leaves its pixels alone.
+    bool bPaintsItself;
+    // A top-level window with a frame (a dialog), not a control inside one.
+    bool bTopLevel;
+};
+extern const KindTraits kDialogKind;
+extern const KindTraits kButtonKind;
+extern const KindTraits kEditKind;
+extern const KindTraits kStaticKind;
+extern const KindTraits kListBoxKind;
+// The traits of the window's kind.
+const KindTraits& KindOf(const WndCore* core);
 } // namespace tk
 
-struct WndCore
+// A window as the Qt back end shows it: the class layer's node with the widgets and the state
+// of painting, pointer tracking and accessibility kept here.
+struct WndCore : tk::WindowNode
 {
-    tk::WndKind kind = tk::WndKind::Static;
-    int id = 0;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    WndCore* parent = nullptr;
-    WndCore* owner = nullptr;       // dialog: the dialog it was opened over
-    std::vector<WndCore*> children; // template order
-    tk::KindRecord part;            // what the window's kind adds
-
-    CWnd* pWnd = nullptr;          // the bound object
-    std::unique_ptr<CWnd> pOwnWnd; // the toolkit's object while no program object is bound
+    tk::KindRecord part; // what the window's kind adds
 
     QPointer<QWidget> widget; // control, or the dialog's client area
     QPointer<QDialog> frame;  // dialog: the top-level widget
-
-    CString text;          // window text of statics, buttons and dialogs
-    HFONT hFont = nullptr; // WM_SETFONT (not owned)
-    HICON hIconBig = nullptr;
-    HICON hIconSmall = nullptr;
 
     std::map<UINT_PTR, QTimer*> timers;
 
@@ -206,7 +223,6 @@ struct WndCore
     bool bPainterActive = false;
     // A show or hide asked for during a paint, applied when the paint ends (see ShowChild).
     bool bVisibilityPending = false;
-    long nPaintMessages = 0; // paints so far
 
     // Pointer tracking.
     DWORD trackFlags = 0;
@@ -326,8 +342,6 @@ std::string TextOfParam(LPARAM lParam);
 // The window of a widget made by the toolkit (nullptr for others or after destruction).
 WndCore* CoreOfWidget(const QObject* widget);
 void SetWidgetCore(QObject* widget, WndCore* core);
-// The dialog modal runs in progress, innermost last.
-std::vector<WndCore*>& ModalStack();
 
 // Accessibility.
 void InstallAccessibility();

@@ -148,3 +148,21 @@ HICON tk::GetStaticIcon(HWND hWnd)
     auto* part = IsLiveWindow(hWnd) ? PartIf<StaticRecord>(hWnd) : nullptr;
     return part != nullptr ? part->hIcon : nullptr;
 }
+
+namespace
+{
+void StaticStyleChanged(WndCore* core)
+{
+    if (core->widget)
+        core->widget->setAttribute(Qt::WA_TransparentForMouseEvents,
+                                   (core->style & SS_NOTIFY) == 0);
+}
+} // namespace
+
+const tk::KindTraits tk::kStaticKind{.pfnCreateWidget = &CreateStaticWidget,
+                                     .pfnInitWidget = nullptr,
+                                     .pfnInitContent = nullptr,
+                                     .pfnProc = &StaticProc,
+                                     .pfnStyleChanged = &StaticStyleChanged,
+                                     .bPaintsItself = false,
+                                     .bTopLevel = false};

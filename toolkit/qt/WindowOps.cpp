@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPushButton>
 
 namespace
 {
@@ -21,7 +20,7 @@ BOOL tk::ShowWindow(HWND hWnd, int nCmdShow)
         return FALSE;
     const BOOL bWasVisible = (core->style & WS_VISIBLE) != 0;
     const bool bShow = nCmdShow != SW_HIDE;
-    if (core->kind != WndKind::Dialog)
+    if (!KindOf(core).bTopLevel)
     {
         ShowChild(core, bShow);
         return bWasVisible;
@@ -45,7 +44,7 @@ BOOL tk::IsWindowVisible(HWND hWnd)
     WndCore* core = Live(hWnd);
     if (core == nullptr)
         return FALSE;
-    if (core->kind == WndKind::Dialog)
+    if (KindOf(core).bTopLevel)
         return core->frame && core->frame->isVisible();
     return IsChildShown(core);
 }
@@ -59,7 +58,7 @@ BOOL tk::EnableWindow(HWND hWnd, BOOL bEnable)
     if (bWasDisabled == (bEnable == FALSE))
         return bWasDisabled;
     core->style = bEnable ? (core->style & ~WS_DISABLED) : (core->style | WS_DISABLED);
-    if (core->kind == WndKind::Dialog && core->frame)
+    if (KindOf(core).bTopLevel && core->frame)
         core->frame->setEnabled(bEnable != FALSE);
     else if (core->widget)
         core->widget->setEnabled(bEnable != FALSE);
@@ -78,7 +77,7 @@ void tk::SetFocus(HWND hWnd)
     WndCore* core = Live(hWnd);
     if (core == nullptr)
         return;
-    if (core->kind == WndKind::Dialog && core->frame)
+    if (KindOf(core).bTopLevel && core->frame)
         core->frame->activateWindow();
     else if (core->widget)
         core->widget->setFocus(Qt::OtherFocusReason);
@@ -96,7 +95,7 @@ void tk::MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepa
         return;
     nWidth = std::max(nWidth, 0);
     nHeight = std::max(nHeight, 0);
-    if (core->kind == WndKind::Dialog)
+    if (KindOf(core).bTopLevel)
     {
         if (core->frame)
             core->frame->move(x, y);
@@ -153,10 +152,8 @@ BOOL tk::SetStyle(HWND hWnd, DWORD dwStyle)
     if (core == nullptr || dwStyle == core->style)
         return FALSE;
     core->style = dwStyle;
-    if (core->kind == WndKind::Static && core->widget)
-        core->widget->setAttribute(Qt::WA_TransparentForMouseEvents, (dwStyle & SS_NOTIFY) == 0);
-    if (auto* push = qobject_cast<QPushButton*>(core->widget.data()))
-        push->setDefault((dwStyle & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+    if (const KindTraits& kind = KindOf(core); kind.pfnStyleChanged != nullptr)
+        kind.pfnStyleChanged(core);
     return TRUE;
 }
 
@@ -167,50 +164,6 @@ BOOL tk::SetExStyle(HWND hWnd, DWORD dwExStyle)
         return FALSE;
     core->exStyle = dwExStyle;
     return TRUE;
-}
-
-HICON tk::GetIcon(HWND hWnd, BOOL bBigIcon)
-{
-    WndCore* core = Live(hWnd);
-    if (core == nullptr)
-        return nullptr;
-    return bBigIcon ? core->hIconBig : core->hIconSmall;
-}
-
-HWND tk::GetDlgItem(HWND hDlg, int nID)
-{
-    WndCore* core = Live(hDlg);
-    if (core == nullptr)
-        return nullptr;
-    for (WndCore* child : core->children)
-    {
-        if (child->id == nID)
-            return child;
-    }
-    return nullptr;
-}
-
-int tk::GetDlgCtrlID(HWND hWnd)
-{
-    WndCore* core = Live(hWnd);
-    return core != nullptr ? core->id : 0;
-}
-
-HWND tk::GetParent(HWND hWnd)
-{
-    WndCore* core = Live(hWnd);
-    return core != nullptr ? core->parent : nullptr;
-}
-
-HWND tk::GetOwner(HWND hWnd)
-{
-    WndCore* core = Live(hWnd);
-    return core != nullptr ? core->owner : nullptr;
-}
-
-HWND tk::GetDialog(HWND hWnd)
-{
-    return DialogOf(Live(hWnd));
 }
 
 CMenu* tk::GetSystemMenu(HWND hWnd, BOOL bRevert)

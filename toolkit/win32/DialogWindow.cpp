@@ -13,39 +13,6 @@ namespace
 {
 constexpr DWORD kDs3dLook = 0x0004;
 
-// The predefined control classes of the platform, by ordinal.
-std::uint16_t ClassOrdinal(ControlClass kind)
-{
-    switch (kind)
-    {
-    case ControlClass::Button:
-        return 0x0080;
-    case ControlClass::Edit:
-        return 0x0081;
-    case ControlClass::Static:
-        return 0x0082;
-    case ControlClass::ListBox:
-        return 0x0083;
-    }
-    return 0x0082;
-}
-
-tk::WndKind KindOf(ControlClass kind)
-{
-    switch (kind)
-    {
-    case ControlClass::Button:
-        return tk::WndKind::Button;
-    case ControlClass::Edit:
-        return tk::WndKind::Edit;
-    case ControlClass::Static:
-        return tk::WndKind::Static;
-    case ControlClass::ListBox:
-        return tk::WndKind::ListBox;
-    }
-    return tk::WndKind::Static;
-}
-
 bool IsIconStatic(const DialogItemTemplate& item)
 {
     return item.kind == ControlClass::Static && (item.style & SS_TYPEMASK) == SS_ICON;
@@ -94,7 +61,7 @@ std::vector<std::uint16_t> BuildTemplate(const DialogTemplate& t)
             words.push_back(static_cast<std::uint16_t>(v));
         words.push_back(static_cast<std::uint16_t>(item.id));
         words.push_back(0xFFFF);
-        words.push_back(ClassOrdinal(item.kind));
+        words.push_back(tk::KindOf(tk::KindOfControl(item.kind)).nClassOrdinal);
         // An icon static names a resource of ours; its icon is set once it exists.
         text(IsIconStatic(item) ? "" : item.text);
         words.push_back(0); // no creation data
@@ -127,12 +94,6 @@ void ResetSystemMenu(CMenu& menu)
     menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
 }
 } // namespace
-
-std::vector<WndCore*>& tk::ModalStack()
-{
-    static std::vector<WndCore*> stack;
-    return stack;
-}
 
 std::vector<w32::MenuItem> tk::MenuItemsOf(const CMenu& menu, std::size_t first)
 {
@@ -190,7 +151,7 @@ w32::Lp w32::InitDialog(void* record, Native hDlg, Native hFocus)
     {
         if (i >= natives.size())
             break;
-        WndCore* child = tk::CreateWindowCore(KindOf(item.kind), core);
+        WndCore* child = tk::CreateWindowCore(tk::KindOfControl(item.kind), core);
         child->id = item.id;
         child->hwnd = natives[i++];
         child->hFont = core->hFont;
@@ -338,11 +299,6 @@ void tk::EndDialog(HWND hDlg, int nResult)
         w32::EndDialog(hDlg->hwnd, nResult);
 }
 
-HWND tk::ActiveModalDialog()
-{
-    return ModalStack().empty() ? nullptr : ModalStack().back();
-}
-
 CMenu* tk::GetSystemMenu(HWND hWnd, BOOL bRevert)
 {
     if (!IsLiveWindow(hWnd) || !hWnd->pSysMenu)
@@ -359,3 +315,59 @@ CMenu* tk::GetMenu(HWND hWnd)
 {
     return IsLiveWindow(hWnd) ? hWnd->pMenuBar.get() : nullptr;
 }
+
+namespace
+{
+// A dialog that gets the focus or is activated: the platform's dialog manager gives the focus
+// to the control it saved when the dialog lost it, or else to the first tab stop; the control
+// that had it last, or that the program chose before the dialog showed, gets it back instead.
+template <class F> LRESULT DeliverDialogFocus(WndCore* dialog, F deliver)
+{
+    WndCore* remembered = dialog->pLastFocus;
+    const LRESULT result = deliver();
+    if (!tk::IsLiveWindow(dialog) || !tk::IsLiveWindow(remembered) ||
+        remembered->parent != dialog || remembered->hwnd == nullptr)
+        return result;
+    const std::uint32_t style = w32::GetStyle(remembered->hwnd, false);
+    if ((style & WS_DISABLED) == 0 && w32::IsWindowVisible(remembered->hwnd) &&
+        w32::GetFocus() != remembered->hwnd)
+        w32::SetFocus(remembered->hwnd);
+    return result;
+}
+
+constexpr unsigned kWmDpiChanged = 0x02E0;
+
+std::optional<w32::Lp> DeliverDialog(WndCore* core, w32::Native, unsigned message, w32::Wp wParam,
+                                     w32::Lp lParam)
+{
+    auto record = [](auto handle)
+    {
+        return reinterpret_cast<std::intptr_t>(
+            tk::RecordOfNative(reinterpret_cast<w32::Native>(handle)));
+    };
+    switch (message)
+    {
+    case WM_HELP:
+        // The platform hands F1 from the focused control up to its dialog; the dialog's handler
+        // gets it without the platform's help record.
+        return tk::Dispatch(core, message, 0, 0);
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE)
+            return std::nullopt;
+        return DeliverDialogFocus(core, [&]
+                                  { return tk::Dispatch(core, message, wParam, record(lParam)); });
+    case WM_SETFOCUS:
+        return DeliverDialogFocus(
+            core, [&]
+            { return tk::Dispatch(core, message, static_cast<WPARAM>(record(wParam)), lParam); });
+    case kWmDpiChanged:
+        tk::ChangeDpi(core, static_cast<unsigned>(wParam & 0xFFFF), lParam);
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
+const tk::KindTraits tk::kDialogKind{
+    .nClassOrdinal = 0, .pfnDeliver = &DeliverDialog, .pfnProc = nullptr, .bTopLevel = true};

@@ -4,6 +4,7 @@
 
 #include "Native.h"
 #include "Platform.h"
+#include "WindowTree.h"
 
 #include "CDC.h"
 #include "CGdiObject.h"
@@ -14,29 +15,23 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
-struct WndCore
+// A window as the Win32 back end shows it: the class layer's node with the platform's window
+// and what the platform does not keep for us.
+struct WndCore : tk::WindowNode
 {
-    tk::WndKind kind = tk::WndKind::Static;
     w32::Native hwnd = nullptr; // nullptr until a modal dialog runs, and once destroyed
-    WndCore* parent = nullptr;  // a control's dialog
     // A dialog's control that had the focus last (also the one WM_NEXTDLGCTL chose before the
     // dialog showed), which the focus goes back to when the dialog gets it.
     WndCore* pLastFocus = nullptr;
-    WndCore* owner = nullptr; // the dialog a dialog was opened over
-    std::vector<WndCore*> children;
-    int id = 0;
-    CWnd* pWnd = nullptr;
-    std::unique_ptr<CWnd> pOwnWnd;
     const DialogTemplate* pTemplate = nullptr; // a dialog's
     std::vector<std::uint16_t> nativeTemplate; // its DLGTEMPLATE
     bool bModal = false;
     bool bEnded = false;
     int nResult = 0;
-    HFONT hFont = nullptr;
-    HICON hIconBig = nullptr;
-    HICON hIconSmall = nullptr;
     HICON hStaticIcon = nullptr;
     std::unique_ptr<CMenu> pSysMenu;
     std::unique_ptr<CMenu> pMenuBar;
@@ -48,7 +43,6 @@ struct WndCore
     bool bAlert = false;
     std::string strAnnounced;
     std::vector<std::string> rowNames;
-    long nPaints = 0;
     unsigned dpi = 96; // a dialog's: the dots per inch it is shown at (its controls share it)
     RECT rcLogical{0, 0, 0, 0}; // a control's place in logical pixels, once it has one
     bool bHasLogicalRect = false;
@@ -137,6 +131,36 @@ void PlaceAtDpi(WndCore* core, bool bRepaint);
 // The platform's pen or font for the object at the DPI; the object's own handle otherwise.
 w32::Native NativeAtDpi(GdiObject* object, unsigned dpi);
 
+// What a kind of window is to the Win32 back end, stated once in the kind's own file (the
+// dialog's in DialogWindow.cpp, each control's in its control file) and found by KindOf.
+struct KindTraits
+{
+    std::uint16_t nClassOrdinal; // a control's predefined class of the platform, by ordinal
+    // The kind's own delivery of a platform message to the toolkit, ahead of the common one;
+    // std::nullopt for the common delivery. nullptr for none.
+    std::optional<w32::Lp> (*pfnDeliver)(WndCore* core, w32::Native hWnd, unsigned message,
+                                         w32::Wp wParam, w32::Lp lParam);
+    // The kind's part of the default processing, ahead of the common one that hands the message
+    // to the platform's class; std::nullopt to go on with that. nullptr for none.
+    std::optional<LRESULT> (*pfnProc)(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
+    bool bTopLevel; // a top-level window (a dialog), not a control inside one
+};
+extern const KindTraits kDialogKind;
+extern const KindTraits kButtonKind;
+extern const KindTraits kEditKind;
+extern const KindTraits kStaticKind;
+extern const KindTraits kListBoxKind;
+const KindTraits& KindOf(WndKind kind);
+inline const KindTraits& KindOf(const WndCore* core)
+{
+    return KindOf(core->kind);
+}
+// A BN_CLICKED of the radio button taking the focus now, which the keyboard did not give it
+// (ButtonControl.cpp): the platform's click is no choice of the user's.
+bool DropsFocusClick(WndCore* from, w32::Wp wParam);
+// The platform window's text, as UTF-8.
+std::string NativeText(w32::Native hWnd);
+
 inline w32::Native NativeOf(HWND hWnd)
 {
     return IsLiveWindow(hWnd) ? hWnd->hwnd : nullptr;
@@ -145,7 +169,6 @@ WndCore* RecordOfNative(w32::Native hWnd);
 WndCore* CreateWindowCore(WndKind kind, WndCore* parent);
 // Lets the record of a window go that has no platform window (any more).
 void DiscardWindow(WndCore* core);
-std::vector<WndCore*>& ModalStack();
 
 // Drawing objects and contexts the platform made, wrapped for one message or for good.
 GdiObject* WrapNativeObject(w32::Native hObject, UINT nType);

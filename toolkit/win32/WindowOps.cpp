@@ -79,7 +79,7 @@ void tk::MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepa
     if (core == nullptr)
         return;
     core->rcLogical = RECT{x, y, x + nWidth, y + nHeight};
-    core->bHasLogicalRect = core->kind != WndKind::Dialog;
+    core->bHasLogicalRect = !KindOf(core).bTopLevel;
     PlaceAtDpi(core, bRepaint != FALSE);
 }
 
@@ -189,46 +189,6 @@ void tk::SetRowAccessibleName(HWND hList, int nIndex, LPCTSTR lpszName)
     // The platform's list numbers its rows from 1.
     w32::Annotate(hList->hwnd, nIndex + 1, w32::AccessibleText::Name, w32::Wide(name.c_str()));
     w32::NotifyNameChange(hList->hwnd, nIndex + 1);
-}
-
-HICON tk::GetIcon(HWND hWnd, BOOL bBigIcon)
-{
-    if (!IsLiveWindow(hWnd))
-        return nullptr;
-    return bBigIcon ? hWnd->hIconBig : hWnd->hIconSmall;
-}
-
-HWND tk::GetDlgItem(HWND hDlg, int nID)
-{
-    if (!IsLiveWindow(hDlg))
-        return nullptr;
-    for (WndCore* child : hDlg->children)
-        if (child->id == nID)
-            return child;
-    return nullptr;
-}
-
-int tk::GetDlgCtrlID(HWND hWnd)
-{
-    return IsLiveWindow(hWnd) ? hWnd->id : 0;
-}
-
-HWND tk::GetParent(HWND hWnd)
-{
-    return IsLiveWindow(hWnd) ? hWnd->parent : nullptr;
-}
-
-HWND tk::GetOwner(HWND hWnd)
-{
-    return IsLiveWindow(hWnd) && IsLiveWindow(hWnd->owner) ? hWnd->owner : nullptr;
-}
-
-HWND tk::GetDialog(HWND hWnd)
-{
-    WndCore* core = IsLiveWindow(hWnd) ? hWnd : nullptr;
-    while (core != nullptr && core->kind != WndKind::Dialog)
-        core = core->parent;
-    return core;
 }
 
 // The window system's statics paint on their own schedule: nothing waits for a message's end.

@@ -1,105 +1,17 @@
-// The window records: their registry and binding, the messages of the platform's windows
-// delivered to the toolkit (handles in their parameters taken to records), the default
-// processing that hands a message back to the platform's own class (records taken back to
-// handles, UTF-8 texts to UTF-16), and destruction.
+// The window records on the platform's windows: the messages of the platform's windows
+// delivered to the toolkit (handles in their parameters taken to records; a kind's own
+// delivery first), the default processing that hands a message back to the platform's own
+// class (records taken back to handles, UTF-8 texts to UTF-16; a kind's own part first), the
+// table of kinds, and destruction.
 #include "Records.h"
 #include "TestHooks.h"
 
 #include "WinUser.h"
 
 #include <algorithm>
-#include <cstring>
-#include <unordered_set>
-#include <utility>
 
 namespace
 {
-std::unordered_set<WndCore*>& Windows()
-{
-    static std::unordered_set<WndCore*> set;
-    return set;
-}
-
-// Destroyed windows whose records a message being handled may still touch.
-std::vector<WndCore*>& Graveyard()
-{
-    static std::vector<WndCore*> list;
-    return list;
-}
-int g_nHoldDepth = 0;
-
-void FreeGraveyard()
-{
-    if (g_nHoldDepth > 0)
-        return;
-    std::vector<WndCore*> list;
-    list.swap(Graveyard());
-    for (WndCore* core : list)
-        delete core;
-}
-
-void Forget(WndCore* core)
-{
-    if (!tk::IsLiveWindow(core))
-        return;
-    for (WndCore* child : std::vector<WndCore*>(core->children))
-        Forget(child);
-    if (core->parent != nullptr)
-    {
-        auto& siblings = core->parent->children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), core), siblings.end());
-    }
-    if (core->pWnd != nullptr)
-        core->pWnd->m_hWnd = nullptr;
-    core->pWnd = nullptr;
-    if (core->pOwnWnd)
-        core->pOwnWnd->m_hWnd = nullptr;
-    // The platform may give the handle to a later window, which must not inherit the name.
-    if (core->hwnd != nullptr &&
-        (!core->accessibleName.empty() || !core->accessibleDescription.empty() || core->bAlert ||
-         !core->rowNames.empty()))
-        w32::ClearAnnotations(core->hwnd, static_cast<long>(core->rowNames.size()));
-    core->hwnd = nullptr;
-    if (core->hScaledFont != nullptr)
-        DeleteObject(core->hScaledFont);
-    core->hScaledFont = nullptr;
-    Windows().erase(core);
-    Graveyard().push_back(core);
-}
-
-LRESULT CopyText(const std::string& text, WPARAM wParam, LPARAM lParam)
-{
-    auto* buffer = reinterpret_cast<char*>(lParam);
-    const auto size = static_cast<std::size_t>(wParam);
-    if (buffer == nullptr || size == 0)
-        return 0;
-    const std::size_t n = std::min(text.size(), size - 1);
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-    return static_cast<LRESULT>(n);
-}
-
-std::string NativeText(w32::Native hWnd)
-{
-    const auto length = w32::CallOriginal(hWnd, WM_GETTEXTLENGTH, 0, 0);
-    std::wstring buffer(static_cast<std::size_t>(std::max<w32::Lp>(length, 0)) + 1, L'\0');
-    const auto copied = w32::CallOriginal(hWnd, WM_GETTEXT, buffer.size(),
-                                          reinterpret_cast<w32::Lp>(buffer.data()));
-    return w32::Utf8(buffer.data(), static_cast<int>(std::max<w32::Lp>(copied, 0)));
-}
-
-std::string NativeRow(w32::Native hWnd, WPARAM nIndex, bool& bValid)
-{
-    const auto length = w32::CallOriginal(hWnd, LB_GETTEXTLEN, nIndex, 0);
-    bValid = length >= 0;
-    if (!bValid)
-        return {};
-    std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
-    const auto copied =
-        w32::CallOriginal(hWnd, LB_GETTEXT, nIndex, reinterpret_cast<w32::Lp>(buffer.data()));
-    return w32::Utf8(buffer.data(), static_cast<int>(std::max<w32::Lp>(copied, 0)));
-}
-
 template <typename T> w32::Native N(T handle)
 {
     return reinterpret_cast<w32::Native>(handle);
@@ -128,222 +40,29 @@ bool IsPointMessage(unsigned message)
            message == WM_LBUTTONUP || message == WM_MOUSEHOVER;
 }
 
-constexpr unsigned kWmDpiChanged = 0x02E0;
-
-// The platform's messages by which the user changes an edit's text.
-constexpr unsigned kWmKeyDown = 0x0100;
-constexpr unsigned kWmChar = 0x0102;
-constexpr unsigned kWmCut = 0x0300;
-constexpr unsigned kWmPaste = 0x0302;
-constexpr unsigned kWmClear = 0x0303;
-constexpr unsigned kWmUndo = 0x0304;
-constexpr unsigned kEmUndo = 0x00C7;
-constexpr unsigned kEmGetSel = 0x00B0;
-
-// An edit's text and selection as the user's input found them. The platform's edit puts the
-// caret at the start for any text written to it; a handler that refuses the input by writing
-// this text back must instead leave the caret and the selection where they were, so that the
-// next keystroke lands where the user meant it.
-struct UserEdit
-{
-    WndCore* core = nullptr;
-    std::string text;
-    w32::Lp start = 0;
-    w32::Lp end = 0;
-    bool bTakenBack = false;
-};
-std::vector<UserEdit*>& UserEdits()
-{
-    static std::vector<UserEdit*> list;
-    return list;
-}
-
-bool IsUserEditMessage(unsigned message)
-{
-    switch (message)
-    {
-    case kWmKeyDown: // Delete
-    case kWmChar:
-    case kWmCut:
-    case kWmPaste:
-    case kWmClear:
-    case kWmUndo:
-    case kEmUndo:
-        return true;
-    default:
-        return false;
-    }
-}
-
-w32::Lp DeliverUserEdit(WndCore* core, w32::Native hWnd, unsigned message, w32::Wp wParam,
-                        w32::Lp lParam)
-{
-    UserEdit edit;
-    edit.core = core;
-    edit.text = NativeText(hWnd);
-    DWORD start = 0;
-    DWORD end = 0;
-    w32::CallOriginal(hWnd, kEmGetSel, reinterpret_cast<w32::Wp>(&start),
-                      reinterpret_cast<w32::Lp>(&end));
-    edit.start = static_cast<w32::Lp>(start);
-    edit.end = static_cast<w32::Lp>(end);
-    UserEdits().push_back(&edit);
-    const w32::Lp result = w32::CallOriginal(hWnd, message, wParam, lParam);
-    UserEdits().pop_back();
-    if (edit.bTakenBack && tk::IsLiveWindow(core) && core->hwnd == hWnd &&
-        NativeText(hWnd) == edit.text)
-        w32::CallOriginal(hWnd, EM_SETSEL, static_cast<w32::Wp>(edit.start), edit.end);
-    return result;
-}
-
-// A radio button that the keyboard gives the focus: the platform's button notifies a click then,
-// so that an arrow key moves the mark; for any other way there (Tab, a mnemonic, the program)
-// the click is dropped, so that reaching a group chooses nothing.
-WndCore* g_pRadioTakingFocus = nullptr;
-bool g_bFocusClickSeen = false;
-
-bool IsRadio(w32::Native hWnd)
-{
-    const std::uint32_t type = w32::GetStyle(hWnd, false) & BS_TYPEMASK;
-    return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
-}
-
-bool ArrowKeyDown()
-{
-    for (int vk = 0x25; vk <= 0x28; ++vk) // VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN
-        if (w32::GetKeyState(vk) < 0)
-            return true;
-    return false;
-}
-
-// After a mark changed: the group's tab stop is its checked radio button, or its first one
-// while none is checked, so that Tab reaches every group. The group runs from the last control
-// with WS_GROUP to the next one with WS_GROUP.
-void KeepRadioGroupTabStop(WndCore* radio)
-{
-    WndCore* dialog = radio->parent;
-    if (dialog == nullptr)
-        return;
-    const auto& siblings = dialog->children;
-    auto it = std::find(siblings.begin(), siblings.end(), radio);
-    if (it == siblings.end())
-        return;
-    auto first = it;
-    while (first != siblings.begin() && (w32::GetStyle((*first)->hwnd, false) & WS_GROUP) == 0)
-        --first;
-    std::vector<WndCore*> radios;
-    for (auto other = first; other != siblings.end(); ++other)
-    {
-        if (other != first && (w32::GetStyle((*other)->hwnd, false) & WS_GROUP) != 0)
-            break;
-        if ((*other)->kind == tk::WndKind::Button && IsRadio((*other)->hwnd))
-            radios.push_back(*other);
-    }
-    if (radios.empty())
-        return;
-    WndCore* stop = radios.front();
-    for (WndCore* member : radios)
-    {
-        if (w32::CallOriginal(member->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED)
-        {
-            stop = member;
-            break;
-        }
-    }
-    for (WndCore* member : radios)
-    {
-        const std::uint32_t style = w32::GetStyle(member->hwnd, false);
-        const std::uint32_t wanted = member == stop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
-        if (wanted != style)
-            w32::SetStyle(member->hwnd, false, wanted);
-    }
-}
-
-// A dialog that gets the focus or is activated: the platform's dialog manager gives the focus
-// to the control it saved when the dialog lost it, or else to the first tab stop; the control
-// that had it last, or that the program chose before the dialog showed, gets it back instead.
-template <class F> LRESULT DeliverDialogFocus(WndCore* dialog, F deliver)
-{
-    WndCore* remembered = dialog->pLastFocus;
-    const LRESULT result = deliver();
-    if (!tk::IsLiveWindow(dialog) || !tk::IsLiveWindow(remembered) ||
-        remembered->parent != dialog || remembered->hwnd == nullptr)
-        return result;
-    const std::uint32_t style = w32::GetStyle(remembered->hwnd, false);
-    if ((style & WS_DISABLED) == 0 && w32::IsWindowVisible(remembered->hwnd) &&
-        w32::GetFocus() != remembered->hwnd)
-        w32::SetFocus(remembered->hwnd);
-    return result;
-}
-
-// The keypad's decimal key types the user's decimal separator in an edit, whatever the
-// keyboard layout gives for it: the edit whose next character is that key's.
-WndCore* g_pKeypadDecimalEdit = nullptr;
-constexpr unsigned kVkDecimal = 0x6E;
-
-// Notes a text the program writes to an edit while the user's input to it is handled: the
-// input is taken back when the text is the one the input found.
-void NoteProgramText(WndCore* core, const char* text)
-{
-    for (UserEdit* edit : UserEdits())
-        if (edit->core == core)
-            edit->bTakenBack = edit->text == (text != nullptr ? text : "");
-}
 } // namespace
 
-long g_nAllPaints = 0;
-
-tk::HoldWindows::HoldWindows()
+std::string tk::NativeText(w32::Native hWnd)
 {
-    ++g_nHoldDepth;
+    const auto length = w32::CallOriginal(hWnd, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring buffer(static_cast<std::size_t>(std::max<w32::Lp>(length, 0)) + 1, L'\0');
+    const auto copied = w32::CallOriginal(hWnd, WM_GETTEXT, buffer.size(),
+                                          reinterpret_cast<w32::Lp>(buffer.data()));
+    return w32::Utf8(buffer.data(), static_cast<int>(std::max<w32::Lp>(copied, 0)));
 }
 
-tk::HoldWindows::~HoldWindows()
+const tk::KindTraits& tk::KindOf(WndKind kind)
 {
-    --g_nHoldDepth;
-    FreeGraveyard();
-}
-
-bool tk::IsLiveWindow(HWND hWnd)
-{
-    return hWnd != nullptr && Windows().count(hWnd) != 0;
-}
-
-tk::WndKind tk::GetWindowKind(HWND hWnd)
-{
-    return IsLiveWindow(hWnd) ? hWnd->kind : WndKind::Static;
-}
-
-CWnd* tk::GetBoundObject(HWND hWnd)
-{
-    return IsLiveWindow(hWnd) ? hWnd->pWnd : nullptr;
-}
-
-void tk::SetBoundObject(HWND hWnd, CWnd* pWnd)
-{
-    if (IsLiveWindow(hWnd))
-        hWnd->pWnd = pWnd;
-}
-
-CWnd* tk::GetOwnObject(HWND hWnd)
-{
-    return IsLiveWindow(hWnd) ? hWnd->pOwnWnd.get() : nullptr;
-}
-
-void tk::SetOwnObject(HWND hWnd, std::unique_ptr<CWnd> pWnd)
-{
-    if (IsLiveWindow(hWnd))
-        hWnd->pOwnWnd = std::move(pWnd);
+    // In the order of WndKind.
+    static const KindTraits* const kinds[] = {&kDialogKind, &kButtonKind, &kEditKind, &kStaticKind,
+                                              &kListBoxKind};
+    return *kinds[static_cast<std::size_t>(kind)];
 }
 
 WndCore* tk::CreateWindowCore(WndKind kind, WndCore* parent)
 {
     auto* core = new WndCore;
-    core->kind = kind;
-    core->parent = parent;
-    if (parent != nullptr)
-        parent->children.push_back(core);
-    Windows().insert(core);
+    AddWindow(core, *core, kind, parent);
     return core;
 }
 
@@ -351,6 +70,24 @@ WndCore* tk::RecordOfNative(w32::Native hWnd)
 {
     auto* core = static_cast<WndCore*>(w32::RecordOf(hWnd));
     return IsLiveWindow(core) ? core : nullptr;
+}
+
+void tk::ReleasePlatformWindow(HWND core)
+{
+    // The platform may give the handle to a later window, which must not inherit the name.
+    if (core->hwnd != nullptr &&
+        (!core->accessibleName.empty() || !core->accessibleDescription.empty() || core->bAlert ||
+         !core->rowNames.empty()))
+        w32::ClearAnnotations(core->hwnd, static_cast<long>(core->rowNames.size()));
+    core->hwnd = nullptr;
+    if (core->hScaledFont != nullptr)
+        DeleteObject(core->hScaledFont);
+    core->hScaledFont = nullptr;
+}
+
+void tk::DeleteWindowRecord(HWND core)
+{
+    delete core;
 }
 
 void tk::DestroyWindow(HWND hWnd)
@@ -362,19 +99,19 @@ void tk::DestroyWindow(HWND hWnd)
     // (WM_NCDESTROY) lets the records go. A dialog that never ran has no platform window.
     if (hWnd->hwnd != nullptr)
         w32::DestroyWindow(hWnd->hwnd);
-    Forget(hWnd);
+    ForgetWindow(hWnd, false);
 }
 
 void w32::Detached(void* record)
 {
-    Forget(static_cast<WndCore*>(record));
-    FreeGraveyard();
+    tk::HoldWindows hold;
+    tk::ForgetWindow(static_cast<WndCore*>(record), false);
 }
 
 void tk::DiscardWindow(WndCore* core)
 {
-    Forget(core);
-    FreeGraveyard();
+    HoldWindows hold;
+    ForgetWindow(core, false);
 }
 
 w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp lParam)
@@ -382,29 +119,26 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
     auto* core = static_cast<WndCore*>(record);
     if (!tk::IsLiveWindow(core))
         return CallOriginal(hWnd, message, wParam, lParam);
+    if (message == WM_SETFOCUS && core->parent != nullptr)
+        core->parent->pLastFocus = core;
+    if (const tk::KindTraits& kind = tk::KindOf(core); kind.pfnDeliver != nullptr)
+        if (const auto result = kind.pfnDeliver(core, hWnd, message, wParam, lParam))
+            return *result;
     switch (message)
     {
     case WM_PAINT:
-        ++core->nPaints;
-        ++g_nAllPaints;
+        tk::CountPaint(core);
         return tk::Dispatch(core, message, 0, 0);
     case WM_COMMAND:
     {
         WndCore* from = tk::RecordOfNative(N(lParam));
-        if (from != nullptr && from == g_pRadioTakingFocus && HIWORD(wParam) == BN_CLICKED)
-        {
-            g_bFocusClickSeen = true;
-            if (!ArrowKeyDown())
-                return 0;
-        }
+        if (tk::DropsFocusClick(from, wParam))
+            return 0;
         return tk::Dispatch(core, message, wParam, reinterpret_cast<LPARAM>(from));
     }
     case WM_HELP:
-        // The platform hands F1 from the focused control up to its dialog; the dialog's
-        // handler gets it without the platform's help record.
-        if (core->kind != tk::WndKind::Dialog)
-            return CallOriginal(hWnd, message, wParam, lParam);
-        return tk::Dispatch(core, message, 0, 0);
+        // The platform hands F1 from the focused control up to its dialog (see kDialogKind).
+        return CallOriginal(hWnd, message, wParam, lParam);
     case WM_CTLCOLORSTATIC:
     {
         DcCore* dc = tk::BorrowDc(N(wParam), tk::DpiOf(core));
@@ -422,48 +156,9 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
         return result;
     }
     case WM_ACTIVATE:
-        if (core->kind == tk::WndKind::Dialog && LOWORD(wParam) != WA_INACTIVE)
-            return DeliverDialogFocus(
-                core,
-                [&]
-                {
-                    return tk::Dispatch(core, message, wParam,
-                                        reinterpret_cast<LPARAM>(tk::RecordOfNative(N(lParam))));
-                });
         return tk::Dispatch(core, message, wParam,
                             reinterpret_cast<LPARAM>(tk::RecordOfNative(N(lParam))));
     case WM_SETFOCUS:
-        if (core->parent != nullptr)
-            core->parent->pLastFocus = core;
-        if (core->kind == tk::WndKind::Dialog)
-            return DeliverDialogFocus(
-                core,
-                [&]
-                {
-                    return tk::Dispatch(core, message,
-                                        reinterpret_cast<WPARAM>(tk::RecordOfNative(N(wParam))),
-                                        lParam);
-                });
-        if (core->kind == tk::WndKind::Button && IsRadio(hWnd))
-        {
-            WndCore* outer = std::exchange(g_pRadioTakingFocus, core);
-            const bool bOuterSeen = std::exchange(g_bFocusClickSeen, false);
-            const LRESULT result = tk::Dispatch(
-                core, message, reinterpret_cast<WPARAM>(tk::RecordOfNative(N(wParam))), lParam);
-            const bool bSeen = g_bFocusClickSeen;
-            g_pRadioTakingFocus = outer;
-            g_bFocusClickSeen = bOuterSeen;
-            // Where the platform's button does not notify the click itself (wine), the arrow's
-            // click is given as Windows gives it.
-            if (!bSeen && ArrowKeyDown() && tk::IsLiveWindow(core) && core->parent != nullptr &&
-                w32::CallOriginal(hWnd, BM_GETCHECK, 0, 0) != BST_CHECKED)
-                tk::Dispatch(core->parent, WM_COMMAND,
-                             MAKEWPARAM(static_cast<UINT>(core->id), BN_CLICKED),
-                             reinterpret_cast<LPARAM>(core));
-            return result;
-        }
-        return tk::Dispatch(core, message, reinterpret_cast<WPARAM>(tk::RecordOfNative(N(wParam))),
-                            lParam);
     case WM_SETCURSOR:
     case WM_KILLFOCUS:
         return tk::Dispatch(core, message, reinterpret_cast<WPARAM>(tk::RecordOfNative(N(wParam))),
@@ -492,13 +187,6 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
     case WM_SIZE:
         return tk::Dispatch(core, message, wParam,
                             SizeParam(lParam, &tk::ToLogical, tk::DpiOf(core)));
-    case kWmDpiChanged:
-        if (core->kind == tk::WndKind::Dialog)
-        {
-            tk::ChangeDpi(core, static_cast<unsigned>(wParam & 0xFFFF), lParam);
-            return 0;
-        }
-        return CallOriginal(hWnd, message, wParam, lParam);
     case WM_DESTROY:
     case WM_ENABLE:
     case WM_CLOSE:
@@ -508,16 +196,6 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
     case WM_MOUSELEAVE:
         return tk::Dispatch(core, message, wParam, lParam);
     default:
-        if (core->kind == tk::WndKind::Edit && message == kWmKeyDown)
-            g_pKeypadDecimalEdit = wParam == kVkDecimal ? core : nullptr;
-        if (core->kind == tk::WndKind::Edit && message == kWmChar && g_pKeypadDecimalEdit == core)
-        {
-            g_pKeypadDecimalEdit = nullptr;
-            if (wParam == L'.' || wParam == L',')
-                wParam = static_cast<Wp>(w32::UserDecimalSeparator());
-        }
-        if (core->kind == tk::WndKind::Edit && IsUserEditMessage(message))
-            return DeliverUserEdit(core, hWnd, message, wParam, lParam);
         return CallOriginal(hWnd, message, wParam, lParam);
     }
 }
@@ -539,27 +217,16 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return w32::CallOriginal(h, message, wParam, PointParam(lParam, &ToDevice, DpiOf(core)));
     if (message == WM_SIZE)
         return w32::CallOriginal(h, message, wParam, SizeParam(lParam, &ToDevice, DpiOf(core)));
+    if (const KindTraits& kind = KindOf(core); kind.pfnProc != nullptr)
+        if (const auto result = kind.pfnProc(core, message, wParam, lParam))
+            return *result;
     switch (message)
     {
     case WM_SETTEXT:
     {
-        if (core->kind == WndKind::Edit)
-            NoteProgramText(core, reinterpret_cast<LPCTSTR>(lParam));
         const std::wstring text = w32::Wide(reinterpret_cast<LPCTSTR>(lParam));
         const LRESULT result =
             w32::CallOriginal(h, message, 0, reinterpret_cast<w32::Lp>(text.c_str()));
-        // A text static of the platform paints its new text itself, there and then, when it
-        // is visible (a static whose redraw is off is not); that is one of its paints.
-        const std::uint32_t type = w32::GetStyle(h, false) & SS_TYPEMASK;
-        const bool bTextStatic =
-            type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_LEFTNOWORDWRAP;
-        const w32::Rect rc = w32::GetClientRect(h);
-        if (core->kind == WndKind::Static && bTextStatic && w32::IsWindowVisible(h) &&
-            rc.right > rc.left && rc.bottom > rc.top)
-        {
-            ++core->nPaints;
-            ++g_nAllPaints;
-        }
         // An alert with a new text has news; a blank text (a blinking label's dark phase) has
         // none, and the same text coming back is no news.
         const std::string shown =
@@ -573,7 +240,7 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     }
     case WM_GETTEXT:
-        return CopyText(NativeText(h), wParam, lParam);
+        return tk::CopyText(NativeText(h), wParam, lParam);
     case WM_HELP:
         return TRUE; // nothing further: the platform's help record is not the toolkit's
     case WM_NEXTDLGCTL:
@@ -582,13 +249,6 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             lParam != 0 ? reinterpret_cast<w32::Wp>(NativeOf(reinterpret_cast<HWND>(wParam)))
                         : wParam,
             lParam);
-    case BM_SETCHECK:
-    {
-        const LRESULT result = w32::CallOriginal(h, message, wParam, lParam);
-        if (core->kind == WndKind::Button && IsRadio(h))
-            KeepRadioGroupTabStop(core);
-        return result;
-    }
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(NativeText(h).size());
     case WM_COMMAND:
@@ -635,39 +295,7 @@ LRESULT tk::DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return w32::CallOriginal(
             h, message, reinterpret_cast<w32::Wp>(NativeOf(reinterpret_cast<HWND>(wParam))),
             lParam);
-    case LB_ADDSTRING:
-    case LB_INSERTSTRING:
-    {
-        // A null text is no row; made wide it would pass on as an empty one.
-        if (lParam == 0)
-            return LB_ERR;
-        const std::wstring text = w32::Wide(reinterpret_cast<LPCTSTR>(lParam));
-        return w32::CallOriginal(h, message, wParam, reinterpret_cast<w32::Lp>(text.c_str()));
-    }
-    case LB_GETTEXT:
-    {
-        bool bValid = false;
-        const std::string row = NativeRow(h, wParam, bValid);
-        if (!bValid)
-            return LB_ERR;
-        if (auto* buffer = reinterpret_cast<char*>(lParam))
-            std::memcpy(buffer, row.c_str(), row.size() + 1);
-        return static_cast<LRESULT>(row.size());
-    }
-    case LB_GETTEXTLEN:
-    {
-        bool bValid = false;
-        const std::string row = NativeRow(h, wParam, bValid);
-        return bValid ? static_cast<LRESULT>(row.size()) : LB_ERR;
-    }
     default:
         return w32::CallOriginal(h, message, wParam, lParam);
     }
-}
-
-long tk::GetPaintMessageCount(HWND hWnd)
-{
-    if (hWnd == nullptr)
-        return g_nAllPaints;
-    return tk::IsLiveWindow(hWnd) ? hWnd->nPaints : 0;
 }
