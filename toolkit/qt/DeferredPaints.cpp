@@ -1,0 +1,118 @@
+// A static's own paint for a new text, held back while the message that set the text runs on,
+// and the depth of the messages being handled that decides how long it waits.
+#include "Painting.h"
+#include "Widgets.h"
+
+namespace
+{
+// A static's own paint for a new text, held back while the message that set the text runs on:
+// a full redraw of the same window that follows at once paints it anyway, with the window's
+// own paint, and takes the place of the static's. Anything else the toolkit does first, and
+// the end of the message that set the text, paints the static before it goes on, so the screen
+// shows the same as if the static had painted at once.
+struct DeferredOwnPaint
+{
+    WndCore* core;
+    int nDepth; // messages being handled by the caller that set the text
+};
+
+std::vector<DeferredOwnPaint>& DeferredOwnPaints()
+{
+    static std::vector<DeferredOwnPaint> list;
+    return list;
+}
+
+int g_nMessageDepth = 0;
+
+bool IsDeferred(const WndCore* core)
+{
+    for (const DeferredOwnPaint& entry : DeferredOwnPaints())
+    {
+        if (entry.core == core)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void tk::PaintDeferred(int nAboveDepth, const WndCore* superseded)
+{
+    auto& list = DeferredOwnPaints();
+    if (list.empty())
+        return;
+    std::vector<DeferredOwnPaint> due;
+    std::vector<DeferredOwnPaint> kept;
+    for (const DeferredOwnPaint& entry : list)
+    {
+        if (entry.core == superseded)
+            continue;
+        (entry.nDepth > nAboveDepth ? due : kept).push_back(entry);
+    }
+    list.swap(kept);
+    for (const DeferredOwnPaint& entry : due)
+    {
+        WndCore* core = entry.core;
+        if (!tk::IsLiveWindow(core) || !core->widget || !core->widget->isVisible())
+            continue;
+        // What was invalidated since stays invalid for the paint that follows.
+        const bool bInvalid = core->bInvalid;
+        const bool bPartly = core->bPartlyInvalid;
+        const QRegion region = core->rgnInvalid;
+        const bool bErase = core->bErasePending;
+        core->bNativePaintPending = true;
+        core->bInvalid = false;
+        core->bPartlyInvalid = false;
+        const bool bPainted = tk::PaintNowOrLater(core);
+        if (!bPainted || !tk::IsLiveWindow(core) || !bInvalid)
+            continue;
+        core->bNativePaintPending = false;
+        core->bInvalid = true;
+        core->bPartlyInvalid = bPartly;
+        core->rgnInvalid = region;
+        core->bErasePending = bErase;
+        if (core->widget && core->bRedraw)
+        {
+            if (bPartly)
+                core->widget->update(region);
+            else
+                core->widget->update();
+        }
+    }
+}
+
+void tk::PaintAllDeferred()
+{
+    PaintDeferred(-1, nullptr);
+}
+
+void tk::BeginMessage()
+{
+    PaintAllDeferred();
+    ++g_nMessageDepth;
+}
+
+void tk::EndMessage(int nDepth)
+{
+    g_nMessageDepth = nDepth;
+    PaintDeferred(nDepth, nullptr);
+}
+
+void tk::RequestOwnPaint(WndCore* core)
+{
+    if (!core->widget || !core->widget->isVisible())
+    {
+        core->bNativePaintPending = false;
+        return;
+    }
+    // Set from inside another message (not by the event loop's caller), outside any paint, the
+    // paint waits for what the caller does next.
+    if (g_nMessageDepth > 1 && g_nPaintDepth == 0 && core->bRedraw &&
+        core->widget->updatesEnabled())
+    {
+        if (!IsDeferred(core))
+            DeferredOwnPaints().push_back(DeferredOwnPaint{core, g_nMessageDepth - 1});
+        return;
+    }
+    core->bNativePaintPending = true;
+    PaintNowOrLater(core);
+}

@@ -1,0 +1,15 @@
+// What the painting files of the Qt back end share among themselves.
+#pragma once
+
+#include "Records.h"
+
+namespace tk
+{
+// Paints the statics' own paints held back by messages deeper than nAboveDepth, leaving out
+// `superseded` (whose paint a full redraw takes over); nullptr leaves out none.
+void PaintDeferred(int nAboveDepth, const WndCore* superseded);
+// Paints every held-back own paint of a static.
+void PaintAllDeferred();
+// Applies the shows and hides asked for during the paint that has just ended.
+void ApplyPendingVisibility();
+} // namespace tk
