@@ -4,10 +4,12 @@
 // and, for information, in a bare Qt dialog whose one line edit repaints the dialog. Offscreen;
 // the keys alternate a digit and a backspace, so the field moves between two valid texts and
 // every keystroke recalculates. The four take turns in blocks of a hundred keys or so, so that
-// a change of the machine's speed meets all of them alike.
+// a change of the machine's speed meets all of them alike. Then, for the window alone, the
+// messages its objects handle and the paints of any window per keystroke.
 // Usage: keystroke_bench [KEYSTROKES]   (5000 each by default)
 
 #include "CProfileDlg.h"
+#include "Diagnostics.h"
 #include "ProfileIds.h"
 #include "ProfileResources.h"
 #include "ProfileWindowCopy.h"
@@ -125,6 +127,18 @@ int main(int argc, char** argv)
         for (int i = 0; i < kSubjects; ++i)
             TypeInto(fields[i], nBlockKeys, times[i]);
     }
+    // What one keystroke costs the toolkit: the messages handed to the window's objects and the
+    // paints of any window, the deferred ones included.
+    constexpr int kCountedKeys = 200;
+    std::vector<double> counted;
+    const long nMessagesBefore = GetDispatchedMessageCount();
+    const long nPaintsBefore = GetPaintMessageCount(nullptr);
+    TypeInto(fields[0], kCountedKeys, counted);
+    const double messages =
+        static_cast<double>(GetDispatchedMessageCount() - nMessagesBefore) / kCountedKeys;
+    const double paints =
+        static_cast<double>(GetPaintMessageCount(nullptr) - nPaintsBefore) / kCountedKeys;
+
     const Figures window = Summarise(times[0]);
     const Figures floor = Summarise(times[1]);
     const Figures paintOnce = Summarise(times[2]);
@@ -139,5 +153,7 @@ int main(int argc, char** argv)
     std::printf("keystroke.p50_vs_paint_once: %.2f x\n", window.p50 / paintOnce.p50);
     std::printf("keystroke.p99: %.3f ms\n", window.p99);
     std::printf("keystroke.max: %.3f ms\n", window.max);
+    std::printf("keystroke.messages: %.1f\n", messages);
+    std::printf("keystroke.paints: %.1f\n", paints);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "CEdit.h"
 #include "CListBox.h"
 #include "CStatic.h"
+#include "Diagnostics.h"
 #include "Platform.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ struct MessageFrame
 
 MessageFrame* g_pFrames = nullptr;
 int g_nFrames = 0;
+long g_nDispatched = 0;
 
 struct MessageScope
 {
@@ -85,8 +87,14 @@ LRESULT tk::Dispatch(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (!IsLiveWindow(hWnd))
         return 0;
     CWnd* pWnd = ObjectOf(hWnd);
+    ++g_nDispatched;
     MessageScope scope(hWnd, message, wParam, lParam);
     return pWnd->WindowProc(message, wParam, lParam);
+}
+
+long GetDispatchedMessageCount()
+{
+    return g_nDispatched;
 }
 
 bool tk::CurrentMessage(HWND hWnd, UINT& message, WPARAM& wParam, LPARAM& lParam)
