@@ -125,9 +125,11 @@ std::string tk::WindowText(HWND hWnd)
     if (!IsLiveWindow(hWnd))
         return {};
     const LRESULT length = Dispatch(hWnd, WM_GETTEXTLENGTH, 0, 0);
-    std::size_t size = static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1;
     // The length and the text may come from different places (a control may answer the text
-    // query from its own store), so grow the buffer until the text fits.
+    // query from its own store), so the buffer grows until the text fits. It starts a byte
+    // longer than the length with its terminator: a text of that length is then known whole
+    // from the first answer, and only a longer one fills the buffer and is asked for again.
+    std::size_t size = static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 2;
     for (;;)
     {
         std::string buffer(size, '\0');
