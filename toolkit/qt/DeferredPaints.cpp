@@ -85,8 +85,11 @@ void tk::PaintAllDeferred()
     PaintDeferred(-1, nullptr);
 }
 
+long tk::g_nChangeSerial = 0;
+
 void tk::BeginMessage()
 {
+    ++g_nChangeSerial;
     PaintAllDeferred();
     ++g_nMessageDepth;
 }
@@ -99,6 +102,7 @@ void tk::EndMessage(int nDepth)
 
 void tk::RequestOwnPaint(WndCore* core)
 {
+    ++g_nChangeSerial;
     if (!core->widget || !core->widget->isVisible())
     {
         core->bNativePaintPending = false;

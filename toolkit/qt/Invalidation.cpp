@@ -30,6 +30,7 @@ bool tk::PaintNowOrLater(WndCore* core)
 
 void tk::Invalidate(WndCore* core, bool bErase)
 {
+    ++g_nChangeSerial;
     core->bInvalid = true;
     core->bPartlyInvalid = false;
     core->rgnInvalid = QRegion();
@@ -48,10 +49,21 @@ bool PaintsItself(const WndCore* core)
     return core->kind == WndKind::Button || core->kind == WndKind::Edit ||
            core->kind == WndKind::ListBox;
 }
+
+// An opaque static that nothing has changed since its last paint: its paint would draw the
+// same pixels again, over pixels its opacity hides.
+bool ShowsItsLastPaint(const WndCore* core)
+{
+    return core->kind == WndKind::Static && (core->exStyle & WS_EX_TRANSPARENT) == 0 &&
+           !core->bInvalid && !core->bNativePaintPending && core->children.empty();
+}
+
+void InvalidateTreeOf(WndCore* core, bool bErase, bool bRepeated);
 } // namespace
 
 void tk::SetRedraw(WndCore* core, bool bRedraw)
 {
+    ++g_nChangeSerial;
     core->bRedraw = bRedraw;
     if (core->widget)
         core->widget->setUpdatesEnabled(bRedraw);
@@ -59,17 +71,29 @@ void tk::SetRedraw(WndCore* core, bool bRedraw)
 
 void tk::NoteRowsChanged(WndCore* core)
 {
+    ++g_nChangeSerial;
     Part<ListBoxRecord>(core).bRowsChanged = true;
 }
 
 void tk::InvalidateTree(WndCore* core, bool bErase)
+{
+    InvalidateTreeOf(core, bErase, false);
+}
+
+namespace
+{
+using namespace tk;
+
+// With bRepeated, the tree was painted whole by a full redraw, and nothing has changed since:
+// the children that show their last paint are left out, as they would be painted alike.
+void InvalidateTreeOf(WndCore* core, bool bErase, bool bRepeated)
 {
     QWidget* widget = core->widget;
     if (widget == nullptr || core->children.empty())
     {
         Invalidate(core, bErase);
         for (WndCore* child : core->children)
-            InvalidateTree(child, bErase);
+            InvalidateTreeOf(child, bErase, false);
         return;
     }
     // The window's own surface and the children that others paint; not the children that
@@ -81,7 +105,7 @@ void tk::InvalidateTree(WndCore* core, bool bErase)
         QWidget* w = child->widget;
         if (w == nullptr || w->parentWidget() != widget || w->isHidden())
             continue;
-        if (PaintsItself(child))
+        if (PaintsItself(child) || (bRepeated && ShowsItsLastPaint(child)))
             region -= w->geometry();
         else
             others += w->geometry();
@@ -108,10 +132,13 @@ void tk::InvalidateTree(WndCore* core, bool bErase)
         widget->update(region);
     for (WndCore* child : core->children)
     {
+        if (bRepeated && ShowsItsLastPaint(child))
+            continue;
         if (child->kind == WndKind::Static || child->kind == WndKind::Dialog)
-            InvalidateTree(child, bErase);
+            InvalidateTreeOf(child, bErase, false);
     }
 }
+} // namespace
 
 void tk::InvalidateRect(HWND hWnd, BOOL bErase)
 {
@@ -138,8 +165,14 @@ BOOL tk::RedrawWindow(HWND hWnd, UINT flags)
                             core->widget && core->widget->isVisible() && g_nPaintDepth == 0 &&
                             core->bRedraw && core->widget->updatesEnabled();
     PaintDeferred(-1, bPaintsNow ? core : nullptr);
+    // A dialog's full redraw that follows its last one with nothing changed in between (a
+    // window that redraws twice at once) paints the dialog again and none of the children
+    // that show their last paint.
+    auto* dialog = PartIf<DialogRecord>(core);
+    const bool bRepeated = bPaintsNow && (flags & RDW_UPDATENOW) != 0 && dialog != nullptr &&
+                           dialog->nRedrawnAtChange == g_nChangeSerial;
     if ((flags & RDW_INVALIDATE) != 0)
-        InvalidateTree(core, (flags & RDW_ERASE) != 0 && (flags & RDW_NOERASE) == 0);
+        InvalidateTreeOf(core, (flags & RDW_ERASE) != 0 && (flags & RDW_NOERASE) == 0, bRepeated);
     if ((flags & RDW_VALIDATE) != 0)
     {
         core->bInvalid = false;
@@ -147,6 +180,10 @@ BOOL tk::RedrawWindow(HWND hWnd, UINT flags)
         core->rgnInvalid = QRegion();
     }
     if ((flags & (RDW_UPDATENOW | RDW_ERASENOW)) != 0 && core->bInvalid)
-        PaintNowOrLater(core);
+    {
+        const bool bPainted = PaintNowOrLater(core);
+        if (IsLiveWindow(core) && (dialog = PartIf<DialogRecord>(core)) != nullptr)
+            dialog->nRedrawnAtChange = bPainted && bPaintsNow ? g_nChangeSerial : -1;
+    }
     return TRUE;
 }

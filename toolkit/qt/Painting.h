@@ -12,4 +12,7 @@ void PaintDeferred(int nAboveDepth, const WndCore* superseded);
 void PaintAllDeferred();
 // Applies the shows and hides asked for during the paint that has just ended.
 void ApplyPendingVisibility();
+// Counts every message handed to a window and every invalidation, show or hide asked of the
+// toolkit: while it stands still, no window has been told of a change.
+extern long g_nChangeSerial;
 } // namespace tk
