@@ -29,7 +29,6 @@ void tk::ApplyPendingVisibility()
 void tk::ShowChild(WndCore* core, bool bShow)
 {
     ++g_nChangeSerial;
-    PaintAllDeferred();
     core->style = bShow ? (core->style | WS_VISIBLE) : (core->style & ~WS_VISIBLE);
     if (!core->widget)
         return;

@@ -179,6 +179,8 @@ BOOL tk::RedrawWindow(HWND hWnd, UINT flags)
         core->bPartlyInvalid = false;
         core->rgnInvalid = QRegion();
     }
+    if (bPaintsNow && core->bInvalid && DeferRedraw(core))
+        return TRUE;
     if ((flags & (RDW_UPDATENOW | RDW_ERASENOW)) != 0 && core->bInvalid)
     {
         const bool bPainted = PaintNowOrLater(core);

@@ -10,6 +10,9 @@ namespace tk
 void PaintDeferred(int nAboveDepth, const WndCore* superseded);
 // Paints every held-back own paint of a static.
 void PaintAllDeferred();
+// Asked from a full redraw of a static that would paint it now: whether the paint waits (see
+// DeferredPaints.cpp), inside a handler and outside any paint. The static is invalid already.
+bool DeferRedraw(WndCore* core);
 // Applies the shows and hides asked for during the paint that has just ended.
 void ApplyPendingVisibility();
 // Counts every message handed to a window and every invalidation, show or hide asked of the
