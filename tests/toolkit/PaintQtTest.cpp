@@ -96,4 +96,44 @@ TEST_F(PaintQt, ARepeatedFullRedrawPaintsNoStaticThatNothingChanged)
     redraw();
     EXPECT_EQ(GrabShown(label).rgb, first.rgb);
 }
+
+// A handler that gives a static a new text and redraws it, and then redraws its dialog, paints
+// the static once, with the dialog; a handler that redraws the static alone paints it when its
+// message ends. Either way the static shows its new text when the handler returns.
+TEST_F(PaintQt, AStaticRedrawnInAHandlerPaintsOnceWithItsDialog)
+{
+    CCountingStatic& label = m_dlg.m_label;
+    CString original;
+    label.GetWindowText(original);
+    RunEventLoopFor(100);
+    const Pixels before = GrabShown(label);
+    const UINT kRedrawNow = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
+    const struct
+    {
+        const char* name;
+        bool bDialogToo;
+    } cases[] = {{"with the dialog", true}, {"alone", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        long paintsInHandler = -1;
+        const long paints = GetPaintMessageCount(label.m_hWnd);
+        m_dlg.m_onClick = [&](UINT)
+        {
+            label.SetWindowText("Another text");
+            label.RedrawWindow(nullptr, nullptr, kRedrawNow);
+            paintsInHandler = GetPaintMessageCount(label.m_hWnd) - paints;
+            if (c.bDialogToo)
+                m_dlg.RedrawWindow(nullptr, nullptr, kRedrawNow);
+        };
+        m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PUSH, BN_CLICKED), 0);
+        m_dlg.m_onClick = nullptr;
+        EXPECT_EQ(paintsInHandler, 0);
+        EXPECT_EQ(GetPaintMessageCount(label.m_hWnd) - paints, 1);
+        EXPECT_NE(GrabShown(label).rgb, before.rgb);
+        label.SetWindowText(original.c_str());
+        RunEventLoopFor(50);
+        EXPECT_EQ(GrabShown(label).rgb, before.rgb);
+    }
+}
 } // namespace
