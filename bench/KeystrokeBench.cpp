@@ -4,10 +4,14 @@
 // and, for information, in a bare Qt dialog whose one line edit repaints the dialog. Offscreen;
 // the keys alternate a digit and a backspace, so the field moves between two valid texts and
 // every keystroke recalculates. The four take turns in blocks of a hundred keys or so, so that
-// a change of the machine's speed meets all of them alike.
+// a change of the machine's speed meets all of them alike. Then, for the window alone, the
+// messages its objects handle and the paints of any window per keystroke. Offscreen unless
+// QT_QPA_PLATFORM names another platform; the figures of another one are named after it
+// (keystroke.xcb.p50 on an X server).
 // Usage: keystroke_bench [KEYSTROKES]   (5000 each by default)
 
 #include "CProfileDlg.h"
+#include "Diagnostics.h"
 #include "ProfileIds.h"
 #include "ProfileResources.h"
 #include "ProfileWindowCopy.h"
@@ -23,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace
@@ -68,20 +73,25 @@ Figures Summarise(std::vector<double> times)
     return {at(0.50), at(0.99), times.back()};
 }
 
+// "keystroke." offscreen, "keystroke.<platform>." on another platform.
+std::string g_prefix = "keystroke.";
+
 void Print(const char* name, const Figures& f)
 {
-    std::printf("keystroke.%s_p50: %.3f ms\n", name, f.p50);
-    std::printf("keystroke.%s_p99: %.3f ms\n", name, f.p99);
-    std::printf("keystroke.%s_max: %.3f ms\n", name, f.max);
+    std::printf("%s%s_p50: %.3f ms\n", g_prefix.c_str(), name, f.p50);
+    std::printf("%s%s_p99: %.3f ms\n", g_prefix.c_str(), name, f.p99);
+    std::printf("%s%s_max: %.3f ms\n", g_prefix.c_str(), name, f.max);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int nKeys = argc > 1 ? std::max(2, std::atoi(argv[1])) : 5000;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("LC_ALL", "en_US.UTF-8", 1);
     QApplication app(argc, argv);
+    if (QGuiApplication::platformName() != "offscreen")
+        g_prefix += QGuiApplication::platformName().toStdString() + ".";
     InitializeToolkit();
     RegisterProfileResources();
 
@@ -125,6 +135,18 @@ int main(int argc, char** argv)
         for (int i = 0; i < kSubjects; ++i)
             TypeInto(fields[i], nBlockKeys, times[i]);
     }
+    // What one keystroke costs the toolkit: the messages handed to the window's objects and the
+    // paints of any window, the deferred ones included.
+    constexpr int kCountedKeys = 200;
+    std::vector<double> counted;
+    const long nMessagesBefore = GetDispatchedMessageCount();
+    const long nPaintsBefore = GetPaintMessageCount(nullptr);
+    TypeInto(fields[0], kCountedKeys, counted);
+    const double messages =
+        static_cast<double>(GetDispatchedMessageCount() - nMessagesBefore) / kCountedKeys;
+    const double paints =
+        static_cast<double>(GetPaintMessageCount(nullptr) - nPaintsBefore) / kCountedKeys;
+
     const Figures window = Summarise(times[0]);
     const Figures floor = Summarise(times[1]);
     const Figures paintOnce = Summarise(times[2]);
@@ -134,10 +156,12 @@ int main(int argc, char** argv)
     Print("window_floor", floor);
     Print("window_floor_paint_once", paintOnce);
     Print("floor", bareDialog);
-    std::printf("keystroke.p50: %.3f ms (%.2fx window-floor)\n", window.p50,
-                window.p50 / floor.p50);
-    std::printf("keystroke.p50_vs_paint_once: %.2f x\n", window.p50 / paintOnce.p50);
-    std::printf("keystroke.p99: %.3f ms\n", window.p99);
-    std::printf("keystroke.max: %.3f ms\n", window.max);
+    const char* p = g_prefix.c_str();
+    std::printf("%sp50: %.3f ms (%.2fx window-floor)\n", p, window.p50, window.p50 / floor.p50);
+    std::printf("%sp50_vs_paint_once: %.2f x\n", p, window.p50 / paintOnce.p50);
+    std::printf("%sp99: %.3f ms\n", p, window.p99);
+    std::printf("%smax: %.3f ms\n", p, window.max);
+    std::printf("%smessages: %.1f\n", p, messages);
+    std::printf("%spaints: %.1f\n", p, paints);
     return 0;
 }

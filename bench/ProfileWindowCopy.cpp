@@ -457,6 +457,9 @@ void CProfileWindowCopy::Recalculate()
         for (const std::string& row : rows)
             (new QListWidgetItem(QString::fromStdString(row), list))
                 ->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Laid out now, as the toolkit lays out a list's new rows before the redraw, the rows
+        // are painted with this change instead of from Qt's layout timer later.
+        list->doItemsLayout();
     }
     static_cast<QLabel*>(Control(IDC_BRAKE_CAPTION))
         ->setText(QString::fromStdString(display.brakeCaption));

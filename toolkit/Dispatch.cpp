@@ -5,6 +5,7 @@
 #include "CListBox.h"
 #include "CStatic.h"
 #include "Platform.h"
+#include "TestHooks.h"
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@ struct MessageFrame
 
 MessageFrame* g_pFrames = nullptr;
 int g_nFrames = 0;
+long g_nDispatched = 0;
 
 struct MessageScope
 {
@@ -85,8 +87,14 @@ LRESULT tk::Dispatch(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (!IsLiveWindow(hWnd))
         return 0;
     CWnd* pWnd = ObjectOf(hWnd);
+    ++g_nDispatched;
     MessageScope scope(hWnd, message, wParam, lParam);
     return pWnd->WindowProc(message, wParam, lParam);
+}
+
+long tk::GetDispatchedMessageCount()
+{
+    return g_nDispatched;
 }
 
 bool tk::CurrentMessage(HWND hWnd, UINT& message, WPARAM& wParam, LPARAM& lParam)
@@ -117,9 +125,11 @@ std::string tk::WindowText(HWND hWnd)
     if (!IsLiveWindow(hWnd))
         return {};
     const LRESULT length = Dispatch(hWnd, WM_GETTEXTLENGTH, 0, 0);
-    std::size_t size = static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1;
     // The length and the text may come from different places (a control may answer the text
-    // query from its own store), so grow the buffer until the text fits.
+    // query from its own store), so the buffer grows until the text fits. It starts a byte
+    // longer than the length with its terminator: a text of that length is then known whole
+    // from the first answer, and only a longer one fills the buffer and is asked for again.
+    std::size_t size = static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 2;
     for (;;)
     {
         std::string buffer(size, '\0');

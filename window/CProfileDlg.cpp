@@ -443,7 +443,13 @@ void CProfileDlg::OnNumberFieldChanged(UINT nID)
     {
         if (pOwnAccepted != nullptr)
             *pOwnAccepted = text;
-        UpdateData(TRUE);
+        // The exchange has read the fields' texts just now: the calculation takes them from
+        // there instead of reading every field again.
+        if (UpdateData(TRUE))
+        {
+            Recalculate(ReadForm(true));
+            return;
+        }
     }
     else if (pOwnAccepted != nullptr)
     {
@@ -552,17 +558,29 @@ void CProfileDlg::UpdateResultNames()
     }
 }
 
-DoorForm CProfileDlg::ReadForm() const
+DoorForm CProfileDlg::ReadForm(bool bExchanged) const
 {
     DoorForm form;
-    m_editMaxTorque.GetWindowText(form.maxTorqueText);
-    m_editTravel.GetWindowText(form.travelText);
-    m_editPinionDiameter.GetWindowText(form.pinionDiameterText);
-    m_editLeafMass.GetWindowText(form.leafMassText);
+    if (bExchanged)
+    {
+        form.maxTorqueText = m_strMaxTorque;
+        form.travelText = m_strTravel;
+        form.pinionDiameterText = m_strPinionDiameter;
+        form.leafMassText = m_strLeafMass;
+        form.rollingFrictionText = m_strRollingFriction;
+        form.designatedTimeText = m_strDesignatedTime;
+    }
+    else
+    {
+        m_editMaxTorque.GetWindowText(form.maxTorqueText);
+        m_editTravel.GetWindowText(form.travelText);
+        m_editPinionDiameter.GetWindowText(form.pinionDiameterText);
+        m_editLeafMass.GetWindowText(form.leafMassText);
+        m_editRollingFriction.GetWindowText(form.rollingFrictionText);
+        m_editDesignatedTime.GetWindowText(form.designatedTimeText);
+    }
     m_editSecondLeafMass.GetWindowText(form.secondLeafMassText);
-    m_editRollingFriction.GetWindowText(form.rollingFrictionText);
     m_editStaticFriction.GetWindowText(form.staticFrictionText);
-    m_editDesignatedTime.GetWindowText(form.designatedTimeText);
     form.secondLeafMassShown = m_editSecondLeafMass.IsWindowVisible() != FALSE;
     form.horizontalCheck = m_btnHorizontal.GetCheck();
     form.opposingLeavesCheck = m_btnOpposingLeaves.GetCheck();
@@ -573,7 +591,12 @@ DoorForm CProfileDlg::ReadForm() const
 
 void CProfileDlg::Recalculate()
 {
-    const DoorCalculation calculation = CalculateDoor(ReadForm(), m_language);
+    Recalculate(ReadForm());
+}
+
+void CProfileDlg::Recalculate(const DoorForm& form)
+{
+    const DoorCalculation calculation = CalculateDoor(form, m_language);
     if (!calculation.results.valid)
     {
         // Everything shown stays from the last success; the paint hides it.

@@ -61,7 +61,11 @@ private:
     void UpdateAccessibleNames();
     // The result lists' names and their rows' names, from the values they show.
     void UpdateResultNames();
-    DoorForm ReadForm() const;
+    // The form from the controls; with bExchanged, the six exchanged fields' texts come from
+    // their members, which a data exchange has just read from the fields.
+    DoorForm ReadForm(bool bExchanged = false) const;
+    // Recalculates from a form read already (see ReadForm).
+    void Recalculate(const DoorForm& form);
     CButton* ModelButton(int nID);
     void PaintChart();
     // Sets every result control's visibility once, to its final state of this paint.

@@ -15,4 +15,5 @@ void SimulateClassRegistrationFailure(BOOL bFail);
 long GetTrackMouseEventCount();
 UINT GetTimerPeriod(HWND hWnd, UINT_PTR nIDEvent);
 long GetPaintMessageCount(HWND hWnd);
+long GetDispatchedMessageCount();
 } // namespace tk

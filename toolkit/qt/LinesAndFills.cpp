@@ -9,22 +9,36 @@ BOOL tk::DrawLine(HDC hdc, POINT from, POINT to)
     GdiObject* pen = dc->pen;
     if (pen == nullptr || pen->penStyle == PS_NULL)
         return TRUE;
-    WithPainter(dc,
-                [&](QPainter& painter)
-                {
-                    painter.setRenderHint(QPainter::Antialiasing, false);
-                    QPen qpen(ToQColor(pen->color));
-                    qpen.setWidth(pen->penWidth);
-                    qpen.setStyle(pen->penStyle == PS_DASH  ? Qt::DashLine
-                                  : pen->penStyle == PS_DOT ? Qt::DotLine
-                                                            : Qt::SolidLine);
-                    // A one-pixel line leaves out its end point; wider pens have round ends and
-                    // joins.
-                    qpen.setCapStyle(pen->penWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
-                    qpen.setJoinStyle(Qt::RoundJoin);
-                    painter.setPen(qpen);
-                    painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
-                });
+    QPen qpen(tk::ToQColor(pen->color));
+    qpen.setWidth(pen->penWidth);
+    qpen.setStyle(pen->penStyle == PS_DASH  ? Qt::DashLine
+                  : pen->penStyle == PS_DOT ? Qt::DotLine
+                                            : Qt::SolidLine);
+    // A one-pixel line leaves out its end point; wider pens have round ends and joins.
+    qpen.setCapStyle(pen->penWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
+    qpen.setJoinStyle(Qt::RoundJoin);
+    if (dc->memory || dc->painter == nullptr)
+    {
+        tk::WithPainter(dc,
+                        [&](QPainter& painter)
+                        {
+                            painter.setRenderHint(QPainter::Antialiasing, false);
+                            painter.setPen(qpen);
+                            painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+                        });
+        return TRUE;
+    }
+    // A line changes only the pen of the paint's painter, which it puts back: a chart of many
+    // segments costs no saved painter state per segment.
+    QPainter& painter = *dc->painter;
+    const QPen previousPen = painter.pen();
+    const bool bAntialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(qpen);
+    painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    painter.setPen(previousPen);
+    if (bAntialiased)
+        painter.setRenderHint(QPainter::Antialiasing, true);
     return TRUE;
 }
 

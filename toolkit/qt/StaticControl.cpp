@@ -1,5 +1,5 @@
 // Static controls on Qt: their widget and their default processing; their own paint of the text
-// or icon is the painting file's (PaintStaticNatively).
+// or icon is StaticFace.cpp's (PaintStaticNatively).
 #include "Resources.h"
 #include "Widgets.h"
 

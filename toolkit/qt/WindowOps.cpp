@@ -104,6 +104,10 @@ void tk::MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepa
     }
     else if (core->widget)
     {
+        // A child that stays where it is changes nothing on the screen: as on the platform,
+        // nothing is repainted.
+        if (core->widget->geometry() == QRect(x, y, nWidth, nHeight))
+            return;
         core->widget->setGeometry(x, y, nWidth, nHeight);
     }
     if (bRepaint)

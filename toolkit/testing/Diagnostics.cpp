@@ -41,3 +41,8 @@ long GetPaintMessageCount(HWND hWnd)
 {
     return tk::GetPaintMessageCount(hWnd);
 }
+
+long GetDispatchedMessageCount()
+{
+    return tk::GetDispatchedMessageCount();
+}

@@ -28,3 +28,7 @@ UINT GetTimerPeriod(HWND hWnd, UINT_PTR nIDEvent);
 // The number of paints of the window so far (of every window with nullptr): each is one
 // WM_PAINT to its paint handler, or a static's own paint of its text.
 long GetPaintMessageCount(HWND hWnd);
+
+// The number of messages handed to a window's object so far, of every window (each call of
+// its WindowProc through the toolkit's message delivery, nested ones included).
+long GetDispatchedMessageCount();

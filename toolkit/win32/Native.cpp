@@ -10,24 +10,45 @@
 
 #include "Native.h"
 
+#include <unordered_map>
+
 namespace
 {
-constexpr const wchar_t* kRecordProp = L"Wegbild.Record";
-constexpr const wchar_t* kProcProp = L"Wegbild.Proc";
-
 HWND H(w32::Native h)
 {
     return static_cast<HWND>(h);
 }
 
+// A subclassed window's record and the procedure it had before. They are kept in the process,
+// not in window properties: the subclass procedure finds them on every message, and a
+// property is a trip to the window server each time.
+struct Subclassed
+{
+    void* record;
+    WNDPROC original;
+};
+
+std::unordered_map<HWND, Subclassed>& SubclassedWindows()
+{
+    static std::unordered_map<HWND, Subclassed> windows;
+    return windows;
+}
+
+const Subclassed* Find(HWND hWnd)
+{
+    const auto& windows = SubclassedWindows();
+    const auto it = windows.find(hWnd);
+    return it != windows.end() ? &it->second : nullptr;
+}
+
 LRESULT CALLBACK SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    void* record = GetPropW(hWnd, kRecordProp);
-    auto original = reinterpret_cast<WNDPROC>(GetPropW(hWnd, kProcProp));
+    const Subclassed* entry = Find(hWnd);
+    void* record = entry != nullptr ? entry->record : nullptr;
+    const WNDPROC original = entry != nullptr ? entry->original : nullptr;
     if (message == WM_NCDESTROY)
     {
-        RemovePropW(hWnd, kRecordProp);
-        RemovePropW(hWnd, kProcProp);
+        SubclassedWindows().erase(hWnd);
         if (original != nullptr)
             SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
         const LRESULT result =
@@ -100,25 +121,30 @@ w32::Native w32::Instance()
 
 void w32::Subclass(Native hWnd, void* record)
 {
-    if (GetPropW(H(hWnd), kProcProp) != nullptr)
+    if (hWnd == nullptr || Find(H(hWnd)) != nullptr)
         return;
-    SetPropW(H(hWnd), kRecordProp, record);
+    // Entered before the procedure changes, so the first message through it finds its record.
+    Subclassed& entry = SubclassedWindows()[H(hWnd)];
+    entry = Subclassed{record, nullptr};
     const LONG_PTR previous =
         SetWindowLongPtrW(H(hWnd), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc));
-    SetPropW(H(hWnd), kProcProp, reinterpret_cast<HANDLE>(previous));
+    if (auto it = SubclassedWindows().find(H(hWnd)); it != SubclassedWindows().end())
+        it->second.original = reinterpret_cast<WNDPROC>(previous);
 }
 
 w32::Lp w32::CallOriginal(Native hWnd, unsigned message, Wp wParam, Lp lParam)
 {
-    auto original = reinterpret_cast<WNDPROC>(GetPropW(H(hWnd), kProcProp));
-    if (original == nullptr)
+    const Subclassed* entry = Find(H(hWnd));
+    if (entry == nullptr || entry->original == nullptr)
         return SendMessageW(H(hWnd), message, wParam, lParam);
-    return CallWindowProcW(original, H(hWnd), message, wParam, lParam);
+    return CallWindowProcW(entry->original, H(hWnd), message, wParam, lParam);
 }
 
 void* w32::RecordOf(Native hWnd)
 {
-    return hWnd != nullptr && IsWindow(H(hWnd)) ? GetPropW(H(hWnd), kRecordProp) : nullptr;
+    // A handle of a destroyed window is no longer in the table (WM_NCDESTROY takes it out).
+    const Subclassed* entry = hWnd != nullptr ? Find(H(hWnd)) : nullptr;
+    return entry != nullptr ? entry->record : nullptr;
 }
 
 w32::Lp w32::SendW(Native hWnd, unsigned message, Wp wParam, Lp lParam)

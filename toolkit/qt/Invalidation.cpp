@@ -1,0 +1,190 @@
+// Invalidation: what a window marks for painting, the full redraw of a window with its
+// children, and the paint now or later that follows.
+#include "Painting.h"
+#include "Widgets.h"
+
+#include <QWidget>
+
+bool tk::PaintNowOrLater(WndCore* core)
+{
+    PaintAllDeferred();
+    QWidget* widget = core->widget;
+    if (widget == nullptr || !widget->isVisible())
+        return false;
+    // The platform paints one window at a time: inside a paint, the paint is queued instead.
+    const bool bPartly = core->bPartlyInvalid;
+    if (g_nPaintDepth > 0 || !core->bRedraw || !widget->updatesEnabled())
+    {
+        if (bPartly)
+            widget->update(core->rgnInvalid);
+        else
+            widget->update();
+        return false;
+    }
+    if (bPartly)
+        widget->repaint(core->rgnInvalid);
+    else
+        widget->repaint();
+    return true;
+}
+
+void tk::Invalidate(WndCore* core, bool bErase)
+{
+    ++g_nChangeSerial;
+    core->bInvalid = true;
+    core->bPartlyInvalid = false;
+    core->rgnInvalid = QRegion();
+    core->bNativePaintPending = false;
+    if (bErase)
+        core->bErasePending = true;
+    if (core->widget && core->bRedraw)
+        core->widget->update();
+}
+
+namespace
+{
+// The platform's controls repaint themselves on every change of their own.
+bool PaintsItself(const WndCore* core)
+{
+    return KindOf(core).bPaintsItself;
+}
+
+// An opaque static that nothing has changed since its last paint: its paint would draw the
+// same pixels again, over pixels its opacity hides.
+bool ShowsItsLastPaint(const WndCore* core)
+{
+    return core->kind == WndKind::Static && (core->exStyle & WS_EX_TRANSPARENT) == 0 &&
+           !core->bInvalid && !core->bNativePaintPending && core->children.empty();
+}
+
+void InvalidateTreeOf(WndCore* core, bool bErase, bool bRepeated);
+} // namespace
+
+void tk::SetRedraw(WndCore* core, bool bRedraw)
+{
+    ++g_nChangeSerial;
+    core->bRedraw = bRedraw;
+    if (core->widget)
+        core->widget->setUpdatesEnabled(bRedraw);
+}
+
+void tk::NoteRowsChanged(WndCore* core)
+{
+    ++g_nChangeSerial;
+    Part<ListBoxRecord>(core).bRowsChanged = true;
+}
+
+void tk::InvalidateTree(WndCore* core, bool bErase)
+{
+    InvalidateTreeOf(core, bErase, false);
+}
+
+namespace
+{
+using namespace tk;
+
+// With bRepeated, the tree was painted whole by a full redraw, and nothing has changed since:
+// the children that show their last paint are left out, as they would be painted alike.
+void InvalidateTreeOf(WndCore* core, bool bErase, bool bRepeated)
+{
+    QWidget* widget = core->widget;
+    if (widget == nullptr || core->children.empty())
+    {
+        Invalidate(core, bErase);
+        for (WndCore* child : core->children)
+            InvalidateTreeOf(child, bErase, false);
+        return;
+    }
+    // The window's own surface and the children that others paint; not the children that
+    // paint themselves, unless another child lies over them.
+    QRegion region(widget->rect());
+    QRegion others;
+    for (WndCore* child : core->children)
+    {
+        QWidget* w = child->widget;
+        if (w == nullptr || w->parentWidget() != widget || w->isHidden())
+            continue;
+        if (PaintsItself(child) || (bRepeated && ShowsItsLastPaint(child)))
+            region -= w->geometry();
+        else
+            others += w->geometry();
+        if (auto* list = PartIf<ListBoxRecord>(child); list != nullptr && list->bRowsChanged)
+        {
+            // A list lays out new rows late; laid out now, they are painted with the window.
+            list->bRowsChanged = false;
+            static_cast<tk::ListBoxWidget*>(w)->LayOutRows();
+        }
+    }
+    region += others;
+    const bool bWasInvalid = core->bInvalid;
+    const bool bWasPartly = core->bPartlyInvalid;
+    core->bInvalid = true;
+    core->bNativePaintPending = false;
+    if (bErase)
+        core->bErasePending = true;
+    if (!bWasInvalid || bWasPartly)
+    {
+        core->bPartlyInvalid = true;
+        core->rgnInvalid += region;
+    }
+    if (core->bRedraw)
+        widget->update(region);
+    for (WndCore* child : core->children)
+    {
+        if (bRepeated && ShowsItsLastPaint(child))
+            continue;
+        if (!PaintsItself(child))
+            InvalidateTreeOf(child, bErase, false);
+    }
+}
+} // namespace
+
+void tk::InvalidateRect(HWND hWnd, BOOL bErase)
+{
+    PaintAllDeferred();
+    if (WndCore* core = (IsLiveWindow(hWnd) ? hWnd : nullptr))
+        Invalidate(core, bErase != FALSE);
+}
+
+void tk::UpdateWindow(HWND hWnd)
+{
+    PaintAllDeferred();
+    if (WndCore* core = (IsLiveWindow(hWnd) ? hWnd : nullptr); core != nullptr && core->bInvalid)
+        PaintNowOrLater(core);
+}
+
+BOOL tk::RedrawWindow(HWND hWnd, UINT flags)
+{
+    WndCore* core = (IsLiveWindow(hWnd) ? hWnd : nullptr);
+    if (core == nullptr)
+        return FALSE;
+    // A full redraw that paints the window now paints over its own deferred paint.
+    const UINT kRepaintNow = RDW_INVALIDATE | RDW_UPDATENOW;
+    const bool bPaintsNow = (flags & kRepaintNow) == kRepaintNow && (flags & RDW_VALIDATE) == 0 &&
+                            core->widget && core->widget->isVisible() && g_nPaintDepth == 0 &&
+                            core->bRedraw && core->widget->updatesEnabled();
+    PaintDeferred(-1, bPaintsNow ? core : nullptr);
+    // A dialog's full redraw that follows its last one with nothing changed in between (a
+    // window that redraws twice at once) paints the dialog again and none of the children
+    // that show their last paint.
+    auto* dialog = PartIf<DialogRecord>(core);
+    const bool bRepeated = bPaintsNow && (flags & RDW_UPDATENOW) != 0 && dialog != nullptr &&
+                           dialog->nRedrawnAtChange == g_nChangeSerial;
+    if ((flags & RDW_INVALIDATE) != 0)
+        InvalidateTreeOf(core, (flags & RDW_ERASE) != 0 && (flags & RDW_NOERASE) == 0, bRepeated);
+    if ((flags & RDW_VALIDATE) != 0)
+    {
+        core->bInvalid = false;
+        core->bPartlyInvalid = false;
+        core->rgnInvalid = QRegion();
+    }
+    if (bPaintsNow && core->bInvalid && DeferRedraw(core))
+        return TRUE;
+    if ((flags & (RDW_UPDATENOW | RDW_ERASENOW)) != 0 && core->bInvalid)
+    {
+        const bool bPainted = PaintNowOrLater(core);
+        if (IsLiveWindow(core) && (dialog = PartIf<DialogRecord>(core)) != nullptr)
+            dialog->nRedrawnAtChange = bPainted && bPaintsNow ? g_nChangeSerial : -1;
+    }
+    return TRUE;
+}

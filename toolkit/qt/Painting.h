@@ -1,0 +1,21 @@
+// What the painting files of the Qt back end share among themselves.
+#pragma once
+
+#include "Records.h"
+
+namespace tk
+{
+// Paints the statics' own paints held back by messages deeper than nAboveDepth, leaving out
+// `superseded` (whose paint a full redraw takes over); nullptr leaves out none.
+void PaintDeferred(int nAboveDepth, const WndCore* superseded);
+// Paints every held-back own paint of a static.
+void PaintAllDeferred();
+// Asked from a full redraw of a static that would paint it now: whether the paint waits (see
+// DeferredPaints.cpp), inside a handler and outside any paint. The static is invalid already.
+bool DeferRedraw(WndCore* core);
+// Applies the shows and hides asked for during the paint that has just ended.
+void ApplyPendingVisibility();
+// Counts every message handed to a window and every invalidation, show or hide asked of the
+// toolkit: while it stands still, no window has been told of a change.
+extern long g_nChangeSerial;
+} // namespace tk
