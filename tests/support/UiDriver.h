@@ -1,7 +1,8 @@
 // What the toolkit, controls and window tests need of the platform beneath the toolkit: open
 // a window, give it a user's input, let the event loop run, read what only the platform shows
-// (list rows, accessible names, pixels). Each back end has its implementation (qt/ and win32/
-// beside this header); a test written against these functions runs on both.
+// (list rows, accessible names, pixels). UiDriver.cpp composes them of the few primitives each
+// back end gives (DriverPrimitives.h, in qt/ and win32/ beside this header); a test written
+// against these functions runs on both.
 #pragma once
 
 #include "CDialog.h"

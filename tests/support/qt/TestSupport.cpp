@@ -17,9 +17,13 @@
 
 void ClickAsTheUser(QWidget* widget)
 {
+    ClickAsTheUser(widget, widget->rect().center());
+}
+
+void ClickAsTheUser(QWidget* widget, QPoint at)
+{
     QWidget* top = widget->window();
-    const QPoint pos = widget->mapTo(top, widget->rect().center());
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, pos);
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, at));
 }
 
 QImage GrabImage(const CWnd& wnd)

@@ -5,6 +5,7 @@
 #include "UiDriver.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QStringList>
 
 class QWidget;
@@ -12,6 +13,8 @@ class QWidget;
 // Clicks the widget's centre through the window system, as the user's pointer would, so that
 // modal blocking applies.
 void ClickAsTheUser(QWidget* widget);
+// The same at the point of the widget (its own coordinates).
+void ClickAsTheUser(QWidget* widget, QPoint at);
 
 // The window's current picture as Qt would paint it now.
 QImage GrabImage(const CWnd& wnd);

@@ -1,5 +1,7 @@
-// The test driver on the Qt back end: Qt's own test input (QTest), which goes through the
-// window system's event path, so modal blocking and disabled widgets apply as for a user.
+// The test driver's primitives on the Qt back end: Qt's own test input (QTest), which goes
+// through the window system's event path, so modal blocking and disabled widgets apply as for a
+// user.
+#include "DriverPrimitives.h"
 #include "UiDriver.h"
 
 #include "CMenu.h"
@@ -12,8 +14,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <map>
 
 #include <sys/resource.h>
 
@@ -38,145 +42,239 @@ bool IsWin32BackEnd()
     return false;
 }
 
-void ProcessEvents()
+void* driver::PlatformWindow(const CWnd& wnd)
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return GetQtWidget(&wnd);
 }
 
-bool WaitFor(const std::function<bool()>& cond, int timeoutMs)
+void driver::Pump(int ms)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!cond())
+    if (ms <= 0)
     {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qSleep(1);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
     }
-    return true;
-}
-
-void RunEventLoopFor(int ms)
-{
     // A nested loop, not qWait's polling, so that timers fire on time and nothing is spun.
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-INT_PTR RunModal(CDialog& dlg, const std::function<void()>& drive)
+namespace
 {
-    QTimer::singleShot(0,
-                       [&dlg, drive]
+// The pending calls of After, each bound to an object of its own: deleting it drops the call.
+std::map<unsigned, QObject*>& PendingCalls()
+{
+    static std::map<unsigned, QObject*> calls;
+    return calls;
+}
+} // namespace
+
+unsigned driver::After(int ms, void (*fn)(void*), void* context)
+{
+    static unsigned nLast = 0;
+    const unsigned nTimer = ++nLast == 0 ? ++nLast : nLast;
+    auto* owner = new QObject;
+    PendingCalls().emplace(nTimer, owner);
+    QTimer::singleShot(ms, owner,
+                       [nTimer, fn, context]
                        {
-                           QWidget* top = GetQtTopLevel(&dlg);
-                           if (top != nullptr)
-                               (void)QTest::qWaitForWindowExposed(top);
-                           drive();
-                           // Bound to the dialog's window, the safety net goes with it and
-                           // never fires into a later test.
-                           if (QWidget* still = GetQtTopLevel(&dlg))
-                               QTimer::singleShot(3000, still,
-                                                  [&dlg]
-                                                  {
-                                                      if (dlg.m_hWnd != nullptr)
-                                                          dlg.EndDialog(-2);
-                                                  });
+                           const auto it = PendingCalls().find(nTimer);
+                           if (it == PendingCalls().end())
+                               return;
+                           // Not deleted here: Qt is still delivering the call of its timer.
+                           it->second->deleteLater();
+                           PendingCalls().erase(it);
+                           fn(context);
                        });
-    return dlg.DoModal();
+    return nTimer;
 }
 
-bool OpenModeless(CDialog& dlg)
+void driver::Cancel(unsigned nTimer)
 {
-    if (!dlg.CreateModeless())
-        return false;
+    const auto it = PendingCalls().find(nTimer);
+    if (it == PendingCalls().end())
+        return;
+    delete it->second;
+    PendingCalls().erase(it);
+}
+
+bool driver::IsExposed(const CWnd& dlg)
+{
     QWidget* top = GetQtTopLevel(&dlg);
-    if (top == nullptr || !QTest::qWaitForWindowExposed(top))
+    return top != nullptr && top->windowHandle() != nullptr && top->windowHandle()->isExposed();
+}
+
+bool driver::Activate(const CWnd& topLevel)
+{
+    QWidget* top = GetQtTopLevel(&topLevel);
+    if (top == nullptr)
         return false;
     // A desktop's window manager activates a new window; a bare X server has none.
-    if (!top->isActiveWindow())
-    {
-        top->activateWindow();
-        (void)QTest::qWaitForWindowActive(top, 2000);
-    }
-    ProcessEvents();
-    return true;
+    if (top->isActiveWindow())
+        return true;
+    top->activateWindow();
+    return QTest::qWaitForWindowActive(top, 2000);
 }
 
-void Click(const CWnd& wnd)
+void driver::Focus(const CWnd& wnd)
 {
-    if (QWidget* widget = GetQtWidget(&wnd))
-        ClickAsTheUser(widget);
-    ProcessEvents();
+    const_cast<CWnd&>(wnd).SetFocus();
 }
 
 namespace
 {
-QWidget* Focused(const CWnd& wnd)
+Qt::Key QtKey(driver::KeyCode key)
 {
-    const_cast<CWnd&>(wnd).SetFocus();
-    return GetQtWidget(&wnd);
+    switch (key)
+    {
+    case driver::KeyCode::Enter:
+        return Qt::Key_Return;
+    case driver::KeyCode::Escape:
+        return Qt::Key_Escape;
+    case driver::KeyCode::Tab:
+        return Qt::Key_Tab;
+    case driver::KeyCode::Backspace:
+        return Qt::Key_Backspace;
+    case driver::KeyCode::Delete:
+        return Qt::Key_Delete;
+    case driver::KeyCode::Left:
+        return Qt::Key_Left;
+    case driver::KeyCode::Right:
+        return Qt::Key_Right;
+    case driver::KeyCode::Home:
+        return Qt::Key_Home;
+    case driver::KeyCode::End:
+        return Qt::Key_End;
+    case driver::KeyCode::Up:
+        return Qt::Key_Up;
+    case driver::KeyCode::Down:
+        return Qt::Key_Down;
+    case driver::KeyCode::Space:
+        return Qt::Key_Space;
+    case driver::KeyCode::KeypadEnter:
+        return Qt::Key_Enter;
+    case driver::KeyCode::F1:
+        return Qt::Key_F1;
+    case driver::KeyCode::F4:
+        return Qt::Key_F4;
+    case driver::KeyCode::F10:
+        return Qt::Key_F10;
+    case driver::KeyCode::Alt:
+        return Qt::Key_Alt;
+    case driver::KeyCode::KeypadDecimal:
+    case driver::KeyCode::Letter:
+        break;
+    }
+    return Qt::Key_unknown;
 }
 } // namespace
 
-void TypeKeys(const CWnd& wnd, const std::string& text)
+void driver::Press(const CWnd& focused, const Stroke& stroke)
 {
-    if (QWidget* widget = Focused(wnd))
-        QTest::keyClicks(widget, QString::fromUtf8(text));
-    ProcessEvents();
-}
-
-void PressKey(const CWnd& wnd, Key key)
-{
-    QWidget* widget = Focused(wnd);
+    QWidget* widget = GetQtWidget(&focused);
     if (widget == nullptr)
         return;
-    switch (key)
+    Qt::KeyboardModifiers modifiers;
+    if (stroke.ctrl)
+        modifiers |= Qt::ControlModifier;
+    if (stroke.shift)
+        modifiers |= Qt::ShiftModifier;
+    if (stroke.alt)
+        modifiers |= Qt::AltModifier;
+    switch (stroke.key)
     {
-    case Key::Enter:
-        QTest::keyClick(widget, Qt::Key_Return);
+    case KeyCode::Letter:
+        QTest::keyClick(widget, stroke.letter, modifiers);
         break;
-    case Key::Escape:
-        QTest::keyClick(widget, Qt::Key_Escape);
+    case KeyCode::KeypadDecimal:
+        QTest::keyClick(widget, '.', modifiers | Qt::KeypadModifier);
         break;
-    case Key::Tab:
-        QTest::keyClick(widget, Qt::Key_Tab);
+    case KeyCode::KeypadEnter:
+        QTest::keyClick(widget, Qt::Key_Enter, modifiers | Qt::KeypadModifier);
         break;
-    case Key::Backspace:
-        QTest::keyClick(widget, Qt::Key_Backspace);
+    case KeyCode::Tab:
+        // Qt's keyboard gives Shift+Tab as a key of its own.
+        QTest::keyClick(widget, stroke.shift ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
         break;
-    case Key::Delete:
-        QTest::keyClick(widget, Qt::Key_Delete);
+    case KeyCode::Alt:
+        // As the window system gives it: the press carries its own modifier, the release none.
+        QTest::keyPress(widget, Qt::Key_Alt, modifiers | Qt::AltModifier);
+        QTest::keyRelease(widget, Qt::Key_Alt, modifiers);
         break;
-    case Key::Left:
-        QTest::keyClick(widget, Qt::Key_Left);
-        break;
-    case Key::Right:
-        QTest::keyClick(widget, Qt::Key_Right);
-        break;
-    case Key::Home:
-        QTest::keyClick(widget, Qt::Key_Home);
-        break;
-    case Key::End:
-        QTest::keyClick(widget, Qt::Key_End);
-        break;
-    case Key::SelectAll:
-        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-        break;
-    case Key::Undo:
-        QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+    default:
+        QTest::keyClick(widget, QtKey(stroke.key), modifiers);
         break;
     }
     ProcessEvents();
 }
 
-void Paste(const CWnd& wnd, const std::string& text)
+void driver::Type(const CWnd& focused, const std::string& text)
+{
+    if (QWidget* widget = GetQtWidget(&focused))
+        QTest::keyClicks(widget, QString::fromUtf8(text));
+    ProcessEvents();
+}
+
+void driver::ClickAt(const CWnd& wnd, int x, int y)
+{
+    if (QWidget* widget = GetQtWidget(&wnd))
+        ClickAsTheUser(widget, QPoint(x, y));
+    ProcessEvents();
+}
+
+void driver::SetClipboard(const std::string& text)
 {
     QApplication::clipboard()->setText(QString::fromUtf8(text));
-    if (QWidget* widget = Focused(wnd))
-        QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
-    ProcessEvents();
+}
+
+std::string driver::Text(const CWnd& wnd)
+{
+    QWidget* widget = GetQtWidget(&wnd);
+    if (widget == nullptr)
+        return {};
+    if (QWidget* top = GetQtTopLevel(&wnd); top != nullptr && GetHwndOfWidget(top) == wnd.m_hWnd)
+        return top->windowTitle().toStdString();
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line->text().toStdString();
+    // Qt holds some of these without the mark (a group box's title): the toolkit's text is
+    // the one drawn with its mnemonic.
+    if (DrawsMnemonic(wnd))
+    {
+        CString text;
+        wnd.GetWindowText(text);
+        return text;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text().toStdString();
+    return widget->windowTitle().toStdString();
+}
+
+Pixels driver::GrabPixels(const CWnd& wnd, bool paintFirst)
+{
+    const QImage image = paintFirst ? GrabImage(wnd) : GrabScreen(wnd);
+    Pixels pixels;
+    pixels.cx = image.width();
+    pixels.cy = image.height();
+    pixels.rgb.reserve(static_cast<std::size_t>(pixels.cx) * pixels.cy);
+    for (int y = 0; y < pixels.cy; ++y)
+        for (int x = 0; x < pixels.cx; ++x)
+            pixels.rgb.push_back(image.pixel(x, y) & 0xFFFFFF);
+    return pixels;
+}
+
+void driver::WritePicture(const Pixels& pixels, const std::string& path)
+{
+    QImage image(pixels.cx, pixels.cy, QImage::Format_RGB32);
+    for (int y = 0; y < pixels.cy; ++y)
+        for (int x = 0; x < pixels.cx; ++x)
+            image.setPixel(x, y, 0xFF000000u | pixels.At(x, y));
+    const QString file = QString::fromStdString(path) + QStringLiteral(".png");
+    QDir().mkpath(QFileInfo(file).path());
+    image.save(file);
 }
 
 void SetEditSelection(const CWnd& edit, EditSelection selection)
@@ -208,28 +306,6 @@ bool HasSelectionDirection()
     return true;
 }
 
-std::string ShownText(const CWnd& wnd)
-{
-    QWidget* widget = GetQtWidget(&wnd);
-    if (widget == nullptr)
-        return {};
-    if (QWidget* top = GetQtTopLevel(&wnd); top != nullptr && GetHwndOfWidget(top) == wnd.m_hWnd)
-        return top->windowTitle().toStdString();
-    if (auto* line = qobject_cast<QLineEdit*>(widget))
-        return line->text().toStdString();
-    if (DrawsMnemonic(wnd))
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return WithoutMnemonicMark(text);
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return button->text().toStdString();
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return label->text().toStdString();
-    return widget->windowTitle().toStdString();
-}
-
 CRect RectInParent(const CWnd& wnd)
 {
     QWidget* widget = GetQtWidget(&wnd);
@@ -252,28 +328,6 @@ std::optional<std::string> AccessibleName(const CWnd& wnd)
     return face->text(QAccessible::Name).toStdString();
 }
 
-Pixels Grab(const CWnd& wnd)
-{
-    const QImage image = GrabImage(wnd);
-    Pixels pixels;
-    pixels.cx = image.width();
-    pixels.cy = image.height();
-    pixels.rgb.reserve(static_cast<std::size_t>(pixels.cx) * pixels.cy);
-    for (int y = 0; y < pixels.cy; ++y)
-        for (int x = 0; x < pixels.cx; ++x)
-            pixels.rgb.push_back(image.pixel(x, y) & 0xFFFFFF);
-    return pixels;
-}
-
-void SaveScreenshot(const Pixels& pixels, const char* name)
-{
-    QImage image(pixels.cx, pixels.cy, QImage::Format_RGB32);
-    for (int y = 0; y < pixels.cy; ++y)
-        for (int x = 0; x < pixels.cx; ++x)
-            image.setPixel(x, y, 0xFF000000u | pixels.At(x, y));
-    SaveScreenshot(image, name);
-}
-
 double PictureScale(const CWnd& wnd)
 {
     QWidget* widget = GetQtWidget(&wnd);
@@ -283,19 +337,6 @@ double PictureScale(const CWnd& wnd)
 bool ChangeWindowDpi(const CWnd&, unsigned, const CRect&)
 {
     return false;
-}
-
-Pixels GrabShown(const CWnd& wnd)
-{
-    const QImage image = GrabScreen(wnd);
-    Pixels pixels;
-    pixels.cx = image.width();
-    pixels.cy = image.height();
-    pixels.rgb.reserve(static_cast<std::size_t>(pixels.cx) * pixels.cy);
-    for (int y = 0; y < pixels.cy; ++y)
-        for (int x = 0; x < pixels.cx; ++x)
-            pixels.rgb.push_back(image.pixel(x, y) & 0xFFFFFF);
-    return pixels;
 }
 
 void MovePointer(const CWnd& wnd, CPoint point)
@@ -314,55 +355,6 @@ void MovePointer(const CWnd& wnd, CPoint point)
 bool RunsUnderWine()
 {
     return false;
-}
-
-void PressOtherKey(const CWnd& wnd, OtherKey key)
-{
-    QWidget* widget = Focused(wnd);
-    if (widget == nullptr)
-        return;
-    switch (key)
-    {
-    case OtherKey::Space:
-        QTest::keyClick(widget, Qt::Key_Space);
-        break;
-    case OtherKey::KeypadEnter:
-        QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
-        break;
-    case OtherKey::KeypadDecimal:
-        QTest::keyClick(widget, '.', Qt::KeypadModifier);
-        break;
-    case OtherKey::ShiftTab:
-        QTest::keyClick(widget, Qt::Key_Backtab, Qt::ShiftModifier);
-        break;
-    case OtherKey::Up:
-        QTest::keyClick(widget, Qt::Key_Up);
-        break;
-    case OtherKey::Down:
-        QTest::keyClick(widget, Qt::Key_Down);
-        break;
-    case OtherKey::F1:
-        QTest::keyClick(widget, Qt::Key_F1);
-        break;
-    case OtherKey::F10:
-        QTest::keyClick(widget, Qt::Key_F10);
-        break;
-    case OtherKey::Alt:
-        // As the window system gives it: the press carries its own modifier, the release none.
-        QTest::keyPress(widget, Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyRelease(widget, Qt::Key_Alt, Qt::NoModifier);
-        break;
-    }
-    ProcessEvents();
-}
-
-void PressAltLetter(const CWnd& wnd, char letter)
-{
-    QWidget* widget = Focused(wnd);
-    if (widget == nullptr)
-        return;
-    QTest::keyClick(widget, letter, Qt::AltModifier);
-    ProcessEvents();
 }
 
 void LeaveMenuBar(const CWnd& topLevel)
@@ -407,14 +399,6 @@ void ChooseMenuBarItem(const CWnd& topLevel, int nPosition)
     QAction* action = bar->actions().at(nPosition);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
     ProcessEvents();
-}
-
-std::shared_ptr<void> RunLater(int ms, std::function<void()> fn)
-{
-    // The timer is bound to the context object: deleting it drops a call not yet made.
-    auto* context = new QObject;
-    QTimer::singleShot(ms, context, std::move(fn));
-    return std::shared_ptr<void>(context, [](void* p) { delete static_cast<QObject*>(p); });
 }
 
 // --- The window tests' menus, processor time and platform ---
@@ -521,7 +505,7 @@ double ProcessorSeconds()
 
 namespace
 {
-std::vector<AccessibleEvent>* g_pRecorded = nullptr;
+std::vector<driver::AccessibleNews>* g_pRecorded = nullptr;
 QAccessible::UpdateHandler g_previousHandler = nullptr;
 
 void RecordAccessibleEvent(QAccessibleEvent* event)
@@ -535,45 +519,39 @@ void RecordAccessibleEvent(QAccessibleEvent* event)
         const void* source = owner != nullptr ? owner->object() : event->object();
         const int nRow = owner != nullptr ? owner->indexOfChild(face) : -1;
         if (event->type() == QAccessible::NameChanged)
-            g_pRecorded->push_back({AccessibleEventKind::NameChanged, source, nRow});
+            g_pRecorded->push_back({false, source, nRow});
         else if (event->type() == QAccessible::Alert)
-            g_pRecorded->push_back({AccessibleEventKind::Alert, source, nRow});
+            g_pRecorded->push_back({true, source, nRow});
     }
     if (g_previousHandler != nullptr)
         g_previousHandler(event);
 }
 } // namespace
 
-bool AccessibleEvent::IsOf(const CWnd& wnd) const
+void driver::StartAccessibleEvents()
 {
-    return nRow < 0 && source == GetQtWidget(&wnd);
-}
-
-AccessibleEventRecorder::AccessibleEventRecorder()
-{
-    static std::vector<AccessibleEvent> recorded;
+    static std::vector<driver::AccessibleNews> recorded;
     recorded.clear();
     g_pRecorded = &recorded;
     g_previousHandler = QAccessible::installUpdateHandler(&RecordAccessibleEvent);
 }
 
-AccessibleEventRecorder::~AccessibleEventRecorder()
+void driver::StopAccessibleEvents()
 {
     QAccessible::installUpdateHandler(g_previousHandler);
     g_pRecorded = nullptr;
 }
 
-bool AccessibleEventRecorder::Supported() const
+bool driver::AccessibleEventsTold()
 {
     // Qt tells its events only while a screen reader listens on the platform's bus, which a
     // test program has not (the AT-SPI test, ProfileAtspiTest.py, hears them there).
     return QAccessible::isActive();
 }
 
-std::vector<AccessibleEvent> AccessibleEventRecorder::Take()
+std::vector<driver::AccessibleNews> driver::TakeAccessibleEvents()
 {
-    ProcessEvents();
-    std::vector<AccessibleEvent> events;
+    std::vector<AccessibleNews> events;
     if (g_pRecorded != nullptr)
         events.swap(*g_pRecorded);
     return events;

@@ -42,7 +42,7 @@ void Send(std::vector<INPUT>& inputs)
 }
 
 // A left click at the point of the screen, through the input queue as the mouse gives it.
-void ClickAt(POINT at)
+void ClickAtScreen(POINT at)
 {
     SetCursorPos(at.x, at.y);
     native::Pump(0);
@@ -83,13 +83,12 @@ void native::Pump(int ms)
     }
 }
 
-void native::Click(void* hWnd)
+void native::ClickAt(void* hWnd, int x, int y)
 {
-    RECT rc{};
-    GetClientRect(H(hWnd), &rc);
-    POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-    ClientToScreen(H(hWnd), &centre);
-    ClickAt(centre);
+    const unsigned dpi = Dpi(hWnd);
+    POINT at{ToDevice(x, dpi), ToDevice(y, dpi)};
+    ClientToScreen(H(hWnd), &at);
+    ClickAtScreen(at);
 }
 
 void native::Focus(void* hWnd)
@@ -113,20 +112,26 @@ void native::TypeChars(const std::string& text)
     Send(inputs);
 }
 
-void native::PressVirtualKey(int vk, bool ctrl)
+void native::Press(int vk, bool extended, bool ctrl, bool shift, bool alt)
 {
-    const bool extended =
-        vk == VK_LEFT || vk == VK_RIGHT || vk == VK_HOME || vk == VK_END || vk == VK_DELETE;
     const DWORD flags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
     const auto key = static_cast<WORD>(vk);
-    const auto scan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
+    const auto scan =
+        vk == VK_MENU ? WORD{0x38}
+                      : static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
+    // The modifiers go down in this order and up in the reverse.
+    const INPUT modifiers[] = {KeyInput(VK_CONTROL, 0x1D, 0), KeyInput(VK_SHIFT, 0x2A, 0),
+                               KeyInput(VK_MENU, 0x38, 0)};
+    const bool held[] = {ctrl, shift, alt};
     std::vector<INPUT> inputs;
-    if (ctrl)
-        inputs.push_back(KeyInput(VK_CONTROL, 0x1D, 0));
+    for (int i = 0; i < 3; ++i)
+        if (held[i])
+            inputs.push_back(modifiers[i]);
     inputs.push_back(KeyInput(key, scan, flags));
     inputs.push_back(KeyInput(key, scan, flags | KEYEVENTF_KEYUP));
-    if (ctrl)
-        inputs.push_back(KeyInput(VK_CONTROL, 0x1D, KEYEVENTF_KEYUP));
+    for (int i = 2; i >= 0; --i)
+        if (held[i])
+            inputs.push_back(KeyInput(modifiers[i].ki.wVk, modifiers[i].ki.wScan, KEYEVENTF_KEYUP));
     Send(inputs);
 }
 
@@ -544,46 +549,6 @@ bool native::IsWine()
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-void native::PressVirtualKeyAs(int vk, bool extended, bool alt)
-{
-    const DWORD flags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
-    const auto key = static_cast<WORD>(vk);
-    const auto scan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
-    std::vector<INPUT> inputs;
-    if (alt)
-        inputs.push_back(KeyInput(VK_MENU, 0x38, 0));
-    inputs.push_back(KeyInput(key, scan, flags));
-    inputs.push_back(KeyInput(key, scan, flags | KEYEVENTF_KEYUP));
-    if (alt)
-        inputs.push_back(KeyInput(VK_MENU, 0x38, KEYEVENTF_KEYUP));
-    Send(inputs);
-}
-
-void native::PressChord(int vk, bool extended, bool shift, bool alt)
-{
-    const DWORD flags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
-    const auto key = static_cast<WORD>(vk);
-    const auto scan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
-    std::vector<INPUT> inputs;
-    if (shift)
-        inputs.push_back(KeyInput(VK_SHIFT, 0x2A, 0));
-    if (alt)
-        inputs.push_back(KeyInput(VK_MENU, 0x38, 0));
-    inputs.push_back(KeyInput(key, scan, flags));
-    inputs.push_back(KeyInput(key, scan, flags | KEYEVENTF_KEYUP));
-    if (alt)
-        inputs.push_back(KeyInput(VK_MENU, 0x38, KEYEVENTF_KEYUP));
-    if (shift)
-        inputs.push_back(KeyInput(VK_SHIFT, 0x2A, KEYEVENTF_KEYUP));
-    Send(inputs);
-}
-
-void native::PressLoneAlt()
-{
-    std::vector<INPUT> inputs{KeyInput(VK_MENU, 0x38, 0), KeyInput(VK_MENU, 0x38, KEYEVENTF_KEYUP)};
-    Send(inputs);
-}
-
 void native::EndMenuMode()
 {
     EndMenu();
@@ -620,7 +585,7 @@ bool native::ClickMenuBarItem(void* hWnd, int nPosition)
     if (GetForegroundWindow() != root)
         SetForegroundWindow(root);
     const POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-    ClickAt(centre);
+    ClickAtScreen(centre);
     return true;
 }
 

@@ -16,14 +16,17 @@ std::string Utf8(const std::wstring& text);
 // Runs the platform's message loop (with the dialog manager's keyboard handling) for ms
 // milliseconds, or until the queue is empty when ms is 0.
 void Pump(int ms);
-// A left click at the window's centre through the platform's input queue.
-void Click(void* hWnd);
+// A left click at the point of the window's client area (logical pixels) through the
+// platform's input queue.
+void ClickAt(void* hWnd, int x, int y);
 // Gives the window the keyboard focus (activating its top-level window first).
 void Focus(void* hWnd);
 // Keystrokes of the text (UTF-8) into the window that has the focus.
 void TypeChars(const std::string& text);
-// A press of the virtual key, with Ctrl held when ctrl.
-void PressVirtualKey(int vk, bool ctrl);
+// A press of the virtual key as the keyboard gives it (with the extended-key flag when
+// extended: the arrows, the keypad's Enter), with Ctrl, Shift and Alt held as asked; VK_MENU
+// without modifiers is a lone Alt.
+void Press(int vk, bool extended, bool ctrl, bool shift, bool alt);
 // Puts the text (UTF-8) on the clipboard; false when the platform refused.
 bool SetClipboardText(const std::string& text);
 // An edit's selection through EM_SETSEL and EM_GETSEL (start <= end when read).
@@ -90,13 +93,6 @@ void MovePointer(void* hWnd, int x, int y);
 // Whether the platform is wine: its ntdll exports wine_get_version, which Windows' lacks.
 bool IsWine();
 
-// A press of the virtual key as the keyboard gives it: with the extended-key flag when
-// extended (the keypad's Enter), with Alt held when alt.
-void PressVirtualKeyAs(int vk, bool extended, bool alt);
-// The key with Shift and/or Alt held.
-void PressChord(int vk, bool extended, bool shift, bool alt);
-// Alt pressed and released alone.
-void PressLoneAlt();
 // Ends the thread's menu mode (EndMenu).
 void EndMenuMode();
 // Whether the window's thread is in menu mode for its menu bar (F10 or a lone Alt).

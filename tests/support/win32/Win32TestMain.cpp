@@ -1,13 +1,20 @@
-// The main of the test programs on the Win32 back end: the toolkit's set-up, then the tests.
+// The main of the test programs on the Win32 back end: the user's regional settings as the
+// user's locale has them, the toolkit's set-up, then the tests.
+#include "RegionalSettings.h"
 #include "Win32Bridge.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Each program sets up what it reads of the user: whatever an earlier program left in the
+    // prefix's settings, a test sees those of the locale the program runs for.
+    if (!native::UseLocaleDefaultRegionalSettings())
+        std::fprintf(stderr, "the platform refused the regional settings of the user's locale\n");
     std::setlocale(LC_ALL, "C");
     InitializeToolkit();
     return RUN_ALL_TESTS();

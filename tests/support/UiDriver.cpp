@@ -1,0 +1,269 @@
+// The test driver's functions as every back end has them, composed of the back end's
+// primitives (DriverPrimitives.h).
+#include "UiDriver.h"
+
+#include "DriverPrimitives.h"
+
+#include <chrono>
+
+using driver::KeyCode;
+using driver::Stroke;
+
+void ProcessEvents()
+{
+    driver::Pump(0);
+}
+
+bool WaitFor(const std::function<bool()>& cond, int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!cond())
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        driver::Pump(10);
+    }
+    return true;
+}
+
+void RunEventLoopFor(int ms)
+{
+    driver::Pump(ms);
+}
+
+namespace
+{
+struct ModalRun
+{
+    CDialog* pDlg = nullptr;
+    std::function<void()> drive;
+    unsigned nTimer = 0; // the pending call of this run, 0 for none
+    int nTries = 0;
+};
+
+void EndIfOpen(void* context)
+{
+    auto* run = static_cast<ModalRun*>(context);
+    run->nTimer = 0;
+    if (run->pDlg->m_hWnd != nullptr)
+        run->pDlg->EndDialog(-2);
+}
+
+void DriveOnceShown(void* context)
+{
+    auto* run = static_cast<ModalRun*>(context);
+    run->nTimer = 0;
+    // The modal loop shows the dialog once its queue first runs empty, the window system
+    // exposes it a little later.
+    if (!driver::IsExposed(*run->pDlg) && ++run->nTries < 250)
+    {
+        run->nTimer = driver::After(20, &DriveOnceShown, context);
+        return;
+    }
+    driver::Pump(0);
+    run->drive();
+    if (run->pDlg->m_hWnd != nullptr)
+        run->nTimer = driver::After(3000, &EndIfOpen, context);
+}
+} // namespace
+
+INT_PTR RunModal(CDialog& dlg, const std::function<void()>& drive)
+{
+    ModalRun run{&dlg, drive};
+    run.nTimer = driver::After(0, &DriveOnceShown, &run);
+    const INT_PTR result = dlg.DoModal();
+    // Cancelled here, the safety net never fires into a later test.
+    if (run.nTimer != 0)
+        driver::Cancel(run.nTimer);
+    return result;
+}
+
+bool OpenModeless(CDialog& dlg)
+{
+    if (!dlg.CreateModeless() || driver::PlatformWindow(dlg) == nullptr)
+        return false;
+    if (!WaitFor([&] { return driver::IsExposed(dlg); }))
+        return false;
+    const bool bActive = driver::Activate(dlg);
+    ProcessEvents();
+    return bActive;
+}
+
+void Click(const CWnd& wnd)
+{
+    if (driver::PlatformWindow(wnd) == nullptr)
+        return;
+    CRect rc;
+    wnd.GetClientRect(&rc);
+    driver::ClickAt(wnd, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+}
+
+void TypeKeys(const CWnd& wnd, const std::string& text)
+{
+    driver::Focus(wnd);
+    driver::Type(wnd, text);
+}
+
+namespace
+{
+void FocusAndPress(const CWnd& wnd, const Stroke& stroke)
+{
+    driver::Focus(wnd);
+    driver::Press(wnd, stroke);
+}
+} // namespace
+
+void PressKey(const CWnd& wnd, Key key)
+{
+    switch (key)
+    {
+    case Key::Enter:
+        return FocusAndPress(wnd, {KeyCode::Enter});
+    case Key::Escape:
+        return FocusAndPress(wnd, {KeyCode::Escape});
+    case Key::Tab:
+        return FocusAndPress(wnd, {KeyCode::Tab});
+    case Key::Backspace:
+        return FocusAndPress(wnd, {KeyCode::Backspace});
+    case Key::Delete:
+        return FocusAndPress(wnd, {KeyCode::Delete});
+    case Key::Left:
+        return FocusAndPress(wnd, {KeyCode::Left});
+    case Key::Right:
+        return FocusAndPress(wnd, {KeyCode::Right});
+    case Key::Home:
+        return FocusAndPress(wnd, {KeyCode::Home});
+    case Key::End:
+        return FocusAndPress(wnd, {KeyCode::End});
+    case Key::SelectAll:
+        FocusAndPress(wnd, {KeyCode::Letter, 'a', true});
+        // Windows' edit control selects its whole text on Ctrl+A; wine's ignores the key, so
+        // the driver does there what Windows' edit does.
+        if (RunsUnderWine())
+            SetEditSelection(wnd, {0, -1});
+        return;
+    case Key::Undo:
+        return FocusAndPress(wnd, {KeyCode::Letter, 'z', true});
+    }
+}
+
+void PressOtherKey(const CWnd& wnd, OtherKey key)
+{
+    switch (key)
+    {
+    case OtherKey::Space:
+        return FocusAndPress(wnd, {KeyCode::Space});
+    case OtherKey::KeypadEnter:
+        return FocusAndPress(wnd, {KeyCode::KeypadEnter});
+    case OtherKey::KeypadDecimal:
+        return FocusAndPress(wnd, {KeyCode::KeypadDecimal});
+    case OtherKey::ShiftTab:
+        return FocusAndPress(wnd, {KeyCode::Tab, '\0', false, true});
+    case OtherKey::Up:
+        return FocusAndPress(wnd, {KeyCode::Up});
+    case OtherKey::Down:
+        return FocusAndPress(wnd, {KeyCode::Down});
+    case OtherKey::F1:
+        return FocusAndPress(wnd, {KeyCode::F1});
+    case OtherKey::F10:
+        return FocusAndPress(wnd, {KeyCode::F10});
+    case OtherKey::Alt:
+        return FocusAndPress(wnd, {KeyCode::Alt});
+    }
+}
+
+void PressAltLetter(const CWnd& wnd, char letter)
+{
+    FocusAndPress(wnd, {KeyCode::Letter, letter, false, false, true});
+}
+
+void Paste(const CWnd& wnd, const std::string& text)
+{
+    driver::SetClipboard(text);
+    FocusAndPress(wnd, {KeyCode::Letter, 'v', true});
+}
+
+std::string ShownText(const CWnd& wnd)
+{
+    const std::string text = driver::Text(wnd);
+    return DrawsMnemonic(wnd) ? WithoutMnemonicMark(text) : text;
+}
+
+Pixels Grab(const CWnd& wnd)
+{
+    return driver::GrabPixels(wnd, true);
+}
+
+Pixels GrabShown(const CWnd& wnd)
+{
+    return driver::GrabPixels(wnd, false);
+}
+
+void SaveScreenshot(const Pixels& pixels, const char* name)
+{
+    driver::WritePicture(pixels, std::string(WEGBILD_SCREENSHOT_DIR) + "/" + name);
+}
+
+namespace
+{
+struct LaterCall
+{
+    std::function<void()> fn;
+    unsigned nTimer = 0;
+};
+
+void CallLater(void* context)
+{
+    auto* call = static_cast<LaterCall*>(context);
+    call->nTimer = 0;
+    // Moved out first: fn may release the last handle of this call.
+    const std::function<void()> fn = std::move(call->fn);
+    if (fn)
+        fn();
+}
+} // namespace
+
+std::shared_ptr<void> RunLater(int ms, std::function<void()> fn)
+{
+    auto* call = new LaterCall{std::move(fn)};
+    call->nTimer = driver::After(ms, &CallLater, call);
+    return std::shared_ptr<void>(call,
+                                 [](void* p)
+                                 {
+                                     auto* c = static_cast<LaterCall*>(p);
+                                     if (c->nTimer != 0)
+                                         driver::Cancel(c->nTimer);
+                                     delete c;
+                                 });
+}
+
+bool AccessibleEvent::IsOf(const CWnd& wnd) const
+{
+    return nRow < 0 && source != nullptr && source == driver::PlatformWindow(wnd);
+}
+
+AccessibleEventRecorder::AccessibleEventRecorder()
+{
+    driver::StartAccessibleEvents();
+}
+
+AccessibleEventRecorder::~AccessibleEventRecorder()
+{
+    driver::StopAccessibleEvents();
+}
+
+bool AccessibleEventRecorder::Supported() const
+{
+    return driver::AccessibleEventsTold();
+}
+
+std::vector<AccessibleEvent> AccessibleEventRecorder::Take()
+{
+    ProcessEvents();
+    std::vector<AccessibleEvent> events;
+    for (const driver::AccessibleNews& news : driver::TakeAccessibleEvents())
+        events.push_back(
+            {news.alert ? AccessibleEventKind::Alert : AccessibleEventKind::NameChanged,
+             news.source, news.nRow});
+    return events;
+}
