@@ -536,8 +536,10 @@ std::string HelpText(const std::vector<Flag>& flags)
         }
     }
 
-    out += "\n" +
-           WrapText("Numbers are decimal: digits with at most one decimal separator, " +
+    // Appended piece by piece: one long chain of + made GCC's -Wrestrict see an overlap that
+    // is not there.
+    out += '\n';
+    out += WrapText("Numbers are decimal: digits with at most one decimal separator, " +
                         SeparatorWords() +
                         " (2.5). No signs, exponents or units. Where your locale writes \",\" "
                         "for decimals, a \".\" with exactly three digits after it (1.500) is "
