@@ -122,7 +122,7 @@ void SetAccessibleName(HWND hWnd, LPCTSTR lpszName);
 void SetAccessibleDescription(HWND hWnd, LPCTSTR lpszDescription);
 void SetAccessibleLabel(HWND hWnd, HWND hLabel);
 void SetAccessibleAlert(HWND hWnd, BOOL bAlert);
-void SetRowAccessibleName(HWND hList, int nIndex, LPCTSTR lpszName);
+void SetRowAccessibleName(HWND hList, int nIndex, LPCTSTR lpszName); // hList: a list box
 
 // Painting (the erase flag of InvalidateRect covers the whole window).
 void InvalidateRect(HWND hWnd, BOOL bErase);

@@ -176,7 +176,7 @@ void tk::SetAccessibleAlert(HWND hWnd, BOOL bAlert)
 
 void tk::SetRowAccessibleName(HWND hList, int nIndex, LPCTSTR lpszName)
 {
-    if (!IsLiveWindow(hList) || hList->kind != WndKind::ListBox || nIndex < 0 ||
+    if (!IsLiveWindow(hList) || nIndex < 0 ||
         nIndex >= static_cast<int>(tk::Dispatch(hList, LB_GETCOUNT, 0, 0)))
         return;
     const std::string name = lpszName != nullptr ? lpszName : "";
