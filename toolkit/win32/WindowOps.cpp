@@ -73,11 +73,8 @@ HWND tk::GetFocus()
     return RecordOfNative(w32::GetFocus());
 }
 
-void tk::MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint)
+void tk::MoveWindow(HWND core, int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
-    WndCore* core = Live(hWnd);
-    if (core == nullptr)
-        return;
     core->rcLogical = RECT{x, y, x + nWidth, y + nHeight};
     core->bHasLogicalRect = !KindOf(core).bTopLevel;
     PlaceAtDpi(core, bRepaint != FALSE);
