@@ -52,5 +52,7 @@ int CListBox::GetTextLen(int nIndex) const
 
 void CListBox::SetRowAccessibleName(int nIndex, LPCTSTR lpszName)
 {
-    tk::SetRowAccessibleName(m_hWnd, nIndex, lpszName);
+    // Rows are a list box's: a back end names none of another window.
+    if (tk::GetWindowKind(m_hWnd) == tk::WndKind::ListBox)
+        tk::SetRowAccessibleName(m_hWnd, nIndex, lpszName);
 }

@@ -224,7 +224,8 @@ CWnd* CWnd::GetFocus()
 
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
-    tk::MoveWindow(m_hWnd, x, y, nWidth, nHeight, bRepaint);
+    if (Live(m_hWnd) != nullptr)
+        tk::MoveWindow(m_hWnd, x, y, nWidth, nHeight, bRepaint);
 }
 
 void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint)

@@ -98,7 +98,8 @@ LRESULT DefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // not know does nothing.
 bool RegisterPlatformClass(const WNDCLASS& wc);
 void UnregisterPlatformClass(const std::string& name);
-// Destroys the window and its children: WM_DESTROY, unbinding, timers, the platform's window.
+// Destroys the live window and its children: WM_DESTROY, unbinding, timers, the platform's
+// window. The caller makes sure that the window lives.
 void DestroyWindow(HWND hWnd);
 
 // Window state.
@@ -109,7 +110,7 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable);
 BOOL IsIconic(HWND hWnd);
 void SetFocus(HWND hWnd);
 HWND GetFocus();
-void MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint);
+void MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint); // a live one
 RECT GetClientRect(HWND hWnd);
 RECT GetWindowRect(HWND hWnd); // in screen coordinates, with the frame
 DWORD GetStyle(HWND hWnd);
@@ -122,7 +123,7 @@ void SetAccessibleName(HWND hWnd, LPCTSTR lpszName);
 void SetAccessibleDescription(HWND hWnd, LPCTSTR lpszDescription);
 void SetAccessibleLabel(HWND hWnd, HWND hLabel);
 void SetAccessibleAlert(HWND hWnd, BOOL bAlert);
-void SetRowAccessibleName(HWND hList, int nIndex, LPCTSTR lpszName);
+void SetRowAccessibleName(HWND hList, int nIndex, LPCTSTR lpszName); // hList: a list box
 
 // Painting (the erase flag of InvalidateRect covers the whole window).
 void InvalidateRect(HWND hWnd, BOOL bErase);

@@ -154,7 +154,40 @@ void ButtonStyleChanged(WndCore* core)
     if (auto* push = qobject_cast<QPushButton*>(core->widget.data()))
         push->setDefault((core->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
 }
+
+// A group box's letter leads to the control it frames, as a caption's does.
+tk::Mnemonic ButtonMnemonic(const WndCore* core)
+{
+    return tk::IsGroupBox(core) ? tk::Mnemonic::Label : tk::Mnemonic::Own;
+}
+
+DWORD ButtonType(const WndCore* core)
+{
+    return core->kind == WndKind::Button ? core->style & BS_TYPEMASK : ~DWORD{0};
+}
 } // namespace
+
+bool tk::IsRadioButton(const WndCore* core)
+{
+    const DWORD type = ButtonType(core);
+    return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+}
+
+bool tk::IsGroupBox(const WndCore* core)
+{
+    return ButtonType(core) == BS_GROUPBOX;
+}
+
+bool tk::IsPushButton(const WndCore* core)
+{
+    const DWORD type = ButtonType(core);
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+bool tk::IsDefaultPushButton(const WndCore* core)
+{
+    return ButtonType(core) == BS_DEFPUSHBUTTON;
+}
 
 const tk::KindTraits tk::kButtonKind{.pfnCreateWidget = &CreateButtonWidget,
                                      .pfnInitWidget = nullptr,
@@ -162,4 +195,7 @@ const tk::KindTraits tk::kButtonKind{.pfnCreateWidget = &CreateButtonWidget,
                                      .pfnProc = &ButtonProc,
                                      .pfnStyleChanged = &ButtonStyleChanged,
                                      .bPaintsItself = true,
-                                     .bTopLevel = false};
+                                     .bTopLevel = false,
+                                     .pfnMnemonic = &ButtonMnemonic,
+                                     .pfnPreviewKey = nullptr,
+                                     .bPaintsOwnFace = false};

@@ -83,7 +83,7 @@ void tk::PaintDeferred(int nAboveDepth, const WndCore* superseded)
         // A full redraw of the static, or of its dialog, paints it with the window's own paint.
         if (entry.core == superseded ||
             (superseded != nullptr && entry.core->parent == superseded &&
-             entry.core->kind == WndKind::Static))
+             KindOf(entry.core).bPaintsOwnFace))
             continue;
         (entry.nDepth > nAboveDepth ? due : kept).push_back(entry);
     }
@@ -162,7 +162,7 @@ void tk::RequestOwnPaint(WndCore* core)
 
 bool tk::DeferRedraw(WndCore* core)
 {
-    if (g_nMessageDepth < 1 || g_nPaintDepth > 0 || core->kind != WndKind::Static ||
+    if (g_nMessageDepth < 1 || g_nPaintDepth > 0 || !KindOf(core).bPaintsOwnFace ||
         core->parent == nullptr)
         return false;
     for (const DeferredRedraw& entry : DeferredRedraws())

@@ -331,7 +331,7 @@ HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, b
     WndCore* firstTab = NextTabStop(core, nullptr, true);
     for (WndCore* child : core->children)
     {
-        if (child->kind == WndKind::Button && (child->style & BS_TYPEMASK) == BS_GROUPBOX)
+        if (IsGroupBox(child))
             child->widget->lower();
     }
 
@@ -455,20 +455,13 @@ void tk::DialogFrameWidget::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
     {
         event->accept();
-        auto isPush = [](const WndCore* c)
-        {
-            const DWORD kind = c->style & BS_TYPEMASK;
-            return c->kind == WndKind::Button &&
-                   (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON);
-        };
         WndCore* target = nullptr;
         if (WndCore* focus = tk::CoreOfWidget(QApplication::focusWidget());
-            focus != nullptr && isPush(focus))
+            focus != nullptr && tk::IsPushButton(focus))
             target = focus;
         for (WndCore* child : core->children)
         {
-            if (target == nullptr && child->kind == WndKind::Button &&
-                (child->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            if (target == nullptr && tk::IsDefaultPushButton(child))
                 target = child;
         }
         if (target == nullptr)
@@ -583,4 +576,7 @@ const tk::KindTraits tk::kDialogKind{.pfnCreateWidget = nullptr,
                                      .pfnProc = &DialogProc,
                                      .pfnStyleChanged = nullptr,
                                      .bPaintsItself = false,
-                                     .bTopLevel = true};
+                                     .bTopLevel = true,
+                                     .pfnMnemonic = nullptr,
+                                     .pfnPreviewKey = nullptr,
+                                     .bPaintsOwnFace = false};

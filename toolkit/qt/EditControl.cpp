@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QPalette>
 
@@ -302,6 +303,41 @@ void tk::SetInitialEditText(WndCore* core)
     tk::Part<tk::EditRecord>(core).bSettingText = false;
 }
 
+namespace
+{
+// The user's decimal separator as the environment's numeric locale gives it (LC_ALL, then
+// LC_NUMERIC, then LANG), read at every call so that it follows a change of the environment.
+QString UserDecimalSeparator()
+{
+    QByteArray name;
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+    {
+        name = qgetenv(variable);
+        if (!name.isEmpty())
+            break;
+    }
+    const qsizetype cut = name.indexOf('.');
+    const QLocale locale(QString::fromLatin1(cut >= 0 ? name.left(cut) : name));
+    const QString point = locale.decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 0x80 ? point : QStringLiteral(".");
+}
+
+// The keypad's decimal key types the user's separator, whatever the layout gives, as the key of
+// that character would.
+bool PreviewEditKey(WndCore*, QWidget* widget, const QKeyEvent* key)
+{
+    if ((key->modifiers() & Qt::KeypadModifier) == 0 ||
+        (key->text() != u"." && key->text() != u","))
+        return false;
+    const QString separator = UserDecimalSeparator();
+    // Posted, so that the edit takes it as the next key, outside this one's delivery.
+    QCoreApplication::postEvent(
+        widget, new QKeyEvent(QEvent::KeyPress, separator == u"," ? Qt::Key_Comma : Qt::Key_Period,
+                              key->modifiers() & ~Qt::KeypadModifier, separator));
+    return true;
+}
+} // namespace
+
 const tk::KindTraits tk::kEditKind{
     .pfnCreateWidget = [](WndCore* core, QWidget* client, Qt::FocusPolicy&)
     { return CreateEditWidget(core, client); },
@@ -310,4 +346,7 @@ const tk::KindTraits tk::kEditKind{
     .pfnProc = &EditProc,
     .pfnStyleChanged = nullptr,
     .bPaintsItself = true,
-    .bTopLevel = false};
+    .bTopLevel = false,
+    .pfnMnemonic = nullptr,
+    .pfnPreviewKey = &PreviewEditKey,
+    .bPaintsOwnFace = false};

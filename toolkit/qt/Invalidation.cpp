@@ -53,7 +53,7 @@ bool PaintsItself(const WndCore* core)
 // same pixels again, over pixels its opacity hides.
 bool ShowsItsLastPaint(const WndCore* core)
 {
-    return core->kind == WndKind::Static && (core->exStyle & WS_EX_TRANSPARENT) == 0 &&
+    return KindOf(core).bPaintsOwnFace && (core->exStyle & WS_EX_TRANSPARENT) == 0 &&
            !core->bInvalid && !core->bNativePaintPending && core->children.empty();
 }
 

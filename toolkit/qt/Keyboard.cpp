@@ -1,27 +1,16 @@
 // A dialog's keyboard on Qt, as a dialog manager gives it: Tab through the tab stops in
 // template order, radio groups with one tab stop each and the arrow keys inside them, Alt+letter
 // for the marked letters of captions, group boxes and buttons, F10 for the menu bar, F1 for
-// help, and the keypad's decimal key in edits.
+// help, and the keys a kind takes for itself ahead of its widget (the keypad's decimal key in
+// edits).
 #include "Widgets.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenuBar>
 
 namespace
 {
-bool IsRadio(const WndCore* core)
-{
-    const DWORD type = core->style & BS_TYPEMASK;
-    return core->kind == WndKind::Button && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
-}
-
-bool IsGroupBox(const WndCore* core)
-{
-    return core->kind == WndKind::Button && (core->style & BS_TYPEMASK) == BS_GROUPBOX;
-}
-
 bool IsShownAndEnabled(const WndCore* core)
 {
     return core->widget && (core->style & WS_VISIBLE) != 0 && (core->style & WS_DISABLED) == 0 &&
@@ -43,28 +32,10 @@ QChar MnemonicOf(const std::string& text)
     return {};
 }
 
-// The user's decimal separator as the environment's numeric locale gives it (LC_ALL, then
-// LC_NUMERIC, then LANG), read at every call so that it follows a change of the environment.
-QString UserDecimalSeparator()
+tk::Mnemonic MnemonicRule(const WndCore* core)
 {
-    QByteArray name;
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
-    {
-        name = qgetenv(variable);
-        if (!name.isEmpty())
-            break;
-    }
-    const qsizetype cut = name.indexOf('.');
-    const QLocale locale(QString::fromLatin1(cut >= 0 ? name.left(cut) : name));
-    const QString point = locale.decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 0x80 ? point : QStringLiteral(".");
-}
-
-bool HasMnemonic(const WndCore* core)
-{
-    if (core->kind == WndKind::Static)
-        return (core->style & SS_NOPREFIX) == 0 && (core->style & SS_TYPEMASK) != SS_ICON;
-    return core->kind == WndKind::Button;
+    const tk::KindTraits& kind = tk::KindOf(core);
+    return kind.pfnMnemonic != nullptr ? kind.pfnMnemonic(core) : tk::Mnemonic::None;
 }
 
 // What a key press means for the dialog before the control with the focus sees it.
@@ -93,19 +64,9 @@ public:
             tk::Dispatch(dialog, WM_HELP, 0, 0);
             return true;
         }
-        if (control->kind == WndKind::Edit && (key->modifiers() & Qt::KeypadModifier) != 0 &&
-            (key->text() == u"." || key->text() == u","))
-        {
-            // The keypad's decimal key types the user's separator, whatever the layout gives,
-            // as the key of that character would.
-            const QString separator = UserDecimalSeparator();
-            // Posted, so that the edit takes it as the next key, outside this one's delivery.
-            QCoreApplication::postEvent(
-                widget,
-                new QKeyEvent(QEvent::KeyPress, separator == u"," ? Qt::Key_Comma : Qt::Key_Period,
-                              key->modifiers() & ~Qt::KeypadModifier, separator));
+        if (const tk::KindTraits& kind = tk::KindOf(control);
+            kind.pfnPreviewKey != nullptr && kind.pfnPreviewKey(control, widget, key))
             return true;
-        }
         if (mods != Qt::AltModifier || key->isAutoRepeat())
             return false;
         const QString text = key->text();
@@ -180,7 +141,7 @@ void tk::KeepRadioGroupTabStop(WndCore* radio)
 {
     std::vector<WndCore*> radios;
     for (WndCore* member : GroupOf(radio))
-        if (IsRadio(member))
+        if (tk::IsRadioButton(member))
             radios.push_back(member);
     if (radios.empty())
         return;
@@ -227,9 +188,11 @@ bool tk::PressMnemonic(WndCore* dialog, QChar letter)
     for (std::ptrdiff_t step = 1; step <= n; ++step)
     {
         WndCore* child = children[static_cast<std::size_t>((start + step) % n)];
-        if (!HasMnemonic(child) || !IsShownAndEnabled(child) || MnemonicOf(child->text) != letter)
+        const Mnemonic rule = MnemonicRule(child);
+        if (rule == Mnemonic::None || !IsShownAndEnabled(child) ||
+            MnemonicOf(child->text) != letter)
             continue;
-        if (child->kind == WndKind::Static || IsGroupBox(child))
+        if (rule == Mnemonic::Label)
         {
             WndCore* next = NextTabStop(dialog, child, true);
             if (next == nullptr)
@@ -278,7 +241,7 @@ void tk::RadioButtonWidget::keyPressEvent(QKeyEvent* event)
             candidates[static_cast<std::size_t>(((bForward ? at + step : at - step) % n + n) % n)];
         // Within a group the arrows pass over statics and other kinds, as the platform's do
         // over controls that take no focus.
-        if (IsRadio(member))
+        if (tk::IsRadioButton(member))
             target = member;
     }
     if (target == nullptr)

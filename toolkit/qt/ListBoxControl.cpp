@@ -168,4 +168,7 @@ const tk::KindTraits tk::kListBoxKind{
     .pfnProc = &ListBoxProc,
     .pfnStyleChanged = nullptr,
     .bPaintsItself = true,
-    .bTopLevel = false};
+    .bTopLevel = false,
+    .pfnMnemonic = nullptr,
+    .pfnPreviewKey = nullptr,
+    .bPaintsOwnFace = false};

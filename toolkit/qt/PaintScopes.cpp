@@ -24,7 +24,7 @@ void tk::PaintWidget(WndCore* core)
     core->rgnInvalid = QRegion();
     ++g_nPaintDepth;
     CountPaint(core);
-    if (core->kind == WndKind::Static && core->bNativePaintPending)
+    if (KindOf(core).bPaintsOwnFace && core->bNativePaintPending)
     {
         core->bNativePaintPending = false;
         PaintStaticNatively(core);

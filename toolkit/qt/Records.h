@@ -25,6 +25,7 @@
 class CDC;
 class CGdiObject;
 class QDialog;
+class QKeyEvent;
 class QMenuBar;
 class QPainter;
 class QTimer;
@@ -170,6 +171,14 @@ static_assert(kRecordAt<WndKind::Dialog, DialogRecord> &&
               kRecordAt<WndKind::Static, StaticRecord> &&
               kRecordAt<WndKind::ListBox, ListBoxRecord> && std::variant_size_v<KindRecord> == 5);
 
+// What Alt with the letter marked in a control's text does in its dialog.
+enum class Mnemonic
+{
+    None,  // no marked letter, or one that does nothing
+    Own,   // the control takes the focus and is clicked
+    Label, // the focus goes to the next tab stop after the control
+};
+
 // What a kind of window is to the Qt back end, stated once in the kind's own file (the
 // dialog's in DialogWindow.cpp, each control's in its control file) and found by KindOf.
 struct KindTraits
@@ -190,6 +199,14 @@ struct KindTraits
     bool bPaintsItself;
     // A top-level window with a frame (a dialog), not a control inside one.
     bool bTopLevel;
+    // The meaning of the control's marked letter by its style; nullptr for a kind without one.
+    Mnemonic (*pfnMnemonic)(const WndCore* core);
+    // The kind's own meaning of a key pressed in its widget, ahead of the widget: true when it
+    // took the key. nullptr for none.
+    bool (*pfnPreviewKey)(WndCore* core, QWidget* widget, const QKeyEvent* key);
+    // The window paints its own face (StaticFace.cpp) for a new text, on its own schedule; a
+    // full redraw of it or of its dialog paints that face as well.
+    bool bPaintsOwnFace;
 };
 extern const KindTraits kDialogKind;
 extern const KindTraits kButtonKind;
@@ -198,6 +215,12 @@ extern const KindTraits kStaticKind;
 extern const KindTraits kListBoxKind;
 // The traits of the window's kind.
 const KindTraits& KindOf(const WndCore* core);
+
+// A button of the given style (ButtonControl.cpp); false for a window of another kind.
+bool IsRadioButton(const WndCore* core); // a radio button, automatic or not
+bool IsGroupBox(const WndCore* core);
+bool IsPushButton(const WndCore* core); // a push button, default or not
+bool IsDefaultPushButton(const WndCore* core);
 } // namespace tk
 
 // A window as the Qt back end shows it: the class layer's node with the widgets and the state

@@ -157,6 +157,14 @@ void StaticStyleChanged(WndCore* core)
         core->widget->setAttribute(Qt::WA_TransparentForMouseEvents,
                                    (core->style & SS_NOTIFY) == 0);
 }
+
+// A caption's letter leads to the control after it; an icon or a text shown as it is has none.
+tk::Mnemonic StaticMnemonic(const WndCore* core)
+{
+    if ((core->style & SS_NOPREFIX) != 0 || (core->style & SS_TYPEMASK) == SS_ICON)
+        return tk::Mnemonic::None;
+    return tk::Mnemonic::Label;
+}
 } // namespace
 
 const tk::KindTraits tk::kStaticKind{.pfnCreateWidget = &CreateStaticWidget,
@@ -165,4 +173,7 @@ const tk::KindTraits tk::kStaticKind{.pfnCreateWidget = &CreateStaticWidget,
                                      .pfnProc = &StaticProc,
                                      .pfnStyleChanged = &StaticStyleChanged,
                                      .bPaintsItself = false,
-                                     .bTopLevel = false};
+                                     .bTopLevel = false,
+                                     .pfnMnemonic = &StaticMnemonic,
+                                     .pfnPreviewKey = nullptr,
+                                     .bPaintsOwnFace = true};

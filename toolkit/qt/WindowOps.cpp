@@ -88,11 +88,8 @@ HWND tk::GetFocus()
     return CoreOfWidget(QApplication::focusWidget());
 }
 
-void tk::MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint)
+void tk::MoveWindow(HWND core, int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
-    WndCore* core = Live(hWnd);
-    if (core == nullptr)
-        return;
     nWidth = std::max(nWidth, 0);
     nHeight = std::max(nHeight, 0);
     if (KindOf(core).bTopLevel)

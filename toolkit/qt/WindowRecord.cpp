@@ -86,8 +86,6 @@ void tk::DeleteWindowRecord(HWND core)
 
 void tk::DestroyWindow(HWND core)
 {
-    if (!IsLiveWindow(core))
-        return;
     // Deleting a widget whose own event may be on the stack would pull the ground from under
     // Qt; then the deletion waits for the event loop.
     const bool bInMessage = WindowsHeld();

@@ -69,9 +69,8 @@ DcCore* tk::CheckDc(HDC hdc)
 
 unsigned tk::DpiOf(const WndCore* core)
 {
-    while (core != nullptr && core->kind != WndKind::Dialog)
-        core = core->parent;
-    return core != nullptr ? core->dpi : 96;
+    const WndCore* dialog = GetDialog(const_cast<WndCore*>(core));
+    return dialog != nullptr ? dialog->dpi : 96;
 }
 
 unsigned tk::DpiOfDc(const DcCore* dc)

@@ -73,11 +73,8 @@ HWND tk::GetFocus()
     return RecordOfNative(w32::GetFocus());
 }
 
-void tk::MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint)
+void tk::MoveWindow(HWND core, int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
-    WndCore* core = Live(hWnd);
-    if (core == nullptr)
-        return;
     core->rcLogical = RECT{x, y, x + nWidth, y + nHeight};
     core->bHasLogicalRect = !KindOf(core).bTopLevel;
     PlaceAtDpi(core, bRepaint != FALSE);
@@ -176,7 +173,7 @@ void tk::SetAccessibleAlert(HWND hWnd, BOOL bAlert)
 
 void tk::SetRowAccessibleName(HWND hList, int nIndex, LPCTSTR lpszName)
 {
-    if (!IsLiveWindow(hList) || hList->kind != WndKind::ListBox || nIndex < 0 ||
+    if (!IsLiveWindow(hList) || nIndex < 0 ||
         nIndex >= static_cast<int>(tk::Dispatch(hList, LB_GETCOUNT, 0, 0)))
         return;
     const std::string name = lpszName != nullptr ? lpszName : "";

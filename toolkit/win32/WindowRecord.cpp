@@ -92,8 +92,6 @@ void tk::DeleteWindowRecord(HWND core)
 
 void tk::DestroyWindow(HWND hWnd)
 {
-    if (!IsLiveWindow(hWnd))
-        return;
     HoldWindows hold;
     // The platform sends WM_DESTROY to the window and its children; their last message
     // (WM_NCDESTROY) lets the records go. A dialog that never ran has no platform window.
