@@ -14,6 +14,9 @@ std::vector<std::uint16_t> BuildProfileDlgTemplate();
 // Opens the floor dialog, shown, in its start-up state (the default door calculated);
 // nullptr when the platform refuses it.
 void* CreateFloorDialog();
+// Moves the top-level window (an HWND) to (x, y) on the screen, keeping its size: the window
+// and its floor side by side, so that neither covers the other's paints.
+void PlaceWindow(void* hWnd, int x, int y);
 // The floor dialog's travel field; nullptr before CreateFloorDialog.
 void* GetFloorTravelField();
 

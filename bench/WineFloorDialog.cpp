@@ -326,9 +326,32 @@ void* CreateFloorDialog()
     const HMENU hHelp = CreatePopupMenu();
     AppendMenuW(hHelp, MF_STRING, ID_HELP_ABOUT, L"&Info \u00fcber Wegbild\u2026\tF1");
     AppendMenuW(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hHelp), L"&Hilfe");
+    // The menu bar takes its height from the client area; the window grows by as much, as
+    // the toolkit's dialog does, so that the whole template stays in sight.
+    RECT before;
+    RECT after;
+    RECT frame;
+    GetClientRect(hDlg, &before);
     SetMenu(hDlg, hMenu);
+    GetClientRect(hDlg, &after);
+    GetWindowRect(hDlg, &frame);
+    SetWindowPos(hDlg, nullptr, 0, 0, frame.right - frame.left,
+                 frame.bottom - frame.top + (before.bottom - after.bottom),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (const int id : kFields)
         g_floor.accepted[id] = FieldText(id);
+    // The window's label fonts: the numbers bold, the warnings bold with a cell of 18 pixels.
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(hDlg, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    font.lfWeight = FW_BOLD;
+    const HFONT hBold = CreateFontIndirectW(&font);
+    font.lfHeight = 18;
+    font.lfWidth = 0;
+    const HFONT hWarning = CreateFontIndirectW(&font);
+    for (const int id : kNumberLabels)
+        SendDlgItemMessageW(hDlg, id, WM_SETFONT, reinterpret_cast<WPARAM>(hBold), FALSE);
+    for (const int id : {IDC_CANNOT_MOVE, IDC_SAFETY_EDGE})
+        SendDlgItemMessageW(hDlg, id, WM_SETFONT, reinterpret_cast<WPARAM>(hWarning), FALSE);
     for (const int id : {IDC_VLM1, IDC_HORIZONTAL, IDC_SINGLE_LEAF})
         CheckDlgButton(hDlg, id, BST_CHECKED);
     for (const int id : {IDC_HORIZONTAL, IDC_VERTICAL})
@@ -340,6 +363,12 @@ void* CreateFloorDialog()
     Recalculate();
     DrainQueue();
     return hDlg;
+}
+
+void PlaceWindow(void* hWnd, int x, int y)
+{
+    SetWindowPos(static_cast<HWND>(hWnd), nullptr, x, y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void* GetFloorTravelField()

@@ -52,11 +52,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "keystroke_wine_bench: the calculator window did not open\n");
         return 1;
     }
-    if (CreateFloorDialog() == nullptr)
+    void* const hFloor = CreateFloorDialog();
+    if (hFloor == nullptr)
     {
         std::fprintf(stderr, "keystroke_wine_bench: the floor dialog did not open\n");
         return 1;
     }
+    // Both open centred, one over the other; side by side each paints all of itself.
+    PlaceWindow(GetWin32Window(&dlg), 0, 0);
+    PlaceWindow(hFloor, 800, 0);
     void* const fields[] = {GetWin32Window(dlg.GetDlgItem(IDC_TRAVEL)), GetFloorTravelField()};
     constexpr int kSubjects = 2;
     constexpr int kBlocks = 20;
