@@ -259,6 +259,30 @@ COLORREF LabelColour(int nID)
     return GetSysColor(COLOR_WINDOWTEXT);
 }
 
+// The three time labels are turned by 90 degrees clockwise, as the window's are: owner-drawn
+// statics (WineFloorTemplate.cpp) that write their text with a font turned so.
+void DrawTurnedLabel(const DRAWITEMSTRUCT& item)
+{
+    wchar_t text[64];
+    const int n = GetWindowTextW(item.hwndItem, text, 64);
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)), sizeof(font),
+               &font);
+    // A bitmap face does not turn: the nearest outline face of the prefix does.
+    lstrcpynW(font.lfFaceName, L"Tahoma", LF_FACESIZE);
+    font.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+    font.lfEscapement = 2700;
+    font.lfOrientation = 2700;
+    const HFONT hTurned = CreateFontIndirectW(&font);
+    const HGDIOBJ oldFont = SelectObject(item.hDC, hTurned);
+    SetTextColor(item.hDC, LabelColour(static_cast<int>(item.CtlID)));
+    SetBkMode(item.hDC, TRANSPARENT);
+    TextOutW(item.hDC, item.rcItem.right, item.rcItem.top, text, n);
+    SelectObject(item.hDC, oldFont);
+    DeleteObject(hTurned);
+}
+
 INT_PTR CALLBACK FloorProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
@@ -275,6 +299,9 @@ INT_PTR CALLBACK FloorProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam
         return TRUE;
     case WM_PAINT:
         PaintChart(hDlg);
+        return TRUE;
+    case WM_DRAWITEM:
+        DrawTurnedLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
     case WM_CTLCOLORSTATIC:
     {

@@ -33,6 +33,16 @@ const char* StartText(int nID)
     }
 }
 
+// The three time labels are turned; the floor draws them itself, as owner-drawn statics,
+// whose kind the platform takes only at creation.
+DWORD StyleOf(const DialogItemTemplate& item)
+{
+    constexpr DWORD kSsOwnerDraw = 0x000D;
+    const bool bTurned = item.id == IDC_TIME_LABEL_EN953 || item.id == IDC_TIME_LABEL_MAXIMUM ||
+                         item.id == IDC_TIME_LABEL_DESIGNATED;
+    return bTurned ? (item.style & ~SS_TYPEMASK) | kSsOwnerDraw : item.style;
+}
+
 // UTF-8 to UTF-16 for the template's texts, which stay within the basic plane.
 void AppendText(std::vector<std::uint16_t>& words, std::string_view s)
 {
@@ -84,7 +94,7 @@ std::vector<std::uint16_t> BuildProfileDlgTemplate()
     {
         if (words.size() % 2 != 0)
             words.push_back(0);
-        dword(item.style | WS_CHILD);
+        dword(StyleOf(item) | WS_CHILD);
         dword(item.exStyle);
         for (short v : {item.x, item.y, item.cx, item.cy})
             words.push_back(static_cast<std::uint16_t>(v));
