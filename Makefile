@@ -7,7 +7,8 @@ FUZZ_SECONDS ?= 60
 
 WINDOWS_BUILD_DIR ?= build-windows
 
-.PHONY: all setup configure build run test test-sanitized fuzz clean windows-check bench
+.PHONY: all setup configure build run test test-sanitized fuzz clean windows-check bench \
+        bench-windows
 
 all: build
 
@@ -52,6 +53,10 @@ bench: setup
 	      -DWEGBILD_BUILD_TESTS=OFF
 	cmake --build $(BENCH_DIR)
 	./scripts/bench $(BENCH_DIR)
+
+# The keystroke under wine against its Win32 floor (scripts/bench-windows); a few minutes.
+bench-windows:
+	./scripts/bench-windows
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
