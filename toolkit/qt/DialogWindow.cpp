@@ -1,5 +1,5 @@
-// A dialog window on Qt: its frame with the menu bar and the system menu, its client area
-// with the controls of its template, its placement and its modal run.
+// A dialog window on Qt: its frame, its client area with the controls of its template, and its
+// modal run.
 #include "CDialog.h"
 #include "CRect.h"
 #include "CWinApp.h"
@@ -9,233 +9,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
-#include <QProxyStyle>
-#include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstring>
-
-namespace
-{
-// The menu bar's style: the application's, with the bar's keyboard mode on a lone Alt, as on
-// the platforms whose dialogs this toolkit is shaped after.
-class MenuBarStyle final : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_MenuBar_AltKeyNavigation)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-// Gives the focus back from the menu bar that F10 entered, once it has no item highlighted.
-class BarKeys final : public QObject
-{
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* bar = qobject_cast<QMenuBar*>(watched);
-        if (bar == nullptr)
-            return false;
-        if (event->type() == QEvent::FocusOut)
-        {
-            bar->removeEventFilter(this);
-            return false;
-        }
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        QTimer::singleShot(0, bar,
-                           [this, bar]
-                           {
-                               if (bar->activeAction() != nullptr || !bar->hasFocus())
-                                   return;
-                               bar->removeEventFilter(this);
-                               if (m_back != nullptr)
-                                   m_back->setFocus(Qt::MenuBarFocusReason);
-                           });
-        return false;
-    }
-    QPointer<QWidget> m_back;
-};
-
-// Adds the menu's items to a bar or a drop-down (both QWidget with actions).
-template <class Menu> void AddMenuItems(Menu* target, const CMenu& menu, WndCore* core)
-{
-    for (const CMenu::Item& item : menu.Items())
-    {
-        if ((item.nFlags & MF_SEPARATOR) != 0)
-        {
-            target->addSeparator();
-            continue;
-        }
-        const bool bEnabled = (item.nFlags & (MF_GRAYED | MF_DISABLED)) == 0;
-        if (item.pPopup)
-        {
-            QMenu* popup = target->addMenu(QString::fromStdString(item.strText));
-            popup->setEnabled(bEnabled);
-            AddMenuItems(popup, *item.pPopup, core);
-            continue;
-        }
-        QAction* action = target->addAction(QString::fromStdString(item.strText));
-        action->setEnabled(bEnabled);
-        const UINT nID = item.nID;
-        QObject::connect(action, &QAction::triggered, target,
-                         [core, nID]
-                         {
-                             if (tk::IsLiveWindow(core))
-                                 tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
-                         });
-    }
-}
-
-void RebuildMenuBar(CMenu* pMenu, void* pContext)
-{
-    auto* core = static_cast<WndCore*>(pContext);
-    auto* dialog = tk::IsLiveWindow(core) ? tk::PartIf<tk::DialogRecord>(core) : nullptr;
-    if (dialog == nullptr || !dialog->menuBar)
-        return;
-    QMenuBar* bar = dialog->menuBar;
-    // The drop-downs are the bar's children; clear() leaves them.
-    for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
-        old->deleteLater();
-    bar->clear();
-    AddMenuItems(bar, *pMenu, core);
-}
-
-void PlaceDialog(WndCore* core, const DialogTemplate& t)
-{
-    QWidget* frame = core->frame;
-    frame->adjustSize();
-    QWidget* owner = core->owner != nullptr && tk::IsLiveWindow(core->owner)
-                         ? static_cast<QWidget*>(core->owner->frame.data())
-                         : nullptr;
-    const bool bOwnerShown = owner != nullptr && owner->isVisible() && !owner->isMinimized();
-    if ((t.x == 0 && t.y == 0) || (t.style & DS_CENTER) != 0)
-    {
-        QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
-        const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
-        const QRect whole = screen != nullptr ? screen->geometry() : QRect();
-        // Centring the client geometry centres the frame too, whatever its margins.
-        frame->setGeometry(tk::CentredGeometry(
-            frame->size(), bOwnerShown ? owner->frameGeometry() : QRect(), available, whole));
-        return;
-    }
-    QPoint origin = bOwnerShown && core->owner->widget
-                        ? core->owner->widget->mapToGlobal(QPoint(0, 0))
-                        : QPoint(0, 0);
-    frame->move(origin + QPoint(DialogUnitsToPixelsX(t.x), DialogUnitsToPixelsY(t.y)));
-}
-} // namespace
-
-QRect tk::CentredGeometry(const QSize& size, const QRect& owner, const QRect& available,
-                          const QRect& screen)
-{
-    // A screen without an active monitor reports an empty available area; its own geometry,
-    // or else the origin, still gives a place on the screen.
-    QRect area = !owner.isEmpty()       ? owner
-                 : !available.isEmpty() ? available
-                 : !screen.isEmpty()    ? screen
-                                        : QRect(QPoint(0, 0), size);
-    QPoint topLeft(area.x() + (area.width() - size.width()) / 2,
-                   area.y() + (area.height() - size.height()) / 2);
-    // Never above or left of the screen, where the title bar could not be reached.
-    const QRect bounds = !available.isEmpty() ? available : !screen.isEmpty() ? screen : area;
-    topLeft.setX(std::max(topLeft.x(), bounds.x()));
-    topLeft.setY(std::max(topLeft.y(), bounds.y()));
-    return QRect(topLeft, size);
-}
-
-void tk::ResetSystemMenu(WndCore* dialog)
-{
-    auto* part = PartIf<DialogRecord>(dialog);
-    CMenu* menu = part != nullptr ? part->pSysMenu.get() : nullptr;
-    if (menu == nullptr)
-        return;
-    menu->RemoveAll();
-    menu->AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
-    menu->AppendMenu(MF_STRING, SC_MOVE, "&Move");
-    menu->AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
-    menu->AppendMenu(MF_SEPARATOR);
-    menu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
-}
-
-void tk::EnterMenuBarKeyboardMode(QMenuBar* bar)
-{
-    if (bar == nullptr || !bar->isVisible())
-        return;
-    QAction* first = nullptr;
-    for (QAction* action : bar->actions())
-    {
-        if (!action->isSeparator() && action->isEnabled() && action->isVisible())
-        {
-            first = action;
-            break;
-        }
-    }
-    if (first == nullptr)
-        return;
-    // The bar keeps the keyboard until an item is chosen or Escape leaves it; then the focus
-    // goes back where it was, as a lone Alt's keyboard mode does.
-    static BarKeys* keys = new BarKeys;
-    keys->m_back = QApplication::focusWidget();
-    bar->removeEventFilter(keys);
-    bar->installEventFilter(keys);
-    bar->setFocus(Qt::MenuBarFocusReason);
-    bar->setActiveAction(first);
-}
-
-void tk::ShowSystemMenu(WndCore* dialog)
-{
-    auto* part = IsLiveWindow(dialog) ? PartIf<DialogRecord>(dialog) : nullptr;
-    if (part == nullptr || !part->pSysMenu || !dialog->frame)
-        return;
-    QDialog* frame = dialog->frame;
-    QMenu popup(frame);
-    const bool bMinimized = frame->isMinimized();
-    for (const CMenu::Item& item : part->pSysMenu->Items())
-    {
-        if ((item.nFlags & MF_SEPARATOR) != 0)
-        {
-            popup.addSeparator();
-            continue;
-        }
-        QString text = QString::fromStdString(item.strText);
-        if (item.nID == SC_RESTORE || item.nID == SC_MOVE || item.nID == SC_MINIMIZE ||
-            item.nID == SC_CLOSE)
-        {
-            // The platform's own entries speak the language of Qt's texts, which has them
-            // for its sub-windows' menu.
-            const qsizetype tab = text.indexOf(u'\t');
-            const QString name = text.left(tab < 0 ? text.size() : tab);
-            const QByteArray source = name.toUtf8();
-            text = QCoreApplication::translate("QMdiSubWindow", source.constData()) +
-                   (tab < 0 ? QString() : text.mid(tab));
-        }
-        text.replace(u'\t', u' ');
-        QAction* action = popup.addAction(text);
-        action->setData(static_cast<uint>(item.nID));
-        bool bEnabled = (item.nFlags & (MF_GRAYED | MF_DISABLED)) == 0;
-        if (item.nID == SC_RESTORE)
-            bEnabled = bEnabled && bMinimized;
-        else if (item.nID == SC_MINIMIZE)
-            bEnabled = bEnabled && !bMinimized && (dialog->style & WS_MINIMIZEBOX) != 0;
-        action->setEnabled(bEnabled);
-    }
-    QAction* chosen = popup.exec(frame->geometry().topLeft());
-    if (chosen != nullptr && IsLiveWindow(dialog))
-        Dispatch(dialog, WM_SYSCOMMAND, chosen->data().toUInt(), 0);
-}
 
 HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, bool bModal,
                             CWnd* pDialog)
@@ -273,17 +53,7 @@ HWND tk::CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, b
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (const MenuTemplate* menu = t->menuId != 0 ? FindMenuResource(t->menuId) : nullptr)
-    {
-        dialog.menuBar = new QMenuBar(frame);
-        layout->setMenuBar(dialog.menuBar);
-        dialog.menuBar->setStyle(new MenuBarStyle);
-        dialog.menuBar->style()->setParent(dialog.menuBar);
-        dialog.pMenuBar = std::make_unique<CMenu>();
-        dialog.pMenuBar->LoadItems(menu->items);
-        dialog.pMenuBar->m_pfnChanged = &RebuildMenuBar;
-        dialog.pMenuBar->m_pChangedContext = core;
-        RebuildMenuBar(dialog.pMenuBar.get(), core);
-    }
+        AddMenuBar(core, layout, *menu);
     auto* client = new tk::ClientWidget(frame);
     core->widget = client;
     SetWidgetCore(client, core);

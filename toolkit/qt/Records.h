@@ -29,6 +29,7 @@ class QKeyEvent;
 class QMenuBar;
 class QPainter;
 class QTimer;
+class QVBoxLayout;
 class QWidget;
 
 // ---------------------------------------------------------------------------------------------
@@ -314,6 +315,8 @@ QWidget* TopLevelOf(WndCore* core);
 WndCore* DialogOf(WndCore* core);
 void ShowSystemMenu(WndCore* dialog);
 void ResetSystemMenu(WndCore* dialog);
+// Gives a dialog the menu bar of its template, above the client area in the frame's layout.
+void AddMenuBar(WndCore* dialog, QVBoxLayout* layout, const MenuTemplate& menu);
 
 // The dialog's keyboard (Keyboard.cpp), as a dialog manager gives it.
 // The next (or previous) control after `from` in template order, wrapping, that is a tab stop,
@@ -336,7 +339,7 @@ void FocusFromKeyboard(WndCore* control, Qt::FocusReason reason);
 // Watches a control's keys: Alt+letter, F10 (the menu bar), F1 (WM_HELP to the dialog), and
 // in an edit the keypad's decimal key, which types the user's decimal separator.
 void WatchKeys(QWidget* widget);
-// The menu bar in the keyboard mode that a lone Alt gives (DialogWindow.cpp): its first item
+// The menu bar in the keyboard mode that a lone Alt gives (Menus.cpp): its first item
 // highlighted, the arrows move, Enter chooses, Escape leaves.
 void EnterMenuBarKeyboardMode(QMenuBar* bar);
 
@@ -384,6 +387,8 @@ void SetUpApplication();
 // Where a dialog's client area goes when it is centred, as CentredGeometry in QtBridge.h says.
 QRect CentredGeometry(const QSize& size, const QRect& owner, const QRect& available,
                       const QRect& screen);
+// Puts a dialog's frame, laid out at its size, where its template says (DialogPlacement.cpp).
+void PlaceDialog(WndCore* dialog, const DialogTemplate& t);
 
 // The standard arrow cursor.
 HCURSOR ArrowCursor();

@@ -1,5 +1,5 @@
 // The window operations of the class layer on Qt widgets: visibility, enabling, focus,
-// geometry, styles, the window tree, painting requests, menus and icons.
+// geometry, styles, the window tree, painting requests and icons.
 #include "Widgets.h"
 
 #include <QApplication>
@@ -165,25 +165,4 @@ BOOL tk::SetExStyle(HWND hWnd, DWORD dwExStyle)
         return FALSE;
     core->exStyle = dwExStyle;
     return TRUE;
-}
-
-CMenu* tk::GetSystemMenu(HWND hWnd, BOOL bRevert)
-{
-    WndCore* core = Live(hWnd);
-    DialogRecord* dialog = core != nullptr ? PartIf<DialogRecord>(core) : nullptr;
-    if (dialog == nullptr || !dialog->pSysMenu)
-        return nullptr;
-    if (bRevert)
-    {
-        ResetSystemMenu(core);
-        return nullptr;
-    }
-    return dialog->pSysMenu.get();
-}
-
-CMenu* tk::GetMenu(HWND hWnd)
-{
-    WndCore* core = Live(hWnd);
-    DialogRecord* dialog = core != nullptr ? PartIf<DialogRecord>(core) : nullptr;
-    return dialog != nullptr ? dialog->pMenuBar.get() : nullptr;
 }

@@ -1,7 +1,7 @@
 // Dialogs: our dialog template as the platform's in-memory DLGTEMPLATE with its own BUTTON,
 // EDIT, STATIC and LISTBOX controls, made by CreateDialogIndirectParam or run modally by
 // DialogBoxIndirectParam; the records of the dialog and its controls are set up in its
-// WM_INITDIALOG, before the program's object sees it; the menu bar and the system menu.
+// WM_INITDIALOG, before the program's object sees it.
 #include "Records.h"
 
 #include "Resources.h"
@@ -69,48 +69,7 @@ std::vector<std::uint16_t> BuildTemplate(const DialogTemplate& t)
     return words;
 }
 
-void SyncSystemMenu(CMenu* pMenu, void* pContext)
-{
-    auto* core = static_cast<WndCore*>(pContext);
-    if (tk::IsLiveWindow(core) && core->hwnd != nullptr)
-        w32::SetSystemMenuExtras(core->hwnd, tk::MenuItemsOf(*pMenu, 5));
-}
-
-void SyncMenuBar(CMenu* pMenu, void* pContext)
-{
-    auto* core = static_cast<WndCore*>(pContext);
-    if (tk::IsLiveWindow(core) && core->hwnd != nullptr)
-        w32::SetMenuBar(core->hwnd, tk::MenuItemsOf(*pMenu, 0));
-}
-
-// The platform's own entries, as the toolkit's menu names them.
-void ResetSystemMenu(CMenu& menu)
-{
-    menu.RemoveAll();
-    menu.AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
-    menu.AppendMenu(MF_STRING, SC_MOVE, "&Move");
-    menu.AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
-    menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
-}
 } // namespace
-
-std::vector<w32::MenuItem> tk::MenuItemsOf(const CMenu& menu, std::size_t first)
-{
-    std::vector<w32::MenuItem> items;
-    const auto& all = menu.Items();
-    for (std::size_t i = first; i < all.size(); ++i)
-    {
-        items.push_back(
-            {all[i].nFlags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP),
-             all[i].nID,
-             w32::Wide(all[i].strText.c_str()),
-             {}});
-        if (all[i].pPopup)
-            items.back().popup = MenuItemsOf(*all[i].pPopup, 0);
-    }
-    return items;
-}
 
 w32::Lp w32::InitDialog(void* record, Native hDlg, Native hFocus)
 {
@@ -171,22 +130,7 @@ w32::Lp w32::InitDialog(void* record, Native hDlg, Native hFocus)
             tk::SetStaticIcon(child, LoadIconResource(static_cast<UINT>(std::atoi(item.text + 1))));
     }
 
-    if ((t.style & WS_SYSMENU) != 0)
-    {
-        core->pSysMenu = std::make_unique<CMenu>();
-        ResetSystemMenu(*core->pSysMenu);
-        core->pSysMenu->m_pfnChanged = &SyncSystemMenu;
-        core->pSysMenu->m_pChangedContext = core;
-    }
-    if (const MenuTemplate* menu = t.menuId != 0 ? FindMenuResource(t.menuId) : nullptr)
-    {
-        core->pMenuBar = std::make_unique<CMenu>();
-        core->pMenuBar->LoadItems(menu->items);
-        core->pMenuBar->m_pfnChanged = &SyncMenuBar;
-        core->pMenuBar->m_pChangedContext = core;
-        // The menu bar lies outside the client area, which keeps its size.
-        SyncMenuBar(core->pMenuBar.get(), core);
-    }
+    tk::InitDialogMenus(core, t);
     // The client area of the template's logical size at the DPI, the menu bar outside it.
     RECT logical{0, 0, t.cx, t.cy};
     MapDialogRect(&logical);
@@ -297,23 +241,6 @@ void tk::EndDialog(HWND hDlg, int nResult)
     hDlg->nResult = nResult;
     if (hDlg->hwnd != nullptr)
         w32::EndDialog(hDlg->hwnd, nResult);
-}
-
-CMenu* tk::GetSystemMenu(HWND hWnd, BOOL bRevert)
-{
-    if (!IsLiveWindow(hWnd) || !hWnd->pSysMenu)
-        return nullptr;
-    if (bRevert)
-    {
-        ResetSystemMenu(*hWnd->pSysMenu);
-        return nullptr;
-    }
-    return hWnd->pSysMenu.get();
-}
-
-CMenu* tk::GetMenu(HWND hWnd)
-{
-    return IsLiveWindow(hWnd) ? hWnd->pMenuBar.get() : nullptr;
 }
 
 namespace

@@ -178,7 +178,12 @@ void ReturnDc(DcCore* dc);
 w32::Native NativeOfDc(HDC hdc);
 HICON WrapNativeIcon(w32::Native hIcon);
 w32::Native NativeOfIcon(HICON hIcon);
+// The platform's STM_SETICON, which gives a static its icon.
+constexpr UINT kStmSetIcon = 0x0170;
 
 // The platform's MF_ flags are the toolkit's.
 std::vector<w32::MenuItem> MenuItemsOf(const CMenu& menu, std::size_t first);
+// Gives a dialog whose platform window has just been made the system menu and the menu bar of
+// its template, each kept in step with the platform's.
+void InitDialogMenus(WndCore* dialog, const DialogTemplate& t);
 } // namespace tk

@@ -1,10 +1,16 @@
-// Statics on the platform's STATIC class: the paint a text static makes of a new text.
+// Statics on the platform's STATIC class: the paint a text static makes of a new text, and
+// a static's icon.
 #include "Records.h"
 
 #include "WinUser.h"
 
 namespace
 {
+WndCore* Live(HWND hWnd)
+{
+    return tk::IsLiveWindow(hWnd) && hWnd->hwnd != nullptr ? hWnd : nullptr;
+}
+
 std::optional<LRESULT> StaticProc(WndCore* core, UINT message, WPARAM, LPARAM)
 {
     if (message != WM_SETTEXT)
@@ -24,3 +30,20 @@ std::optional<LRESULT> StaticProc(WndCore* core, UINT message, WPARAM, LPARAM)
 
 const tk::KindTraits tk::kStaticKind{
     .nClassOrdinal = 0x0082, .pfnDeliver = nullptr, .pfnProc = &StaticProc, .bTopLevel = false};
+
+HICON tk::SetStaticIcon(HWND hWnd, HICON hIcon)
+{
+    WndCore* core = Live(hWnd);
+    if (core == nullptr)
+        return nullptr;
+    HICON previous = core->hStaticIcon;
+    core->hStaticIcon = IsLiveIcon(hIcon) ? hIcon : nullptr;
+    w32::SendW(core->hwnd, kStmSetIcon, reinterpret_cast<w32::Wp>(NativeOfIcon(core->hStaticIcon)),
+               0);
+    return previous;
+}
+
+HICON tk::GetStaticIcon(HWND hWnd)
+{
+    return IsLiveWindow(hWnd) ? hWnd->hStaticIcon : nullptr;
+}

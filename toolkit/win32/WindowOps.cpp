@@ -1,14 +1,10 @@
 // The window operations, each the platform's function of the same name on the record's
-// window; the window tree, timers, static icons and icons.
+// window: visibility, enabling, focus, geometry, styles and accessible names.
 #include "Records.h"
 #include "TestHooks.h"
 
-#include <unordered_set>
-
 namespace
 {
-constexpr UINT kStmSetIcon = 0x0170;
-
 WndCore* Live(HWND hWnd)
 {
     return tk::IsLiveWindow(hWnd) && hWnd->hwnd != nullptr ? hWnd : nullptr;
@@ -19,12 +15,6 @@ RECT ToLogicalRect(const w32::Rect& rc, unsigned dpi)
 {
     return RECT{tk::ToLogical(rc.left, dpi), tk::ToLogical(rc.top, dpi),
                 tk::ToLogical(rc.right, dpi), tk::ToLogical(rc.bottom, dpi)};
-}
-
-std::unordered_set<IconObject*>& Icons()
-{
-    static std::unordered_set<IconObject*> set;
-    return set;
 }
 } // namespace
 
@@ -186,141 +176,4 @@ void tk::SetRowAccessibleName(HWND hList, int nIndex, LPCTSTR lpszName)
     // The platform's list numbers its rows from 1.
     w32::Annotate(hList->hwnd, nIndex + 1, w32::AccessibleText::Name, w32::Wide(name.c_str()));
     w32::NotifyNameChange(hList->hwnd, nIndex + 1);
-}
-
-// The window system's statics paint on their own schedule: nothing waits for a message's end.
-void tk::BeginMessage() {}
-
-void tk::EndMessage(int) {}
-
-void tk::InvalidateRect(HWND hWnd, BOOL bErase)
-{
-    if (WndCore* core = Live(hWnd))
-        w32::InvalidateRect(core->hwnd, bErase != FALSE);
-}
-
-void tk::UpdateWindow(HWND hWnd)
-{
-    if (WndCore* core = Live(hWnd))
-        w32::UpdateWindow(core->hwnd);
-}
-
-BOOL tk::RedrawWindow(HWND hWnd, UINT flags)
-{
-    WndCore* core = Live(hWnd);
-    // The toolkit's full redraw includes the visible children (CWnd.h); the platform includes
-    // them only when asked.
-    if ((flags & RDW_INVALIDATE) != 0)
-        flags |= RDW_ALLCHILDREN;
-    return core != nullptr && w32::RedrawWindow(core->hwnd, flags) ? TRUE : FALSE;
-}
-
-UINT_PTR tk::SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT nElapse)
-{
-    WndCore* core = Live(hWnd);
-    // The platform would give a timer of ID 0 an ID of its own; the toolkit refuses it.
-    if (core == nullptr || nIDEvent == 0)
-        return 0;
-    const UINT_PTR id = w32::SetTimer(core->hwnd, nIDEvent, nElapse);
-    if (id != 0)
-        core->timers[id] = nElapse;
-    return id;
-}
-
-BOOL tk::KillTimer(HWND hWnd, UINT_PTR nIDEvent)
-{
-    WndCore* core = Live(hWnd);
-    if (core == nullptr)
-        return FALSE;
-    core->timers.erase(nIDEvent);
-    return w32::KillTimer(core->hwnd, nIDEvent) ? TRUE : FALSE;
-}
-
-UINT tk::GetTimerPeriod(HWND hWnd, UINT_PTR nIDEvent)
-{
-    if (!tk::IsLiveWindow(hWnd))
-        return 0;
-    auto it = hWnd->timers.find(nIDEvent);
-    return it != hWnd->timers.end() ? it->second : 0;
-}
-
-HICON tk::SetStaticIcon(HWND hWnd, HICON hIcon)
-{
-    WndCore* core = Live(hWnd);
-    if (core == nullptr)
-        return nullptr;
-    HICON previous = core->hStaticIcon;
-    core->hStaticIcon = IsLiveIcon(hIcon) ? hIcon : nullptr;
-    w32::SendW(core->hwnd, kStmSetIcon, reinterpret_cast<w32::Wp>(NativeOfIcon(core->hStaticIcon)),
-               0);
-    return previous;
-}
-
-HICON tk::GetStaticIcon(HWND hWnd)
-{
-    return IsLiveWindow(hWnd) ? hWnd->hStaticIcon : nullptr;
-}
-
-bool tk::IsLiveIcon(HICON hIcon)
-{
-    return hIcon != nullptr && Icons().count(hIcon) != 0;
-}
-
-HICON tk::CreateIconFromPixels(int cx, int cy, const std::uint32_t* pArgb)
-{
-    if (cx < 1 || cy < 1 || pArgb == nullptr)
-        return nullptr;
-    w32::Native native = w32::CreateIcon(cx, cy, pArgb);
-    if (native == nullptr)
-        return nullptr;
-    auto* icon = new IconObject{native};
-    Icons().insert(icon);
-    return icon;
-}
-
-void tk::SetIconPixels(HICON hIcon, int cx, int cy, const std::uint32_t* pArgb)
-{
-    if (!IsLiveIcon(hIcon) || cx < 1 || cy < 1 || pArgb == nullptr)
-        return;
-    w32::Native native = w32::CreateIcon(cx, cy, pArgb);
-    if (native == nullptr)
-        return;
-    w32::Native previous = hIcon->handle;
-    hIcon->handle = native;
-    // Every window of a running dialog that shows the icon is given the new picture.
-    std::vector<WndCore*> windows;
-    for (HWND dialog : ModalStack())
-        windows.push_back(dialog);
-    for (std::size_t i = 0; i < windows.size(); ++i)
-    {
-        WndCore* core = windows[i];
-        for (WndCore* child : core->children)
-            windows.push_back(child);
-        if (core->hwnd == nullptr)
-            continue;
-        if (core->hIconBig == hIcon)
-            w32::SendW(core->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<w32::Lp>(native));
-        if (core->hIconSmall == hIcon)
-            w32::SendW(core->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<w32::Lp>(native));
-        if (core->hStaticIcon == hIcon)
-            w32::SendW(core->hwnd, kStmSetIcon, reinterpret_cast<w32::Wp>(native), 0);
-    }
-    w32::DestroyIcon(previous);
-}
-
-HICON tk::WrapNativeIcon(w32::Native hIcon)
-{
-    if (hIcon == nullptr)
-        return nullptr;
-    for (IconObject* icon : Icons())
-        if (icon->handle == hIcon)
-            return icon;
-    auto* icon = new IconObject{hIcon};
-    Icons().insert(icon);
-    return icon;
-}
-
-w32::Native tk::NativeOfIcon(HICON hIcon)
-{
-    return IsLiveIcon(hIcon) ? hIcon->handle : nullptr;
 }
