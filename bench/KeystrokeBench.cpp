@@ -12,6 +12,7 @@
 
 #include "CProfileDlg.h"
 #include "Diagnostics.h"
+#include "KeyFigures.h"
 #include "ProfileIds.h"
 #include "ProfileResources.h"
 #include "ProfileWindowCopy.h"
@@ -34,13 +35,6 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
-struct Figures
-{
-    double p50 = 0;
-    double p99 = 0;
-    double max = 0;
-};
-
 // Milliseconds per keystroke: each is sent whole (press and release) and the event loop is
 // then drained of the paints it queued, so a deferred repaint counts with the key that caused it.
 void TypeInto(QWidget* field, int nKeys, std::vector<double>& times)
@@ -60,17 +54,6 @@ void TypeInto(QWidget* field, int nKeys, std::vector<double>& times)
         const Clock::time_point end = Clock::now();
         times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
-}
-
-Figures Summarise(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    auto at = [&](double q)
-    {
-        const auto i = static_cast<std::size_t>(q * static_cast<double>(times.size() - 1) + 0.5);
-        return times[std::min(i, times.size() - 1)];
-    };
-    return {at(0.50), at(0.99), times.back()};
 }
 
 // "keystroke." offscreen, "keystroke.<platform>." on another platform.

@@ -8,6 +8,7 @@
 // Usage: wine keystroke_wine_bench.exe [KEYSTROKES]   (400 each by default)
 
 #include "CProfileDlg.h"
+#include "KeyFigures.h"
 #include "ProfileIds.h"
 #include "ProfileResources.h"
 #include "Win32Bridge.h"
@@ -21,23 +22,6 @@
 
 namespace
 {
-struct Figures
-{
-    double p50 = 0;
-    double p99 = 0;
-    double max = 0;
-};
-
-Figures Summarise(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    auto at = [&](double q)
-    {
-        const auto i = static_cast<std::size_t>(q * static_cast<double>(times.size() - 1) + 0.5);
-        return times[std::min(i, times.size() - 1)];
-    };
-    return {at(0.50), at(0.99), times.back()};
-}
 } // namespace
 
 int main(int argc, char** argv)
