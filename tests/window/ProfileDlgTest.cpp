@@ -311,16 +311,8 @@ TEST_F(ProfileWindow, SystemCommandOpensTheGermanAboutBox)
     OPEN_WINDOW("en_US.UTF-8");
     // Read and closed from within the About box's own modal loop, as the user would.
     std::string title;
-    const auto closeAbout = RunLater(100,
-                                     [&]
-                                     {
-                                         CWnd* pFocus = nullptr;
-                                         CWnd* pAbout = FocusedOtherDialog(pFocus);
-                                         if (pAbout == nullptr)
-                                             return;
-                                         title = ShownText(*pAbout);
-                                         PressKey(*pFocus, Key::Escape);
-                                     });
+    const auto closeAbout =
+        ReadAndCloseAboutLater(100, [&](CWnd& about) { title = ShownText(about); });
     m_pDlg->SendMessage(WM_SYSCOMMAND, 0x0011, 0);
     EXPECT_EQ(title, "Info über Schutztür Wegbild");
     CMenu* pSysMenu = m_pDlg->GetSystemMenu(FALSE);

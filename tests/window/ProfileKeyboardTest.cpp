@@ -370,16 +370,8 @@ TEST_F(ProfileKeyboard, TheHelpMenuAndF1OpenTheAboutBoxInTheWindowsLanguage)
     {
         SCOPED_TRACE(way);
         std::string title;
-        const auto closeAbout = RunLater(150,
-                                         [&]
-                                         {
-                                             CWnd* pFocus = nullptr;
-                                             CWnd* pAbout = FocusedOtherDialog(pFocus);
-                                             if (pAbout == nullptr)
-                                                 return;
-                                             title = ShownText(*pAbout);
-                                             PressKey(*pFocus, Key::Escape);
-                                         });
+        const auto closeAbout =
+            ReadAndCloseAboutLater(150, [&](CWnd& about) { title = ShownText(about); });
         if (std::string(way) == "F1")
             PressOtherKey(Item(IDC_TRAVEL), OtherKey::F1);
         else

@@ -296,17 +296,12 @@ TEST_F(ProfileScale, TheAboutBoxHasItsLayoutsSizeInTheScreensPixels)
         return;
     CRect client;
     Pixels picture;
-    const auto closeAbout = RunLater(100,
-                                     [&]
-                                     {
-                                         CWnd* pFocus = nullptr;
-                                         CWnd* pAbout = FocusedOtherDialog(pFocus);
-                                         if (pAbout == nullptr)
-                                             return;
-                                         pAbout->GetClientRect(&client);
-                                         picture = Grab(*pAbout);
-                                         PressKey(*pFocus, Key::Escape);
-                                     });
+    const auto closeAbout = ReadAndCloseAboutLater(100,
+                                                   [&](CWnd& about)
+                                                   {
+                                                       about.GetClientRect(&client);
+                                                       picture = Grab(about);
+                                                   });
     m_pDlg->SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
     ASSERT_GT(picture.cx, 0) << "no About box";
     CRect expected(0, 0, 235, 55);

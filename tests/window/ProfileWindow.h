@@ -40,6 +40,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -139,6 +140,22 @@ protected:
         pFocus = CWnd::GetFocus();
         CWnd* pDialog = pFocus != nullptr ? pFocus->GetParent() : nullptr;
         return pDialog == m_pDlg.get() ? nullptr : pDialog;
+    }
+
+    // After ms, inside whatever modal loop runs then: reads the About box that has the focus
+    // and closes it with Escape, as the user would; does nothing while no other dialog has it.
+    std::shared_ptr<void> ReadAndCloseAboutLater(int ms, std::function<void(CWnd& about)> read)
+    {
+        return RunLater(ms,
+                        [this, read = std::move(read)]
+                        {
+                            CWnd* pFocus = nullptr;
+                            CWnd* pAbout = FocusedOtherDialog(pFocus);
+                            if (pAbout == nullptr)
+                                return;
+                            read(*pAbout);
+                            PressKey(*pFocus, Key::Escape);
+                        });
     }
 
     CWnd& Item(int id)
