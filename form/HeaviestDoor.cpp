@@ -1,8 +1,7 @@
 #include "HeaviestDoor.h"
 
 #include "CalculateProfiles.h"
-#include "ClosingForce.h"
-#include "ComputeResultFigures.h"
+#include "LimitChecks.h"
 
 namespace
 {
@@ -40,12 +39,12 @@ std::optional<MassRule> BrokenMassRule(const DoorInputs& inputs, double forceLim
         return MassRule::DesignatedTime;
     if (criterion == MassCriterion::Movable)
         return std::nullopt;
-    // The energy as the result list figures it, so that the answer and the door's warning
-    // never disagree; written as "not within" so that NaN breaks the rule.
-    const ResultFigures figures = ComputeResultFigures(results, inputs);
-    if (!(figures.designated->kineticEnergy <= inputs.energyLimit))
+    // The door's own check, so that the answer never disagrees with the warnings the door at
+    // that mass gives in the window and the tool.
+    const LimitCheck check = CheckLimits(results, inputs, forceLimit);
+    if (!check.energyExcesses.empty())
         return MassRule::Energy;
-    if (!(ClosingForce(results, inputs) <= forceLimit))
+    if (check.forceLimitExceeded)
         return MassRule::ClosingForce;
     return std::nullopt;
 }

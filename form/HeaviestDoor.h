@@ -23,8 +23,9 @@ enum class MassRule
 {
     CannotMove,     // the calculation fails (CannotMove, FrictionTooHigh, MissingInput)
     DesignatedTime, // the designated time is not longer than the maximum profile's
-    Energy,         // the designated profile carries more than the energy limit
-    ClosingForce,   // the closing force is above the force limit
+    Energy,         // a profile that is warned of carries more than the energy limit: the
+                    // designated one ((2) is planned within it)
+    ClosingForce,   // the closing force's bound is above the force limit
 };
 
 enum class MassOutcome
@@ -49,8 +50,8 @@ struct HeaviestDoor
 double MassOfTenths(int tenths);
 
 // The first rule of criterion that the door with these inputs breaks against the energy
-// limit of the inputs and forceLimit (N); empty when it passes them all. Any inputs give an
-// answer (NaN figures break the rule they enter); nothing throws.
+// limit of the inputs and forceLimit (N), judged as CheckLimits judges the door's warnings;
+// empty when it passes them all. Any inputs give an answer; nothing throws.
 std::optional<MassRule> BrokenMassRule(const DoorInputs& inputs, double forceLimit,
                                        MassCriterion criterion);
 

@@ -10,6 +10,7 @@
 #include "ComputeResultFigures.h"
 #include "EngineFixtures.h"
 #include "GuardLimits.h"
+#include "LimitChecks.h"
 #include "NumberText.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +33,9 @@ std::optional<MassRule> ScannedRule(const DoorInputs& in, double forceLimit,
     if (criterion == MassCriterion::Movable)
         return std::nullopt;
     const ResultFigures figures = ComputeResultFigures(r, in);
-    if (!figures.designated || figures.designated->kineticEnergy > in.energyLimit)
+    if (!figures.designated || IsAboveLimit(figures.designated->kineticEnergy, in.energyLimit))
         return MassRule::Energy;
-    if (ClosingForce(r, in) > forceLimit)
+    if (IsAboveLimit(ClosingForceBound(r, in), forceLimit))
         return MassRule::ClosingForce;
     return std::nullopt;
 }
@@ -57,6 +58,13 @@ void PrintTo(const ScanCase& c, std::ostream* os)
 DoorInputs WithLimits(DoorInputs in, double energyLimit)
 {
     in.energyLimit = energyLimit;
+    return in;
+}
+
+// With a safety edge, on a drive weak enough to press with less than 150 N.
+DoorInputs WithSafetyEdge(DoorInputs in)
+{
+    in.maxTorque = 3.5;
     return in;
 }
 
@@ -110,14 +118,6 @@ DoorInputs CrawlingDoor()
     return in;
 }
 
-// The vertical door's strong drive on a horizontal door: its force alone is above the limit.
-DoorInputs StrongHorizontalDoor()
-{
-    DoorInputs in = VerticalDoor();
-    in.doorKind = DoorKind::Horizontal;
-    return in;
-}
-
 DoorInputs OpposingLeaves()
 {
     DoorInputs in = StartUpDoor();
@@ -132,13 +132,14 @@ constexpr MassCriterion kWithin = MassCriterion::WithinLimits;
 constexpr MassCriterion kMovable = MassCriterion::Movable;
 
 const ScanCase kCases[] = {
-    {"StartUpDoorByEnergy", StartUpDoor(), kForce, kWithin, MassOutcome::Found, MassRule::Energy},
+    {"StartUpDoorByEnergy", WithSafetyEdge(StartUpDoor()), kForce, kWithin, MassOutcome::Found,
+     MassRule::Energy},
     {"StartUpDoorWithoutEdgeByEnergy", WithoutSafetyEdge(StartUpDoorIn(6.0)), kLowForce, kWithin,
      MassOutcome::Found, MassRule::Energy},
     {"StartUpDoorMovable", StartUpDoor(), kForce, kMovable, MassOutcome::Found,
      MassRule::DesignatedTime},
-    {"ShortTimeByDesignatedTime", WithLimits(StartUpDoorIn(0.8), 1000.0), kForce, kWithin,
-     MassOutcome::Found, MassRule::DesignatedTime},
+    {"ShortTimeByDesignatedTime", WithLimits(WithSafetyEdge(StartUpDoorIn(1.0)), 1000.0), kForce,
+     kWithin, MassOutcome::Found, MassRule::DesignatedTime},
     {"TwoLeavesByEnergy", WithoutSafetyEdge(OpposingLeaves()), kLowForce, kWithin,
      MassOutcome::Found, MassRule::Energy},
     {"WeakVerticalByClosingForce", WeakVerticalDoor(), kForce, kWithin, MassOutcome::Found,
@@ -147,10 +148,11 @@ const ScanCase kCases[] = {
      MassOutcome::Found, MassRule::CannotMove},
     {"SlowVerticalMovable", SlowVerticalDoor(), kForce, kMovable, MassOutcome::Found,
      MassRule::CannotMove},
-    {"HorizontalForceAboveEveryMass", StrongHorizontalDoor(), kForce, kWithin, MassOutcome::None,
-     MassRule::ClosingForce},
     {"CrawlingDoorAtLeast", WithLimits(CrawlingDoor(), kEnergyLimitWithoutSafetyEdge), kLowForce,
      kWithin, MassOutcome::AtLeast, std::nullopt},
+    // A horizontal door's force bound does not depend on its mass: none passes.
+    {"StartUpDriveByClosingForce", StartUpDoor(), kForce, kWithin, MassOutcome::None,
+     MassRule::ClosingForce},
     {"TooShortForAnyMass", StartUpDoorIn(0.1), kForce, kWithin, MassOutcome::None,
      MassRule::DesignatedTime},
 };
