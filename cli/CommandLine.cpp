@@ -579,7 +579,8 @@ std::string HelpText(const std::vector<Flag>& flags)
            "  wegbild-calc --time 1.5 --csv > profiles.csv\n"
            "  wegbild-calc --door vertical --mass 120 --all-models\n"
            "  wegbild-calc --energy-limit 4 --force-limit 75\n"
-           "  wegbild-calc --model RG-3 --solve max-mass --time 2\n"
+           "  wegbild-calc --torque 3.5 --solve max-mass --time 1.5\n"
+           "  wegbild-calc --model RG-3 --solve max-mass-movable --time 2\n"
            "  wegbild-calc --sweep mass=20:200:10 --csv\n";
     return out;
 }
