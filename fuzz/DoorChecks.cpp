@@ -62,7 +62,8 @@ template <class Describe>
 void CheckTexts(const ResultDisplay& d, const ProfileResults& r, const DoorInputs& in,
                 const Describe& describe)
 {
-    const char separator = DecimalSeparator();
+    // The fuzzed locales have one-byte separators, "." and ",".
+    const char separator = DecimalSeparator().front();
     const bool vertical = in.doorKind == DoorKind::Vertical;
     const bool placeholders = !r.designatedFeasible;
     struct List

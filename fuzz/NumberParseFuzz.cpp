@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UseLocales((mode & 1) != 0, (mode & 2) != 0);
     const std::string_view text = reader.Rest();
 
-    const char separator = DecimalSeparator();
+    // The fuzzed locales have one-byte separators, "." and ",".
+    const char separator = DecimalSeparator().front();
     const char* pointText = std::localeconv()->decimal_point;
     const char point = pointText != nullptr && pointText[0] != '\0' ? pointText[0] : '.';
     const bool digitText = IsDigitText(text);
