@@ -306,7 +306,8 @@ void tk::SetInitialEditText(WndCore* core)
 namespace
 {
 // The user's decimal separator as the environment's numeric locale gives it (LC_ALL, then
-// LC_NUMERIC, then LANG), read at every call so that it follows a change of the environment.
+// LC_NUMERIC, then LANG), read at every call so that it follows a change of the environment:
+// one character, which may lie beyond ASCII (U+066B in ps_AF); "." when it is anything else.
 QString UserDecimalSeparator()
 {
     QByteArray name;
@@ -319,21 +320,25 @@ QString UserDecimalSeparator()
     const qsizetype cut = name.indexOf('.');
     const QLocale locale(QString::fromLatin1(cut >= 0 ? name.left(cut) : name));
     const QString point = locale.decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 0x80 ? point : QStringLiteral(".");
+    const QList<uint> characters = point.toUcs4();
+    const bool one = characters.size() == 1 && QChar::isPrint(characters[0]) &&
+                     !QChar::isDigit(characters[0]) && point != u"-" && point != u"+";
+    return one ? point : QStringLiteral(".");
 }
 
 // The keypad's decimal key types the user's separator, whatever the layout gives, as the key of
-// that character would.
+// that character would (the key code of a character is its upper case, as Qt's keyboards give).
 bool PreviewEditKey(WndCore*, QWidget* widget, const QKeyEvent* key)
 {
     if ((key->modifiers() & Qt::KeypadModifier) == 0 ||
         (key->text() != u"." && key->text() != u","))
         return false;
     const QString separator = UserDecimalSeparator();
+    const auto code = static_cast<Qt::Key>(separator.toUpper().toUcs4().value(0));
     // Posted, so that the edit takes it as the next key, outside this one's delivery.
     QCoreApplication::postEvent(
-        widget, new QKeyEvent(QEvent::KeyPress, separator == u"," ? Qt::Key_Comma : Qt::Key_Period,
-                              key->modifiers() & ~Qt::KeypadModifier, separator));
+        widget,
+        new QKeyEvent(QEvent::KeyPress, code, key->modifiers() & ~Qt::KeypadModifier, separator));
     return true;
 }
 } // namespace
