@@ -15,11 +15,12 @@
 
 namespace
 {
-// One plain ASCII character that cannot be taken for a part of a number: a digit or a sign as
-// separator would change what a text reads as, and a control character cannot be typed.
+// One plain ASCII character that cannot be taken for a part of a number: a digit, a sign or
+// a space as separator would change what a text reads as, and a control character cannot be
+// typed.
 bool UsableAsciiSeparator(unsigned c)
 {
-    return c >= 0x20 && c < 0x7F && !(c >= '0' && c <= '9') && c != '+' && c != '-';
+    return c > 0x20 && c < 0x7F && !(c >= '0' && c <= '9') && c != '+' && c != '-';
 }
 
 #if defined(_WIN32)

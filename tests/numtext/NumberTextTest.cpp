@@ -336,7 +336,8 @@ TEST(DecimalSeparator, UnusableSettingsFallBackToThePoint)
 {
     // The user may type any symbol of up to three characters in any script; the code page
     // would turn one it lacks into '?' or an ASCII look-alike.
-    for (const wchar_t* symbol : {L"\u066B", L"\uFF0C", L"\u00E4", L"::"})
+    // A digit, a sign or a space would change what a typed text reads as.
+    for (const wchar_t* symbol : {L"\u066B", L"\uFF0C", L"\u00E4", L"::", L"5", L"-", L" "})
     {
         CUserDecimalSetting setting(symbol);
         ASSERT_TRUE(setting.Set()) << symbol;
