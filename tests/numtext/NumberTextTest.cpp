@@ -321,6 +321,33 @@ TEST(ParseReal, CommaUserOnceTheProcessIsGerman)
     EXPECT_EQ(ParseReal("2.8"), 2.0);
 }
 
+#if !defined(_WIN32)
+TEST(ParseReal, TwoByteUserSeparatorAndTheProcessLocale)
+{
+    if (!LocaleInstalled("ps_AF.UTF-8"))
+        GTEST_SKIP() << "ps_AF.UTF-8 is not installed here and could not be generated; "
+                        "scripts/setup generates it";
+    const std::string s = kArabicSeparator;
+    {
+        // While the process is still "C", both the user's separator and "." read.
+        CLocaleScope scope("ps_AF.UTF-8", "C");
+        EXPECT_EQ(ParseReal("2" + s + "8"), 2.8);
+        EXPECT_EQ(ParseReal("2.8"), 2.8);
+    }
+    {
+        // Once it is the user's, only the user's separator does.
+        CLocaleScope scope("ps_AF.UTF-8", "ps_AF.UTF-8");
+        ASSERT_TRUE(scope.ProcessLocaleSet());
+        EXPECT_EQ(ParseReal("2" + s + "8"), 2.8);
+        EXPECT_EQ(ParseReal("2.8"), 2.0);
+        // A point given as the user's separator becomes the process's whole decimal point,
+        // not its first byte.
+        EXPECT_EQ(ParseReal("2.8", "."), 2.8);
+        EXPECT_EQ(ParseReal("6.9", "."), 6.9);
+    }
+}
+#endif
+
 TEST(ParseReal, ReadsTextsLongerThan255Characters)
 {
     CLocaleScope scope("en_US.UTF-8", "C");
