@@ -123,8 +123,8 @@ void CheckSignificant(double x, int digits, char separator)
                 describe);
         return;
     }
-    Require(IsFormatterText(text, separator), "FormatSignificant writes only formatter characters",
-            describe);
+    Require(IsFormatterText(text, std::string(1, separator)),
+            "FormatSignificant writes only formatter characters", describe);
     const NumberShape shape = ShapeOf(text, separator);
     Require(shape.wellFormed && shape.negative == (x < 0.0) && NoLeadingZero(shape.integerDigits),
             "FormatSignificant writes a sign for negatives, then digits without leading zeros",
@@ -174,8 +174,8 @@ void CheckFixed(double x, int decimals, char separator)
         Require(text == "ERROR", "FormatFixed gives ERROR for a negative count", describe);
         return;
     }
-    Require(IsFormatterText(text, separator), "FormatFixed writes only formatter characters",
-            describe);
+    Require(IsFormatterText(text, std::string(1, separator)),
+            "FormatFixed writes only formatter characters", describe);
     const NumberShape shape = ShapeOf(text, separator);
     Require(shape.wellFormed && shape.negative == (x < 0.0) && NoLeadingZero(shape.integerDigits),
             "FormatFixed writes the sign of x, then digits without leading zeros", describe);
