@@ -21,11 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           &DoorInputs::familyTorqueFactor})
         in.*field = ReadFuzzDouble(reader);
     in.doorKind = (reader.Byte() & 1) != 0 ? DoorKind::Vertical : DoorKind::Horizontal;
-    constexpr LeafArrangement kArrangements[] = {
-        LeafArrangement::SingleLeaf, LeafArrangement::OpposingLeaves, LeafArrangement::Telescopic};
+    constexpr LeafArrangement kArrangements[] = {LeafArrangement::SingleLeaf,
+                                                 LeafArrangement::OpposingLeaves,
+                                                 LeafArrangement::Telescopic};
     in.leafArrangement = kArrangements[reader.Byte() % 3];
-    const auto language = static_cast<UiLanguage>(
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(reader.Unsigned(4))));
+    const auto language =
+        static_cast<UiLanguage>(static_cast<std::int32_t>(static_cast<std::uint32_t>(reader.Unsigned(4))));
     CheckDoor(in, language);
     return 0;
 }
