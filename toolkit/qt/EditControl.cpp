@@ -6,12 +6,14 @@
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QPalette>
 
 #include <algorithm>
 #include <utility>
+
+#include <langinfo.h>
+#include <locale.h>
 
 tk::LimitValidator::LimitValidator(tk::EditWidget* edit) : QValidator(edit), m_pEdit(edit) {}
 
@@ -308,6 +310,8 @@ namespace
 // The user's decimal separator as the environment's numeric locale gives it (LC_ALL, then
 // LC_NUMERIC, then LANG), read at every call so that it follows a change of the environment:
 // one character, which may lie beyond ASCII (U+066B in ps_AF); "." when it is anything else.
+// The C library's, which the fields' texts are read with, not Qt's own locale data, which
+// differ for some locales (U+066B in ar_EG and fa_IR, where the C library has ".").
 QString UserDecimalSeparator()
 {
     QByteArray name;
@@ -317,12 +321,20 @@ QString UserDecimalSeparator()
         if (!name.isEmpty())
             break;
     }
-    const qsizetype cut = name.indexOf('.');
-    const QLocale locale(QString::fromLatin1(cut >= 0 ? name.left(cut) : name));
-    const QString point = locale.decimalPoint();
+    // LC_CTYPE of the same name, for the character set that the radix character is written in.
+    const locale_t numeric = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK,
+                                       name.isEmpty() ? "C" : name.constData(), locale_t(nullptr));
+    if (numeric == locale_t(nullptr))
+        return QStringLiteral(".");
+    const QByteArray radix = nl_langinfo_l(RADIXCHAR, numeric);
+    const bool utf8 = qstrcmp(nl_langinfo_l(CODESET, numeric), "UTF-8") == 0;
+    freelocale(numeric);
+    const bool ascii = radix.size() == 1 && static_cast<unsigned char>(radix[0]) < 0x80;
+    const QString point = QString::fromUtf8(radix);
     const QList<uint> characters = point.toUcs4();
-    const bool one = characters.size() == 1 && QChar::isPrint(characters[0]) &&
-                     !QChar::isDigit(characters[0]) && point != u"-" && point != u"+";
+    const bool one = (ascii || utf8) && characters.size() == 1 && QChar::isPrint(characters[0]) &&
+                     !QChar::isSpace(characters[0]) && !QChar::isDigit(characters[0]) &&
+                     point != u"-" && point != u"+";
     return one ? point : QStringLiteral(".");
 }
 
