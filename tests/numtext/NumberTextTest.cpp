@@ -44,7 +44,7 @@ bool LocaleInstalled(const char* name)
 #endif
 }
 
-// U+066B ARABIC DECIMAL SEPARATOR, the separator of ps_AF and fa_IR, in UTF-8.
+// U+066B ARABIC DECIMAL SEPARATOR, the separator of ps_AF, in UTF-8.
 const std::string kArabicSeparator = "\xD9\xAB";
 
 struct SeparatorCase
