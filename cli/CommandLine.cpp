@@ -57,15 +57,15 @@ std::string Joined(std::span<const char* const> names, const char* separator)
 
 std::string SeparatorHint()
 {
-    const char user = DecimalSeparator();
-    if (user == '.')
+    const std::string user = DecimalSeparator();
+    if (user == ".")
         return "digits with at most one '.'";
-    return std::string("digits with at most one '.' or '") + user + "'";
+    return "digits with at most one '.' or '" + user + "'";
 }
 
 // "1.500" read as a grouped integer ("1500") and as a decimal with the user's separator
 // ("1,5").
-std::string BothReadings(std::string_view text, char user)
+std::string BothReadings(std::string_view text, const std::string& user)
 {
     const std::size_t point = text.find('.');
     std::string whole = std::string(text.substr(0, point)) + std::string(text.substr(point + 1));
@@ -492,10 +492,10 @@ std::string WrapText(std::string_view text, std::size_t width)
 
 std::string SeparatorWords()
 {
-    const char user = DecimalSeparator();
-    if (user == '.')
+    const std::string user = DecimalSeparator();
+    if (user == ".")
         return "\".\"";
-    return std::string("\".\" or your locale's \"") + user + "\"";
+    return "\".\" or your locale's \"" + user + "\"";
 }
 
 std::string HelpText(const std::vector<Flag>& flags)
@@ -685,17 +685,31 @@ std::string DecimalArgumentProblem(std::string_view text)
     if (text.front() == '-')
         return Quoted(text) + " is negative; give a value of zero or more";
 
-    const char user = DecimalSeparator();
+    const std::string user = DecimalSeparator();
     int separators = 0;
     int digits = 0;
-    for (const char c : text)
+    for (std::size_t at = 0; at < text.size();)
     {
+        const char c = text[at];
         if (c >= '0' && c <= '9')
+        {
             ++digits;
-        else if (c == '.' || c == user)
+            ++at;
+        }
+        else if (c == '.')
+        {
             ++separators;
+            ++at;
+        }
+        else if (text.substr(at).starts_with(user)) // all bytes of a multi-byte separator
+        {
+            ++separators;
+            at += user.size();
+        }
         else
+        {
             return Quoted(text) + " is not a decimal number; give " + SeparatorHint();
+        }
     }
     if (separators > 1 || digits == 0)
         return Quoted(text) + " is not a decimal number; give " + SeparatorHint();
@@ -703,7 +717,7 @@ std::string DecimalArgumentProblem(std::string_view text)
     // Where "," is the decimal separator, "." groups thousands: "1.500" typed for 1500 must
     // not become a door a thousand times too short.
     const std::size_t point = text.find('.');
-    if (user == ',' && point != std::string_view::npos && point > 0 && text.size() - point - 1 == 3)
+    if (user == "," && point != std::string_view::npos && point > 0 && text.size() - point - 1 == 3)
         return Quoted(text) +
                " reads two ways where ',' is the decimal separator and '.' groups thousands; "
                "write " +
@@ -711,12 +725,7 @@ std::string DecimalArgumentProblem(std::string_view text)
 
     // Hundreds of integer digits would read as an infinity, which no field can hold; a value
     // too small for a double is no problem, it reads as (nearly) zero like in the window.
-    std::string pointText(text);
-    for (char& c : pointText)
-    {
-        if (c == user)
-            c = '.';
-    }
+    const std::string pointText = ReplaceSeparator(text, user, ".");
     double value = 0.0;
     const auto [end, error] = std::from_chars(pointText.data(), pointText.data() + pointText.size(),
                                               value, std::chars_format::fixed);

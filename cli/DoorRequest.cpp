@@ -126,14 +126,7 @@ std::string DoorRuleProblem(const DoorRequest& request)
 
 std::string FieldText(const std::string& given)
 {
-    const char user = DecimalSeparator();
-    std::string field = given;
-    for (char& c : field)
-    {
-        if (c == '.')
-            c = user;
-    }
-    return field;
+    return ReplaceSeparator(given, ".", DecimalSeparator());
 }
 
 DoorForm BuildDoorForm(const DoorRequest& request, const DriveModel& model)

@@ -22,12 +22,12 @@ struct Decimal
 
 Decimal Split(const std::string& text)
 {
-    const char user = DecimalSeparator();
+    const std::string pointText = ReplaceSeparator(text, DecimalSeparator(), ".");
     Decimal d;
     bool fraction = false;
-    for (const char c : text)
+    for (const char c : pointText)
     {
-        if (c == '.' || c == user)
+        if (c == '.')
         {
             fraction = true;
             continue;
@@ -179,14 +179,13 @@ void ForEachSweepRow(const DoorRequest& request, ReportDetail detail,
         RequestedLeafArrangement(rowRequest) != LeafArrangement::SingleLeaf;
     // One reading of the user's separator for every row, as FieldText and ParseReal would
     // read it for each.
-    const char separator = DecimalSeparator();
+    const std::string separator = DecimalSeparator();
     std::string field;
     ForEachSweepValue(*request.sweep,
                       [&](const std::string& value)
                       {
                           rowRequest.*number.value = value;
-                          field = value;
-                          std::replace(field.begin(), field.end(), '.', separator);
+                          field = ReplaceSeparator(value, ".", separator);
                           const double x = ParseReal(field, separator);
                           DoorInputs inputs = door;
                           double rowForceLimit = forceLimit;

@@ -41,7 +41,7 @@ ResultDisplay DescribeResults(const ProfileResults& r, const DoorInputs& in, UiL
     const double m = r.movedMass;
     const double T = in.maxTorque;
     const bool vertical = in.doorKind == DoorKind::Vertical;
-    const char separator = DecimalSeparator(); // one reading for every text of this result
+    const std::string separator = DecimalSeparator(); // one reading for every text of this result
 
     const ResultFigures figures = ComputeResultFigures(r, in);
     const ProfileFigures* rows[3] = {&figures.maximum, &figures.en953,

@@ -6,8 +6,8 @@
 DoorInputs ReadDoorInputs(const DoorForm& form)
 {
     DoorInputs in;
-    const char separator = DecimalSeparator(); // one reading for all eight fields
-    auto parse = [separator](const std::string& text) { return ParseReal(text, separator); };
+    const std::string separator = DecimalSeparator(); // one reading for all eight fields
+    auto parse = [&separator](const std::string& text) { return ParseReal(text, separator); };
     in.maxTorque = parse(form.maxTorqueText);
     in.travel = parse(form.travelText) * 0.001;
     in.pinionDiameter = parse(form.pinionDiameterText) * 0.001;

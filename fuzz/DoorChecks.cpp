@@ -62,7 +62,7 @@ template <class Describe>
 void CheckTexts(const ResultDisplay& d, const ProfileResults& r, const DoorInputs& in,
                 const Describe& describe)
 {
-    const char separator = DecimalSeparator();
+    const std::string separator = DecimalSeparator();
     const bool vertical = in.doorKind == DoorKind::Vertical;
     const bool placeholders = !r.designatedFeasible;
     struct List
@@ -114,8 +114,9 @@ void CheckTexts(const ResultDisplay& d, const ProfileResults& r, const DoorInput
             if (i == 2 && placeholders)
                 continue;
             const std::string& time = d.timeRows[i];
-            Require(time.find('-') == time.npos && time.size() >= 4 &&
-                        time[time.size() - 3] == separator,
+            Require(time.find('-') == time.npos && time.size() >= separator.size() + 3 &&
+                        time.compare(time.size() - 2 - separator.size(), separator.size(),
+                                     separator) == 0,
                     "a travel time has two decimals and no sign", describe);
             Require(d.speedRows[i].find('-') == std::string::npos, "a peak speed has no sign",
                     describe);

@@ -4,7 +4,8 @@
 // designated time (missing lines are empty fields); the ninth holds letters that set the
 // buttons: "v" vertical, "o" opposing leaves, "t" telescopic, "1" "2" "3" PKS 1-3, "m" VLM-1,
 // "n" VLM-2 (no model letter: an RG model), "d" German interface, "g" a German user locale
-// and process locale, as the window runs after its start-up.
+// and process locale, as the window runs after its start-up, "p" the same in ps_AF.UTF-8,
+// whose separator U+066B takes two bytes (before "g").
 
 #include "DoorChecks.h"
 #include "DoorForm.h"
@@ -29,7 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string& buttons = lines[8];
     const auto has = [&](char c) { return buttons.find(c) != std::string::npos ? 1 : 0; };
-    UseLocales(has('g') != 0, has('g') != 0);
+    if (has('p') != 0)
+        UseNamedLocales("ps_AF.UTF-8", "ps_AF.UTF-8");
+    else
+        UseLocales(has('g') != 0, has('g') != 0);
 
     DoorForm form;
     form.maxTorqueText = lines[0];

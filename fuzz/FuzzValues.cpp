@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -64,18 +65,23 @@ std::string DoubleText(double x)
 
 void UseLocales(bool commaUser, bool germanProcess)
 {
-    static int s_nUser = -1;
-    static int s_nProcess = -1;
-    if (s_nUser != static_cast<int>(commaUser))
+    UseNamedLocales(commaUser ? "de_DE.UTF-8" : "C", germanProcess ? "de_DE.UTF-8" : "C");
+}
+
+void UseNamedLocales(const char* user, const char* process)
+{
+    static std::string s_strUser;
+    static std::string s_strProcess;
+    if (s_strUser != user)
     {
-        setenv("LC_ALL", commaUser ? "de_DE.UTF-8" : "C", 1);
-        s_nUser = commaUser;
+        setenv("LC_ALL", user, 1);
+        s_strUser = user;
     }
-    if (s_nProcess != static_cast<int>(germanProcess))
+    if (s_strProcess != process)
     {
-        if (!germanProcess || std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        if (std::setlocale(LC_NUMERIC, process) == nullptr)
             std::setlocale(LC_NUMERIC, "C");
-        s_nProcess = germanProcess;
+        s_strProcess = process;
     }
 }
 

@@ -22,13 +22,15 @@ std::string DoubleText(double x);
 // Skips the work when nothing changes. A missing German locale leaves the C one in place;
 // the checks read the separator and the decimal point that are actually in effect.
 void UseLocales(bool commaUser, bool germanProcess);
+// The same with the locales named: the user's (LC_ALL) and the process's (LC_NUMERIC), such
+// as ps_AF.UTF-8, whose separator U+066B takes two bytes. A missing one gives C.
+void UseNamedLocales(const char* user, const char* process);
 
 // Prints what failed and the input, then aborts, which the fuzzer records as a crash.
 [[noreturn]] void FailCheck(std::string_view what, const std::string& input);
 
 // FailCheck when holds is false; describe() is called only then.
-template <class Describe>
-void Require(bool holds, std::string_view what, const Describe& describe)
+template <class Describe> void Require(bool holds, std::string_view what, const Describe& describe)
 {
     if (!holds)
         FailCheck(what, describe());

@@ -26,8 +26,8 @@ bool IsDigit(char c)
 int DecimalExponent(double magnitude)
 {
     char buffer[40];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific, 16);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 16);
     const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
     int exponent = 0;
     const std::size_t at = text.find('e') + 1;
@@ -123,13 +123,14 @@ void CheckSignificant(double x, int digits, char separator)
                 describe);
         return;
     }
-    Require(IsFormatterText(text, separator), "FormatSignificant writes only formatter characters",
-            describe);
+    Require(IsFormatterText(text, std::string(1, separator)),
+            "FormatSignificant writes only formatter characters", describe);
     const NumberShape shape = ShapeOf(text, separator);
     Require(shape.wellFormed && shape.negative == (x < 0.0) && NoLeadingZero(shape.integerDigits),
             "FormatSignificant writes a sign for negatives, then digits without leading zeros",
             describe);
-    Require(!shape.hasSeparator || (!shape.fractionDigits.empty() && shape.fractionDigits.back() != '0'),
+    Require(!shape.hasSeparator ||
+                (!shape.fractionDigits.empty() && shape.fractionDigits.back() != '0'),
             "FormatSignificant drops trailing fractional zeros and a trailing separator", describe);
 
     const double magnitude = std::fabs(x);
@@ -173,8 +174,8 @@ void CheckFixed(double x, int decimals, char separator)
         Require(text == "ERROR", "FormatFixed gives ERROR for a negative count", describe);
         return;
     }
-    Require(IsFormatterText(text, separator), "FormatFixed writes only formatter characters",
-            describe);
+    Require(IsFormatterText(text, std::string(1, separator)),
+            "FormatFixed writes only formatter characters", describe);
     const NumberShape shape = ShapeOf(text, separator);
     Require(shape.wellFormed && shape.negative == (x < 0.0) && NoLeadingZero(shape.integerDigits),
             "FormatFixed writes the sign of x, then digits without leading zeros", describe);
@@ -217,7 +218,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UseLocales((mode & 1) != 0, false);
     const double x = ReadFuzzDouble(reader);
     const auto count = static_cast<std::int32_t>(static_cast<std::uint32_t>(reader.Unsigned(4)));
-    const char separator = DecimalSeparator();
+    // The fuzzed locales have one-byte separators, "." and ",".
+    const char separator = DecimalSeparator().front();
 
     CheckRoundHalfUp(x);
     CheckFormatInteger(count);

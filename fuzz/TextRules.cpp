@@ -2,13 +2,20 @@
 
 #include <cstdio>
 
-bool IsFormatterText(std::string_view text, char separator)
+bool IsFormatterText(std::string_view text, std::string_view separator)
 {
-    for (const char c : text)
+    for (std::size_t at = 0; at < text.size();)
     {
+        const char c = text[at];
+        if (!separator.empty() && text.substr(at).starts_with(separator))
+        {
+            at += separator.size();
+            continue;
+        }
         const bool digit = c >= '0' && c <= '9';
-        if (!digit && c != '-' && c != separator && c != 'E' && c != 'R' && c != 'O')
+        if (!digit && c != '-' && c != 'E' && c != 'R' && c != 'O')
             return false;
+        ++at;
     }
     return true;
 }

@@ -38,7 +38,7 @@ std::string FormatFixed(double x, int decimals)
     return FormatFixed(x, decimals, DecimalSeparator());
 }
 
-std::string FormatFixed(double x, int decimals, char separator)
+std::string FormatFixed(double x, int decimals, std::string_view separator)
 {
     if (decimals < 0)
         return "ERROR";
@@ -62,7 +62,10 @@ std::string FormatFixed(double x, int decimals, char separator)
         text.append(count + 1 - digits.size(), '0');
     text += digits;
     const std::size_t separatorAt = text.size() - count;
-    return text.substr(0, separatorAt) + separator + text.substr(separatorAt);
+    std::string result = text.substr(0, separatorAt);
+    result += separator;
+    result += text.substr(separatorAt);
+    return result;
 }
 
 namespace
@@ -138,7 +141,7 @@ std::string FormatSignificant(double x, int digits)
     return FormatSignificant(x, digits, DecimalSeparator());
 }
 
-std::string FormatSignificant(double x, int digits, char separator)
+std::string FormatSignificant(double x, int digits, std::string_view separator)
 {
     // Without a finite value the digit count below would never stop growing.
     if (digits < 1 || !std::isfinite(x))
@@ -156,10 +159,11 @@ std::string FormatSignificant(double x, int digits, char separator)
     std::string text;
     if (x < 0.0)
         text += '-';
-    const std::size_t signLength = text.size();
+    std::size_t separatorAt = 0;
     if (p <= 0)
     {
         text += '0';
+        separatorAt = text.size();
         text += separator;
         text.append(static_cast<std::size_t>(-p), '0');
         text += significant;
@@ -170,17 +174,18 @@ std::string FormatSignificant(double x, int digits, char separator)
         text.append(significant, 0, at);
         if (significant.size() < at)
             text.append(at - significant.size(), '0');
+        separatorAt = text.size();
         text += separator;
         if (significant.size() > at)
             text.append(significant, at, std::string::npos);
     }
 
     // Zeros behind the separator, then a bare separator, are dropped.
-    const std::size_t separatorAt = text.find(separator, signLength);
-    while (text.size() > separatorAt + 1 && text.back() == '0')
+    const std::size_t fractionAt = separatorAt + separator.size();
+    while (text.size() > fractionAt && text.back() == '0')
         text.pop_back();
-    if (text.back() == separator)
-        text.pop_back();
+    if (text.size() == fractionAt)
+        text.resize(separatorAt);
     return text;
 }
 
@@ -189,17 +194,36 @@ double ParseReal(std::string_view text)
     return ParseReal(text, DecimalSeparator());
 }
 
-double ParseReal(std::string_view text, char userSeparator)
+double ParseReal(std::string_view text, std::string_view userSeparator)
 {
+    // The whole decimal point: the C library reads a multi-byte one (U+066B) as one point.
     const char* point = std::localeconv()->decimal_point;
-    const char processPoint = (point != nullptr && point[0] != '\0') ? point[0] : '.';
-    std::string copy(text);
-    for (char& c : copy)
+    const std::string_view processPoint =
+        (point != nullptr && point[0] != '\0') ? std::string_view(point) : std::string_view(".");
+    if (userSeparator == processPoint)
+        return std::atof(std::string(text).c_str());
+    return std::atof(ReplaceSeparator(text, userSeparator, processPoint).c_str());
+}
+
+std::string ReplaceSeparator(std::string_view text, std::string_view from, std::string_view to)
+{
+    if (from.empty())
+        return std::string(text);
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();)
     {
-        if (c == userSeparator)
-            c = processPoint;
+        if (text.substr(at).starts_with(from))
+        {
+            result += to;
+            at += from.size();
+        }
+        else
+        {
+            result += text[at++];
+        }
     }
-    return std::atof(copy.c_str());
+    return result;
 }
 
 bool IsDigitText(std::string_view text)
@@ -214,15 +238,25 @@ bool IsDigitText(std::string_view text)
 
 bool IsDecimalText(std::string_view text)
 {
-    const char separator = DecimalSeparator();
+    return IsDecimalText(text, DecimalSeparator());
+}
+
+bool IsDecimalText(std::string_view text, std::string_view separator)
+{
     bool seenSeparator = false;
-    for (const char c : text)
+    for (std::size_t at = 0; at < text.size();)
     {
+        const char c = text[at];
         if (c >= '0' && c <= '9')
+        {
+            ++at;
             continue;
-        if (c != separator || seenSeparator)
+        }
+        // Only the separator's bytes in a row count; a part of them is no separator.
+        if (seenSeparator || separator.empty() || !text.substr(at).starts_with(separator))
             return false;
         seenSeparator = true;
+        at += separator.size();
     }
     return true;
 }

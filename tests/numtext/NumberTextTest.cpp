@@ -7,47 +7,82 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
+
+#if !defined(_WIN32)
+#include <locale.h>
+#endif
 
 namespace
 {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Texts are written with "." and checked under both a point and a comma user locale.
-std::string WithSeparator(std::string text, char separator)
+// Texts are written with "." and checked under a point, a comma and a two-byte user locale.
+std::string WithSeparator(const std::string& text, const std::string& separator)
 {
-    for (char& c : text)
-    {
-        if (c == '.')
-            c = separator;
-    }
-    return text;
+    return ReplaceSeparator(text, ".", separator);
 }
+
+// Whether the C library knows the locale; scripts/setup generates every one the tests use.
+bool LocaleInstalled(const char* name)
+{
+#if defined(_WIN32)
+    static_cast<void>(name);
+    return true;
+#else
+    const locale_t locale = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
+    if (locale == static_cast<locale_t>(0))
+        return false;
+    freelocale(locale);
+    return true;
+#endif
+}
+
+// U+066B ARABIC DECIMAL SEPARATOR, the separator of ps_AF, in UTF-8.
+const std::string kArabicSeparator = "\xD9\xAB";
 
 struct SeparatorCase
 {
     const char* locale;
-    char separator;
+    const char* name;
+    std::string separator;
     friend void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.locale; }
 };
 
 class NumberTextInLocale : public testing::TestWithParam<SeparatorCase>
 {
 protected:
-    void SetUp() override { m_scope.emplace(GetParam().locale); }
-    char Sep() const { return GetParam().separator; }
+    void SetUp() override
+    {
+        if (!LocaleInstalled(GetParam().locale))
+            GTEST_SKIP() << GetParam().locale
+                         << " is not installed here and could not be generated; "
+                            "scripts/setup generates it";
+        m_scope.emplace(GetParam().locale);
+    }
+    const std::string& Sep() const { return GetParam().separator; }
 
 private:
     std::optional<CLocaleScope> m_scope;
 };
 
-INSTANTIATE_TEST_SUITE_P(UserLocales, NumberTextInLocale,
-                         testing::Values(SeparatorCase{"en_US.UTF-8", '.'},
-                                         SeparatorCase{"de_DE.UTF-8", ','}),
-                         [](const auto& info)
-                         { return info.param.separator == '.' ? "Point" : "Comma"; });
+const SeparatorCase kUserLocales[] = {
+    {"en_US.UTF-8", "Point", "."},
+    {"de_DE.UTF-8", "Comma", ","},
+#if !defined(_WIN32)
+    // Windows takes only one ASCII character (below).
+    {"ps_AF.UTF-8", "TwoBytes", kArabicSeparator},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(UserLocales, NumberTextInLocale, testing::ValuesIn(kUserLocales),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(NumberTextInLocale, DecimalSeparatorFollowsTheUserLocale)
 {
@@ -120,14 +155,54 @@ TEST_P(NumberTextInLocale, FormatFixedTable)
 
 TEST_P(NumberTextInLocale, IsDecimalTextAdmitsOnlyTheUserSeparatorOnce)
 {
-    const char other = Sep() == '.' ? ',' : '.';
-    const std::string s(1, Sep());
+    const std::string& s = Sep();
+    const std::string other = s == "." ? "," : ".";
     for (const std::string& ok :
          {std::string(), "2" + s + "5", s + "5", "25" + s, std::string("120")})
         EXPECT_TRUE(IsDecimalText(ok)) << ok;
-    for (const std::string& bad : {"2" + s + "5" + s + "5", "2" + std::string(1, other) + "5",
-                                   "-2" + s + "5", std::string(" 5"), std::string("1e3")})
-        EXPECT_FALSE(IsDecimalText(bad)) << bad;
+    std::vector<std::string> bad = {"2" + s + "5" + s + "5", "2" + other + "5", "-2" + s + "5",
+                                    " 5", "1e3"};
+    // A part of a multi-byte separator is no separator, nor are its bytes in another order.
+    for (std::size_t cut = 1; cut < s.size(); ++cut)
+    {
+        bad.push_back("2" + s.substr(0, cut) + "5");
+        bad.push_back("2" + s.substr(cut) + "5");
+        bad.push_back("2" + s.substr(cut) + s.substr(0, cut) + "5");
+    }
+    for (const std::string& text : bad)
+        EXPECT_FALSE(IsDecimalText(text)) << text;
+}
+
+TEST_P(NumberTextInLocale, ParseRealReadsTheUserSeparatorUnderEitherProcessLocale)
+{
+    struct Case
+    {
+        const char* text; // with "." for the user's separator
+        double value;
+    };
+    const Case cases[] = {
+        {"2.5", 2.5},         {"6.9", 6.9},    {".5", 0.5}, {"25.", 25.0},  {"1234.50", 1234.5},
+        {"0.00054", 0.00054}, {"7.25x", 7.25}, {"3", 3.0},  {"2.8.4", 2.8},
+    };
+    for (const char* process : {"C", GetParam().locale})
+    {
+        CLocaleScope scope(GetParam().locale, process);
+        ASSERT_TRUE(scope.ProcessLocaleSet()) << process;
+        for (const Case& c : cases)
+            EXPECT_EQ(ParseReal(WithSeparator(c.text, Sep())), c.value)
+                << c.text << " under the process locale " << process;
+    }
+}
+
+TEST_P(NumberTextInLocale, FormattedTextsReadBackUnderTheUserLocale)
+{
+    CLocaleScope scope(GetParam().locale, GetParam().locale);
+    ASSERT_TRUE(scope.ProcessLocaleSet());
+    for (const double x : {2.5, 6.9, 0.00054, 1234.5, 150.27})
+    {
+        EXPECT_EQ(ParseReal(FormatSignificant(x, 17)), x) << x;
+        EXPECT_EQ(ParseReal(FormatFixed(x, 2)), std::round(x * 100.0) / 100.0) << x;
+    }
 }
 
 TEST(FormatSignificant, NonFiniteValuesEndWithTheErrorText)
@@ -246,6 +321,33 @@ TEST(ParseReal, CommaUserOnceTheProcessIsGerman)
     EXPECT_EQ(ParseReal("2.8"), 2.0);
 }
 
+#if !defined(_WIN32)
+TEST(ParseReal, TwoByteUserSeparatorAndTheProcessLocale)
+{
+    if (!LocaleInstalled("ps_AF.UTF-8"))
+        GTEST_SKIP() << "ps_AF.UTF-8 is not installed here and could not be generated; "
+                        "scripts/setup generates it";
+    const std::string s = kArabicSeparator;
+    {
+        // While the process is still "C", both the user's separator and "." read.
+        CLocaleScope scope("ps_AF.UTF-8", "C");
+        EXPECT_EQ(ParseReal("2" + s + "8"), 2.8);
+        EXPECT_EQ(ParseReal("2.8"), 2.8);
+    }
+    {
+        // Once it is the user's, only the user's separator does.
+        CLocaleScope scope("ps_AF.UTF-8", "ps_AF.UTF-8");
+        ASSERT_TRUE(scope.ProcessLocaleSet());
+        EXPECT_EQ(ParseReal("2" + s + "8"), 2.8);
+        EXPECT_EQ(ParseReal("2.8"), 2.0);
+        // A point given as the user's separator becomes the process's whole decimal point,
+        // not its first byte.
+        EXPECT_EQ(ParseReal("2.8", "."), 2.8);
+        EXPECT_EQ(ParseReal("6.9", "."), 6.9);
+    }
+}
+#endif
+
 TEST(ParseReal, ReadsTextsLongerThan255Characters)
 {
     CLocaleScope scope("en_US.UTF-8", "C");
@@ -261,11 +363,12 @@ TEST(DecimalSeparator, UnusableSettingsFallBackToThePoint)
 {
     // The user may type any symbol of up to three characters in any script; the code page
     // would turn one it lacks into '?' or an ASCII look-alike.
-    for (const wchar_t* symbol : {L"\u066B", L"\uFF0C", L"\u00E4", L"::"})
+    // A digit, a sign or a space would change what a typed text reads as.
+    for (const wchar_t* symbol : {L"\u066B", L"\uFF0C", L"\u00E4", L"::", L"5", L"-", L" "})
     {
         CUserDecimalSetting setting(symbol);
         ASSERT_TRUE(setting.Set()) << symbol;
-        EXPECT_EQ(DecimalSeparator(), '.') << symbol;
+        EXPECT_EQ(DecimalSeparator(), ".") << symbol;
     }
 }
 
@@ -275,18 +378,80 @@ TEST(DecimalSeparator, TheUsersOwnSymbolCounts)
     CLocaleScope scope("en_US.UTF-8");
     CUserDecimalSetting setting(L";");
     ASSERT_TRUE(setting.Set());
-    EXPECT_EQ(DecimalSeparator(), ';');
+    EXPECT_EQ(DecimalSeparator(), ";");
     EXPECT_EQ(FormatFixed(2.8, 2), "2;80");
 }
 #else
 TEST(DecimalSeparator, UnusableSettingsFallBackToThePoint)
 {
-    // ps_AF uses U+066B, a two-byte separator in UTF-8, where it exists; an unknown locale
-    // cannot be read at all.
-    for (const char* locale : {"xx_NOWHERE.UTF-8", "ps_AF.UTF-8"})
+    // An unknown locale cannot be read at all.
+    CLocaleScope scope("xx_NOWHERE.UTF-8");
+    EXPECT_EQ(DecimalSeparator(), ".");
+}
+
+// Sets the four variables that choose the user's numeric locale for the life of the object.
+class CEnvironmentScope
+{
+public:
+    CEnvironmentScope(const char* all, const char* numeric, const char* ctype, const char* lang)
     {
-        CLocaleScope scope(locale);
-        EXPECT_EQ(DecimalSeparator(), '.') << locale;
+        const char* values[] = {all, numeric, ctype, lang};
+        for (std::size_t i = 0; i < std::size(kNames); ++i)
+        {
+            if (const char* old = std::getenv(kNames[i]))
+                m_old[i] = old;
+            if (values[i] != nullptr)
+                setenv(kNames[i], values[i], 1);
+            else
+                unsetenv(kNames[i]);
+        }
+    }
+    ~CEnvironmentScope()
+    {
+        for (std::size_t i = 0; i < std::size(kNames); ++i)
+        {
+            if (m_old[i])
+                setenv(kNames[i], m_old[i]->c_str(), 1);
+            else
+                unsetenv(kNames[i]);
+        }
+    }
+    CEnvironmentScope(const CEnvironmentScope&) = delete;
+    CEnvironmentScope& operator=(const CEnvironmentScope&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LC_CTYPE", "LANG"};
+    std::optional<std::string> m_old[std::size(kNames)];
+};
+
+TEST(DecimalSeparator, TheNumericLocaleDecidesWhateverTheCharacterTypesSay)
+{
+    if (!LocaleInstalled("ps_AF.UTF-8"))
+        GTEST_SKIP() << "ps_AF.UTF-8 is not installed here and could not be generated; "
+                        "scripts/setup generates it";
+    struct Case
+    {
+        const char* all;
+        const char* numeric;
+        const char* ctype;
+        const char* lang;
+        std::string separator;
+    };
+    const Case cases[] = {
+        // The two bytes are UTF-8 by the numeric locale's own name, not by LC_CTYPE's.
+        {nullptr, "ps_AF.UTF-8", "C", "C", kArabicSeparator},
+        {nullptr, nullptr, "C", "ps_AF.UTF-8", kArabicSeparator},
+        {"", "ps_AF.UTF-8", nullptr, "de_DE.UTF-8", kArabicSeparator},
+        {"de_DE.UTF-8", "ps_AF.UTF-8", nullptr, nullptr, ","},
+        {nullptr, "en_US.UTF-8", "ps_AF.UTF-8", "ps_AF.UTF-8", "."},
+        {nullptr, nullptr, nullptr, nullptr, "."},
+    };
+    for (const Case& c : cases)
+    {
+        CEnvironmentScope scope(c.all, c.numeric, c.ctype, c.lang);
+        EXPECT_EQ(DecimalSeparator(), c.separator)
+            << (c.all ? c.all : "-") << " " << (c.numeric ? c.numeric : "-") << " "
+            << (c.ctype ? c.ctype : "-") << " " << (c.lang ? c.lang : "-");
     }
 }
 #endif
@@ -294,13 +459,13 @@ TEST(DecimalSeparator, UnusableSettingsFallBackToThePoint)
 TEST(DecimalSeparator, ReadAfreshAtEveryCall)
 {
     CLocaleScope comma("de_DE.UTF-8");
-    EXPECT_EQ(DecimalSeparator(), ',');
+    EXPECT_EQ(DecimalSeparator(), ",");
     {
         CLocaleScope point("en_US.UTF-8");
-        EXPECT_EQ(DecimalSeparator(), '.');
+        EXPECT_EQ(DecimalSeparator(), ".");
         EXPECT_EQ(FormatFixed(2.8, 2), "2.80");
     }
-    EXPECT_EQ(DecimalSeparator(), ',');
+    EXPECT_EQ(DecimalSeparator(), ",");
 }
 
 TEST(Formatting, DoesNotDependOnTheProcessLocale)

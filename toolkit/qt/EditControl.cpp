@@ -6,12 +6,14 @@
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QPalette>
 
 #include <algorithm>
 #include <utility>
+
+#include <langinfo.h>
+#include <locale.h>
 
 tk::LimitValidator::LimitValidator(tk::EditWidget* edit) : QValidator(edit), m_pEdit(edit) {}
 
@@ -306,7 +308,10 @@ void tk::SetInitialEditText(WndCore* core)
 namespace
 {
 // The user's decimal separator as the environment's numeric locale gives it (LC_ALL, then
-// LC_NUMERIC, then LANG), read at every call so that it follows a change of the environment.
+// LC_NUMERIC, then LANG), read at every call so that it follows a change of the environment:
+// one character, which may lie beyond ASCII (U+066B in ps_AF); "." when it is anything else.
+// The C library's, which the fields' texts are read with, not Qt's own locale data, which
+// differ for some locales (U+066B in ar_EG and fa_IR, where the C library has ".").
 QString UserDecimalSeparator()
 {
     QByteArray name;
@@ -316,24 +321,36 @@ QString UserDecimalSeparator()
         if (!name.isEmpty())
             break;
     }
-    const qsizetype cut = name.indexOf('.');
-    const QLocale locale(QString::fromLatin1(cut >= 0 ? name.left(cut) : name));
-    const QString point = locale.decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 0x80 ? point : QStringLiteral(".");
+    // LC_CTYPE of the same name, for the character set that the radix character is written in.
+    const locale_t numeric = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK,
+                                       name.isEmpty() ? "C" : name.constData(), locale_t(nullptr));
+    if (numeric == locale_t(nullptr))
+        return QStringLiteral(".");
+    const QByteArray radix = nl_langinfo_l(RADIXCHAR, numeric);
+    const bool utf8 = qstrcmp(nl_langinfo_l(CODESET, numeric), "UTF-8") == 0;
+    freelocale(numeric);
+    const bool ascii = radix.size() == 1 && static_cast<unsigned char>(radix[0]) < 0x80;
+    const QString point = QString::fromUtf8(radix);
+    const QList<uint> characters = point.toUcs4();
+    const bool one = (ascii || utf8) && characters.size() == 1 && QChar::isPrint(characters[0]) &&
+                     !QChar::isSpace(characters[0]) && !QChar::isDigit(characters[0]) &&
+                     point != u"-" && point != u"+";
+    return one ? point : QStringLiteral(".");
 }
 
 // The keypad's decimal key types the user's separator, whatever the layout gives, as the key of
-// that character would.
+// that character would (the key code of a character is its upper case, as Qt's keyboards give).
 bool PreviewEditKey(WndCore*, QWidget* widget, const QKeyEvent* key)
 {
     if ((key->modifiers() & Qt::KeypadModifier) == 0 ||
         (key->text() != u"." && key->text() != u","))
         return false;
     const QString separator = UserDecimalSeparator();
+    const auto code = static_cast<Qt::Key>(separator.toUpper().toUcs4().value(0));
     // Posted, so that the edit takes it as the next key, outside this one's delivery.
     QCoreApplication::postEvent(
-        widget, new QKeyEvent(QEvent::KeyPress, separator == u"," ? Qt::Key_Comma : Qt::Key_Period,
-                              key->modifiers() & ~Qt::KeypadModifier, separator));
+        widget,
+        new QKeyEvent(QEvent::KeyPress, code, key->modifiers() & ~Qt::KeypadModifier, separator));
     return true;
 }
 } // namespace

@@ -212,8 +212,24 @@ void driver::Press(const CWnd& focused, const Stroke& stroke)
 
 void driver::Type(const CWnd& focused, const std::string& text)
 {
-    if (QWidget* widget = GetQtWidget(&focused))
-        QTest::keyClicks(widget, QString::fromUtf8(text));
+    QWidget* widget = GetQtWidget(&focused);
+    if (widget != nullptr)
+    {
+        for (const char32_t c : QString::fromUtf8(text).toUcs4())
+        {
+            if (c < 0x80)
+            {
+                QTest::keyClick(widget, static_cast<char>(c));
+                continue;
+            }
+            // A character beyond ASCII (U+066B, a user's decimal separator) as a keyboard of
+            // its script gives it: its own text, and its upper case as the key code.
+            const QString character = QString::fromUcs4(&c, 1);
+            QTest::sendKeyEvent(QTest::Click, widget,
+                                static_cast<Qt::Key>(character.toUpper().toUcs4().value(0)),
+                                character, Qt::NoModifier);
+        }
+    }
     ProcessEvents();
 }
 
