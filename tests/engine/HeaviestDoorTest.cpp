@@ -242,8 +242,8 @@ TEST(HeaviestDoor, EveryDriveModelAgreesWithTheScan)
     {
         SCOPED_TRACE(model.id);
         DoorInputs in = WithLimits(StartUpDoor(), kEnergyLimitWithoutSafetyEdge);
-        in.pinionDiameter = ParseReal(model.pinionDiameterText, '.') * 0.001;
-        in.maxTorque = model.maxTorqueLiteral != nullptr ? ParseReal(model.maxTorqueLiteral, '.')
+        in.pinionDiameter = ParseReal(model.pinionDiameterText, ".") * 0.001;
+        in.maxTorque = model.maxTorqueLiteral != nullptr ? ParseReal(model.maxTorqueLiteral, ".")
                                                          : model.maxTorqueValue;
         in.speedLimit = model.speedLimit;
         in.familyTorqueFactor = model.familyTorqueFactor;
@@ -269,7 +269,7 @@ TEST(HeaviestDoor, EveryMassIsTheDoubleTheWindowReadsFromItsText)
     for (int tenths = 1; tenths <= kLargestMassTenths; ++tenths)
     {
         const std::string text = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-        ASSERT_EQ(MassOfTenths(tenths), ParseReal(text, '.')) << text;
+        ASSERT_EQ(MassOfTenths(tenths), ParseReal(text, ".")) << text;
     }
 }
 } // namespace
