@@ -214,13 +214,12 @@ int RunAndWrite(const std::vector<std::string>& args, UiLanguage defaultLanguage
     Output output(out);
     std::string messages;
     const int status = RunInto(args, defaultLanguage, output, messages);
-    if (const int error = output.Finish(); error != 0)
+    if (const int error = output.Finish(); error != 0 && !ReaderHasGone(error))
     {
-        // Nobody reads any more; like cat, say nothing.
-        if (!ReaderHasGone(error))
-            WriteAll(err, std::string("wegbild-calc: write error: ") + std::strerror(error) + "\n");
+        WriteAll(err, std::string("wegbild-calc: write error: ") + std::strerror(error) + "\n");
         return kExitWriteError;
     }
+    // A reader that has gone took what it wanted: the run ends as if everything was read.
     WriteAll(err, messages);
     return status;
 }
