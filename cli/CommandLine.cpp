@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "NumberText.h"
+#include "ShownValue.h"
 #include "Sweep.h"
 
 #include <algorithm>
@@ -34,11 +35,7 @@ std::string Lowered(std::string_view text)
 
 std::string Quoted(std::string_view text)
 {
-    // Appended piece by piece: "'" + text trips a false -Wrestrict warning of GCC 12 at -O3.
-    std::string quoted(1, '\'');
-    quoted += text;
-    quoted += '\'';
-    return quoted;
+    return QuotedValue(text);
 }
 
 std::string Joined(std::span<const char* const> names, const char* separator)
@@ -80,7 +77,7 @@ std::string BothReadings(std::string_view text, char user)
         decimal += user;
         decimal += fraction;
     }
-    return whole + " or " + decimal;
+    return ShownValue(whole) + " or " + ShownValue(decimal);
 }
 
 // ---- Model names ---------------------------------------------------------------------------
@@ -270,7 +267,8 @@ std::string ReadSweep(const std::string& value, SweepRange& range)
     const std::string& lowest =
         ParseReal(FieldText(range.to)) < ParseReal(FieldText(range.from)) ? range.to : range.from;
     if (const std::string problem = NumberProblem(*range.number, lowest); !problem.empty())
-        return "--" + std::string(range.number->name) + " refuses " + lowest + ": " + problem;
+        return "--" + std::string(range.number->name) + " refuses " + ShownValue(lowest) + ": " +
+               problem;
     return {};
 }
 
@@ -651,7 +649,7 @@ std::vector<std::string> Suggestions(std::string_view typed, const std::vector<F
 
 std::string UnknownFlagMessage(const std::string& typed, const std::vector<Flag>& flags)
 {
-    std::string message = typed + ": no such flag";
+    std::string message = ShownValue(typed) + ": no such flag";
     const std::vector<std::string> suggestions = Suggestions(typed, flags);
     for (std::size_t i = 0; i < suggestions.size(); ++i)
     {
@@ -768,8 +766,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
         if (flag->valueName == nullptr)
         {
             if (equals != std::string::npos)
-                return UsageError(name + " takes no value (given '" + arg.substr(equals + 1) +
-                                  "')");
+                return UsageError(name + " takes no value (given " +
+                                  Quoted(arg.substr(equals + 1)) + ")");
             if (name == "--help")
             {
                 result.outcome = CommandLineOutcome::Answered;
@@ -808,7 +806,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
         {
             // A sweep's problem may lie in any of its parts; the message shows them all.
             if (name == "--sweep")
-                return UsageError(name + " " + value + ": " + problem);
+                return UsageError(name + " " + ShownValue(value) + ": " + problem);
             return UsageError(name + ": " + problem);
         }
     }
@@ -817,7 +815,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
     if (reading.json && reading.csv)
         return UsageError("--json and --csv exclude each other; give one of them");
     if (request.allModels && request.modelGiven)
-        return UsageError("--model " + given["--model"] +
+        return UsageError("--model " + ShownValue(given["--model"]) +
                           ": --all-models takes every model in turn; leave out --model");
     const bool solve = request.solveMaxMass;
     const bool sweep = request.sweep.has_value();
@@ -827,7 +825,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
                                                      : "--sweep and --all-models") +
                           " exclude each other; give one of them");
     if (solve && request.mass)
-        return UsageError("--mass " + *request.mass +
+        return UsageError("--mass " + ShownValue(*request.mass) +
                           ": --solve max-mass finds the mass; leave out --mass");
     if (solve && reading.csv)
         return UsageError("--csv: --solve max-mass writes a table or JSON; leave out --csv");
@@ -835,8 +833,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
     {
         const std::string name = request.sweep->number->name;
         if (request.*request.sweep->number->value)
-            return UsageError("--" + name + " " + *(request.*request.sweep->number->value) +
-                              ": --sweep " + given["--sweep"] + " gives the " + name +
+            return UsageError("--" + name + " " +
+                              ShownValue(*(request.*request.sweep->number->value)) + ": --sweep " +
+                              ShownValue(given["--sweep"]) + " gives the " + name +
                               " already; leave out --" + name);
         // The rules see the swept value as given; which value does not matter to them.
         DoorRequest swept = request;
@@ -849,7 +848,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
                 problem = BreachMessage(breaches.front(), *swept.model);
         }
         if (!problem.empty())
-            return UsageError("--sweep " + given["--sweep"] + ": " + problem);
+            return UsageError("--sweep " + ShownValue(given["--sweep"]) + ": " + problem);
     }
     request.format = reading.json  ? OutputFormat::Json
                      : reading.csv ? OutputFormat::Csv

@@ -63,6 +63,7 @@ struct ValueCase
     std::string value;
     bool refused;
     Accepted accepted = Accepted::Zero; // only when not refused
+    std::string named = {};             // how a refusal names it, if not in quotes as given
 };
 
 const ValueCase kValues[] = {
@@ -81,7 +82,9 @@ const ValueCase kValues[] = {
          while (pasted.size() < 300)
              pasted += "80 kg; 2,5 s\t\xc3\xa4-1e3 ";
          return pasted.substr(0, 300);
-     }(), true},
+     }(), true, Accepted::Zero,
+     // Escaped and, as more than sixty characters, shortened to its first forty.
+     "'80 kg; 2,5 s\\t\xc3\xa4-1e3 80 kg; 2,5 s\\t\xc3\xa4-1e3 80\u2026' (285 characters)"},
 };
 
 // Names instead of bytes in the listing.
@@ -114,7 +117,9 @@ TEST_P(HostileInputTest, RefusesOrCalculatesAsSpecified)
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(std::string(flag.flag) + ":"), std::string::npos) << run.err;
-        const std::string named = value.value.empty() ? "empty" : "'" + value.value + "'";
+        const std::string named = !value.named.empty()  ? value.named
+                                  : value.value.empty() ? "empty"
+                                                        : "'" + value.value + "'";
         EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
         return;
     }
