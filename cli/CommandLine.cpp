@@ -80,6 +80,25 @@ std::string BothReadings(std::string_view text, char user)
     return ShownValue(whole) + " or " + ShownValue(decimal);
 }
 
+// "-0", "-0.0": a zero written with a sign, which is zero like any other; the sign says
+// nothing about the door and is dropped before the value is used.
+bool WrittenAsZero(std::string_view unsignedText)
+{
+    return !unsignedText.empty() && unsignedText.front() != '-' &&
+           unsignedText.find_first_of("123456789") == std::string_view::npos;
+}
+
+bool IsSignedZero(std::string_view text)
+{
+    return !text.empty() && text.front() == '-' && WrittenAsZero(text.substr(1)) &&
+           DecimalArgumentProblem(text).empty();
+}
+
+std::string WithoutZerosSign(const std::string& text)
+{
+    return IsSignedZero(text) ? text.substr(1) : text;
+}
+
 // ---- Model names ---------------------------------------------------------------------------
 
 std::string Folded(std::string_view name)
@@ -213,7 +232,8 @@ const char* NumberGroup(const NumberValue& number)
 
 std::string NumberProblem(const NumberValue& number, const std::string& value)
 {
-    if (number.positive && !value.empty() && value.front() == '-')
+    if (number.positive && !value.empty() && value.front() == '-' &&
+        !WrittenAsZero(std::string_view(value).substr(1)))
         return Quoted(value) + " is negative; give a value above 0";
     if (std::string problem = DecimalArgumentProblem(value); !problem.empty())
         return problem;
@@ -254,12 +274,13 @@ std::string ReadSweep(const std::string& value, SweepRange& range)
     range.from = bounds.substr(0, first);
     range.to = bounds.substr(first + 1, second - first - 1);
     range.step = bounds.substr(second + 1);
-    const std::pair<const char*, const std::string*> parts[] = {
+    const std::pair<const char*, std::string*> parts[] = {
         {"FROM", &range.from}, {"TO", &range.to}, {"STEP", &range.step}};
     for (const auto& [part, text] : parts)
     {
         if (const std::string problem = DecimalArgumentProblem(*text); !problem.empty())
             return std::string(part) + ": " + problem;
+        *text = WithoutZerosSign(*text);
     }
     if (const std::string problem = SweepRangeProblem(range); !problem.empty())
         return problem;
@@ -353,7 +374,7 @@ std::vector<Flag> Flags(UiLanguage defaultLanguage)
                              if (std::string problem = NumberProblem(number, value);
                                  !problem.empty())
                                  return problem;
-                             reading.request.*number.value = value;
+                             reading.request.*number.value = WithoutZerosSign(value);
                              return {};
                          },
                          {}});
@@ -667,12 +688,14 @@ bool LooksLikeFlag(const std::string& arg)
 }
 } // namespace
 
-std::string DecimalArgumentProblem(std::string_view text)
+std::string DecimalArgumentProblem(std::string_view typed)
 {
-    if (text.empty())
+    if (typed.empty())
         return "the value is empty; give " + SeparatorHint();
-    if (text.front() == '-')
-        return Quoted(text) + " is negative; give a value of zero or more";
+    if (typed.front() == '-' && !WrittenAsZero(typed.substr(1)))
+        return Quoted(typed) + " is negative; give a value of zero or more";
+    // A zero with a sign is zero: what follows the sign is judged, and the whole named.
+    const std::string_view text = typed.front() == '-' ? typed.substr(1) : typed;
 
     const char user = DecimalSeparator();
     int separators = 0;
@@ -684,16 +707,16 @@ std::string DecimalArgumentProblem(std::string_view text)
         else if (c == '.' || c == user)
             ++separators;
         else
-            return Quoted(text) + " is not a decimal number; give " + SeparatorHint();
+            return Quoted(typed) + " is not a decimal number; give " + SeparatorHint();
     }
     if (separators > 1 || digits == 0)
-        return Quoted(text) + " is not a decimal number; give " + SeparatorHint();
+        return Quoted(typed) + " is not a decimal number; give " + SeparatorHint();
 
     // Where "," is the decimal separator, "." groups thousands: "1.500" typed for 1500 must
     // not become a door a thousand times too short.
     const std::size_t point = text.find('.');
     if (user == ',' && point != std::string_view::npos && point > 0 && text.size() - point - 1 == 3)
-        return Quoted(text) +
+        return Quoted(typed) +
                " reads two ways where ',' is the decimal separator and '.' groups thousands; "
                "write " +
                BothReadings(text, user);
@@ -713,7 +736,7 @@ std::string DecimalArgumentProblem(std::string_view text)
     const bool atLeastOne = integerPart.find_first_not_of('0') != std::string_view::npos;
     if ((error == std::errc::result_out_of_range && atLeastOne) ||
         (error == std::errc() && !std::isfinite(value)))
-        return Quoted(text) + " is too large";
+        return Quoted(typed) + " is too large";
     return {};
 }
 
