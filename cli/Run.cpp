@@ -25,10 +25,11 @@ namespace
 bool ReaderHasGone(int error)
 {
 #if defined(_WIN32)
-    // The C runtime reports a write into a pipe whose reader has gone as EINVAL (the
-    // system's "the pipe is being closed") or EPIPE; into a pipe nothing else fails so.
+    // The C runtime reports a write into a pipe whose reader has gone as EPIPE, as EINVAL
+    // (the system's "the pipe is being closed" or "no process is on the other end"), or, under
+    // some versions of wine, as EACCES; a pipe's writing end fails in no other such way.
     const bool bPipe = GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_PIPE;
-    return error == EPIPE || (bPipe && error == EINVAL);
+    return error == EPIPE || (bPipe && (error == EINVAL || error == EACCES));
 #else
     return error == EPIPE;
 #endif
