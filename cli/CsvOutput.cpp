@@ -124,7 +124,7 @@ std::string FormatSurveyCsv(const DoorRequest& request, const std::vector<ModelF
             codes += RuleCode(breach.rule);
         }
         cells.push_back(codes);
-        cells.push_back(TextCell(RejectionReason(fit, request.language)));
+        cells.push_back(TextCell(RejectionReason(fit, request.language, ReasonNumbers::Point)));
         cells.resize(16);
         if (fit.report)
         {
