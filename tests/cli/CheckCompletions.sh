@@ -169,7 +169,8 @@ fi
 # Beside the flags on a line, a flag or a value is offered exactly when the tool takes it,
 # there or once one more flag is given (a second mass needs --leaves, a vertical door an RG
 # model, so either may come later); a flag on the line already is not offered again. The
-# tool itself decides what it takes, so the completions cannot drift from its rules.
+# tool itself decides what it takes, so the completions cannot drift from its rules. Checked
+# in bash (with and without bash-completion), fish and zsh.
 tool_numbers=$("$tool" --help | grep -oE '^  --[a-z0-9-]+ (KG|MM|N|NM|S|J)( |$)' |
     awk '{print $1}' | sed 's/^--//')
 enablers=("--leaves opposing" "--model RG-6")
@@ -270,6 +271,9 @@ for line in "${lines[@]}"; do
         expect "bash (bash-completion: $package): $line --" "$offered_flags" \
             "$(bash_complete $package wegbild-calc "${split[@]}" --)"
     done
+    if command -v fish >/dev/null; then
+        expect "fish: $line --" "$offered_flags" "$(fish_complete "wegbild-calc $line --")"
+    fi
     for flag in --model --door --leaves --sweep; do
         [[ $offered_flags == *"$flag"* ]] || continue
         values=$(expected_values $flag "${base[@]}")
@@ -279,6 +283,10 @@ for line in "${lines[@]}"; do
             expect "bash (bash-completion: $package): $line $flag" "$values" \
                 "$(bash_complete $package wegbild-calc "${split[@]}" $flag '' | sed 's/=$//')"
         done
+        if command -v fish >/dev/null; then
+            expect "fish: $line $flag" "$values" \
+                "$(fish_complete "wegbild-calc $line $flag " | sed 's/=$//')"
+        fi
     done
 done
 if command -v zsh >/dev/null; then
