@@ -48,7 +48,7 @@ _wegbild_calc()
         given+="$flag "
         value=${value,,}
         case $flag in
-            --model) model=${value//[- ]/} ;;
+            --model) model=${value//[-\"\' ]/} ;; # "PKS 3" as typed, in its quotes
             --leaves) leaves=$value ;;
             --door) door=$value ;;
             --sweep) swept=${value%%=*} ;;

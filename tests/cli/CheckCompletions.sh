@@ -289,6 +289,18 @@ for line in "${lines[@]}"; do
         fi
     done
 done
+# A caption with a space, quoted as the user types it.
+offered_flags=$(expected_flags --model "PKS 3")
+checks+=("--model \"PKS 3\" --|$offered_flags")
+zsh_lines+=("wegbild-calc --model \"PKS 3\" --")
+for package in yes no; do
+    expect "bash (bash-completion: $package): --model \"PKS 3\" --" "$offered_flags" \
+        "$(bash_complete $package wegbild-calc --model '"PKS 3"' --)"
+done
+if command -v fish >/dev/null; then
+    expect "fish: --model \"PKS 3\" --" "$offered_flags" \
+        "$(fish_complete "wegbild-calc --model \"PKS 3\" --")"
+fi
 if command -v zsh >/dev/null; then
     mapfile -t zsh_offers < <(zsh_complete_lines "${zsh_lines[@]}")
     offers=
