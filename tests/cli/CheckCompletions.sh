@@ -175,12 +175,14 @@ tool_numbers=$("$tool" --help | grep -oE '^  --[a-z0-9-]+ (KG|MM|N|NM|S|J)( |$)'
     awk '{print $1}' | sed 's/^--//')
 enablers=("--leaves opposing" "--model RG-6")
 
-# takes WORD...: whether the tool takes the command line, alone or with one enabler.
+# takes WORD...: whether the tool takes the command line, alone or with one enabler (not one
+# whose flag the line has already, which the tool would refuse as given twice).
 takes() {
-    local enabler
+    local enabler words=" $* "
     "$tool" "$@" >/dev/null 2>&1
     [[ $? -ne 2 ]] && return 0
     for enabler in "${enablers[@]}"; do
+        [[ $words == *" ${enabler%% *} "* || $words == *" ${enabler%% *}="* ]] && continue
         "$tool" "$@" $enabler >/dev/null 2>&1
         [[ $? -ne 2 ]] && return 0
     done
