@@ -654,6 +654,11 @@ std::vector<std::string> Suggestions(std::string_view typed, const std::vector<F
     std::size_t best = std::string::npos;
     for (const Flag& flag : flags)
     {
+        // The lengths' difference is the least distance: a pasted text is not worth a table.
+        const std::size_t length = flag.name.size() - 2;
+        const std::size_t least = bare.size() > length ? bare.size() - length : length - bare.size();
+        if (least * 3 > bare.size() + 1)
+            continue;
         const std::size_t distance = EditDistance(bare, std::string_view(flag.name).substr(2));
         if (distance * 3 > bare.size() + 1)
             continue;
