@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "NumberText.h"
+#include "ShownValue.h"
 #include "Sweep.h"
 
 #include <algorithm>
@@ -34,11 +35,7 @@ std::string Lowered(std::string_view text)
 
 std::string Quoted(std::string_view text)
 {
-    // Appended piece by piece: "'" + text trips a false -Wrestrict warning of GCC 12 at -O3.
-    std::string quoted(1, '\'');
-    quoted += text;
-    quoted += '\'';
-    return quoted;
+    return QuotedValue(text);
 }
 
 std::string Joined(std::span<const char* const> names, const char* separator)
@@ -80,7 +77,26 @@ std::string BothReadings(std::string_view text, const std::string& user)
         decimal += user;
         decimal += fraction;
     }
-    return whole + " or " + decimal;
+    return ShownValue(whole) + " or " + ShownValue(decimal);
+}
+
+// "-0", "-0.0": a zero written with a sign, which is zero like any other; the sign says
+// nothing about the door and is dropped before the value is used.
+bool WrittenAsZero(std::string_view unsignedText)
+{
+    return !unsignedText.empty() && unsignedText.front() != '-' &&
+           unsignedText.find_first_of("123456789") == std::string_view::npos;
+}
+
+bool IsSignedZero(std::string_view text)
+{
+    return !text.empty() && text.front() == '-' && WrittenAsZero(text.substr(1)) &&
+           DecimalArgumentProblem(text).empty();
+}
+
+std::string WithoutZerosSign(const std::string& text)
+{
+    return IsSignedZero(text) ? text.substr(1) : text;
 }
 
 // ---- Model names ---------------------------------------------------------------------------
@@ -216,7 +232,8 @@ const char* NumberGroup(const NumberValue& number)
 
 std::string NumberProblem(const NumberValue& number, const std::string& value)
 {
-    if (number.positive && !value.empty() && value.front() == '-')
+    if (number.positive && !value.empty() && value.front() == '-' &&
+        !WrittenAsZero(std::string_view(value).substr(1)))
         return Quoted(value) + " is negative; give a value above 0";
     if (std::string problem = DecimalArgumentProblem(value); !problem.empty())
         return problem;
@@ -257,12 +274,13 @@ std::string ReadSweep(const std::string& value, SweepRange& range)
     range.from = bounds.substr(0, first);
     range.to = bounds.substr(first + 1, second - first - 1);
     range.step = bounds.substr(second + 1);
-    const std::pair<const char*, const std::string*> parts[] = {
+    const std::pair<const char*, std::string*> parts[] = {
         {"FROM", &range.from}, {"TO", &range.to}, {"STEP", &range.step}};
     for (const auto& [part, text] : parts)
     {
         if (const std::string problem = DecimalArgumentProblem(*text); !problem.empty())
             return std::string(part) + ": " + problem;
+        *text = WithoutZerosSign(*text);
     }
     if (const std::string problem = SweepRangeProblem(range); !problem.empty())
         return problem;
@@ -270,7 +288,8 @@ std::string ReadSweep(const std::string& value, SweepRange& range)
     const std::string& lowest =
         ParseReal(FieldText(range.to)) < ParseReal(FieldText(range.from)) ? range.to : range.from;
     if (const std::string problem = NumberProblem(*range.number, lowest); !problem.empty())
-        return "--" + std::string(range.number->name) + " refuses " + lowest + ": " + problem;
+        return "--" + std::string(range.number->name) + " refuses " + ShownValue(lowest) + ": " +
+               problem;
     return {};
 }
 
@@ -355,7 +374,7 @@ std::vector<Flag> Flags(UiLanguage defaultLanguage)
                              if (std::string problem = NumberProblem(number, value);
                                  !problem.empty())
                                  return problem;
-                             reading.request.*number.value = value;
+                             reading.request.*number.value = WithoutZerosSign(value);
                              return {};
                          },
                          {}});
@@ -644,6 +663,11 @@ std::vector<std::string> Suggestions(std::string_view typed, const std::vector<F
     std::size_t best = std::string::npos;
     for (const Flag& flag : flags)
     {
+        // The lengths' difference is the least distance: a pasted text is not worth a table.
+        const std::size_t length = flag.name.size() - 2;
+        const std::size_t least = bare.size() > length ? bare.size() - length : length - bare.size();
+        if (least * 3 > bare.size() + 1)
+            continue;
         const std::size_t distance = EditDistance(bare, std::string_view(flag.name).substr(2));
         if (distance * 3 > bare.size() + 1)
             continue;
@@ -660,7 +684,7 @@ std::vector<std::string> Suggestions(std::string_view typed, const std::vector<F
 
 std::string UnknownFlagMessage(const std::string& typed, const std::vector<Flag>& flags)
 {
-    std::string message = typed + ": no such flag";
+    std::string message = ShownValue(typed) + ": no such flag";
     const std::vector<std::string> suggestions = Suggestions(typed, flags);
     for (std::size_t i = 0; i < suggestions.size(); ++i)
     {
@@ -678,12 +702,14 @@ bool LooksLikeFlag(const std::string& arg)
 }
 } // namespace
 
-std::string DecimalArgumentProblem(std::string_view text)
+std::string DecimalArgumentProblem(std::string_view typed)
 {
-    if (text.empty())
+    if (typed.empty())
         return "the value is empty; give " + SeparatorHint();
-    if (text.front() == '-')
-        return Quoted(text) + " is negative; give a value of zero or more";
+    if (typed.front() == '-' && !WrittenAsZero(typed.substr(1)))
+        return Quoted(typed) + " is negative; give a value of zero or more";
+    // A zero with a sign is zero: what follows the sign is judged, and the whole named.
+    const std::string_view text = typed.front() == '-' ? typed.substr(1) : typed;
 
     const std::string user = DecimalSeparator();
     int separators = 0;
@@ -708,17 +734,17 @@ std::string DecimalArgumentProblem(std::string_view text)
         }
         else
         {
-            return Quoted(text) + " is not a decimal number; give " + SeparatorHint();
+            return Quoted(typed) + " is not a decimal number; give " + SeparatorHint();
         }
     }
     if (separators > 1 || digits == 0)
-        return Quoted(text) + " is not a decimal number; give " + SeparatorHint();
+        return Quoted(typed) + " is not a decimal number; give " + SeparatorHint();
 
     // Where "," is the decimal separator, "." groups thousands: "1.500" typed for 1500 must
     // not become a door a thousand times too short.
     const std::size_t point = text.find('.');
     if (user == "," && point != std::string_view::npos && point > 0 && text.size() - point - 1 == 3)
-        return Quoted(text) +
+        return Quoted(typed) +
                " reads two ways where ',' is the decimal separator and '.' groups thousands; "
                "write " +
                BothReadings(text, user);
@@ -733,7 +759,7 @@ std::string DecimalArgumentProblem(std::string_view text)
     const bool atLeastOne = integerPart.find_first_not_of('0') != std::string_view::npos;
     if ((error == std::errc::result_out_of_range && atLeastOne) ||
         (error == std::errc() && !std::isfinite(value)))
-        return Quoted(text) + " is too large";
+        return Quoted(typed) + " is too large";
     return {};
 }
 
@@ -786,8 +812,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
         if (flag->valueName == nullptr)
         {
             if (equals != std::string::npos)
-                return UsageError(name + " takes no value (given '" + arg.substr(equals + 1) +
-                                  "')");
+                return UsageError(name + " takes no value (given " +
+                                  Quoted(arg.substr(equals + 1)) + ")");
             if (name == "--help")
             {
                 result.outcome = CommandLineOutcome::Answered;
@@ -826,7 +852,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
         {
             // A sweep's problem may lie in any of its parts; the message shows them all.
             if (name == "--sweep")
-                return UsageError(name + " " + value + ": " + problem);
+                return UsageError(name + " " + ShownValue(value) + ": " + problem);
             return UsageError(name + ": " + problem);
         }
     }
@@ -835,7 +861,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
     if (reading.json && reading.csv)
         return UsageError("--json and --csv exclude each other; give one of them");
     if (request.allModels && request.modelGiven)
-        return UsageError("--model " + given["--model"] +
+        return UsageError("--model " + ShownValue(given["--model"]) +
                           ": --all-models takes every model in turn; leave out --model");
     const bool solve = request.solveMaxMass;
     const bool sweep = request.sweep.has_value();
@@ -845,7 +871,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
                                                      : "--sweep and --all-models") +
                           " exclude each other; give one of them");
     if (solve && request.mass)
-        return UsageError("--mass " + *request.mass +
+        return UsageError("--mass " + ShownValue(*request.mass) +
                           ": --solve max-mass finds the mass; leave out --mass");
     if (solve && reading.csv)
         return UsageError("--csv: --solve max-mass writes a table or JSON; leave out --csv");
@@ -853,8 +879,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
     {
         const std::string name = request.sweep->number->name;
         if (request.*request.sweep->number->value)
-            return UsageError("--" + name + " " + *(request.*request.sweep->number->value) +
-                              ": --sweep " + given["--sweep"] + " gives the " + name +
+            return UsageError("--" + name + " " +
+                              ShownValue(*(request.*request.sweep->number->value)) + ": --sweep " +
+                              ShownValue(given["--sweep"]) + " gives the " + name +
                               " already; leave out --" + name);
         // The rules see the swept value as given; which value does not matter to them.
         DoorRequest swept = request;
@@ -867,7 +894,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
                 problem = BreachMessage(breaches.front(), *swept.model);
         }
         if (!problem.empty())
-            return UsageError("--sweep " + given["--sweep"] + ": " + problem);
+            return UsageError("--sweep " + ShownValue(given["--sweep"]) + ": " + problem);
     }
     request.format = reading.json  ? OutputFormat::Json
                      : reading.csv ? OutputFormat::Csv

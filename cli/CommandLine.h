@@ -33,8 +33,9 @@ struct CommandLine
 // bad input.
 CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage defaultLanguage);
 
-// Empty when text is a usable number: digits with at most one "." or user separator.
-// Otherwise why not, naming the value: signs, white space, exponents, "nan", "inf",
+// Empty when text is a usable number: digits with at most one "." or user separator, a zero
+// also with a "-" ("-0", "-0.0": zero, which the flags take without its sign). Otherwise why
+// not, naming the value: other signs, white space, exponents, "nan", "inf",
 // trailing text, a value too large for a double, and, where the user's separator is ",",
 // a "." followed by exactly three digits ("1.500": 1500 or 1,5?).
 std::string DecimalArgumentProblem(std::string_view text);

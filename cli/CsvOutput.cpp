@@ -56,11 +56,13 @@ double SpeedAt(const MotionProfile& p, double t)
 {
     if (!(t > 0.0) || !(t < p.totalTime))
         return 0.0;
+    // The share of the peak first: it cannot round above 1, so neither can the speed round
+    // above the peak, as peak * t / accelEnd can.
     if (t <= p.accelEnd)
-        return p.peakSpeed * t / p.accelEnd;
+        return p.peakSpeed * (t / p.accelEnd);
     if (t <= p.decelStart)
         return p.peakSpeed;
-    return p.peakSpeed * (p.totalTime - t) / (p.totalTime - p.decelStart);
+    return p.peakSpeed * ((p.totalTime - t) / (p.totalTime - p.decelStart));
 }
 
 std::string FormatSpeedCsv(const ProfileResults& r)
@@ -83,8 +85,10 @@ std::string FormatSpeedCsv(const ProfileResults& r)
     }
     if (std::isfinite(longest))
     {
-        for (int i = 0; i <= kGridSteps; ++i)
+        // The last point is the end itself: longest * 200 / 200 may round one step past it.
+        for (int i = 0; i < kGridSteps; ++i)
             times.push_back(longest * static_cast<double>(i) / kGridSteps);
+        times.push_back(longest);
     }
     // Sorting needs a strict order, which NaN would break.
     std::erase_if(times, [](double t) { return !std::isfinite(t); });
@@ -120,7 +124,7 @@ std::string FormatSurveyCsv(const DoorRequest& request, const std::vector<ModelF
             codes += RuleCode(breach.rule);
         }
         cells.push_back(codes);
-        cells.push_back(TextCell(RejectionReason(fit, request.language)));
+        cells.push_back(TextCell(RejectionReason(fit, request.language, ReasonNumbers::Point)));
         cells.resize(16);
         if (fit.report)
         {

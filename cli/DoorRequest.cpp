@@ -1,6 +1,7 @@
 #include "DoorRequest.h"
 
 #include "NumberText.h"
+#include "ShownValue.h"
 
 #include <array>
 
@@ -110,7 +111,7 @@ std::string BreachMessage(const RuleBreach& breach, const DriveModel& model)
         reason = name + " moves horizontal doors only; choose an RG model for a vertical door";
         break;
     }
-    return breach.flag + " " + breach.value + ": " + reason;
+    return breach.flag + " " + ShownValue(breach.value) + ": " + reason;
 }
 
 std::string DoorRuleProblem(const DoorRequest& request)
@@ -119,7 +120,7 @@ std::string DoorRuleProblem(const DoorRequest& request)
     if (RequestedDoorKind(request) == DoorKind::Vertical && leaves != LeafArrangement::SingleLeaf)
         return "--leaves " + request.leafArrangementGiven + ": a vertical door has a single leaf";
     if (request.mass2 && leaves == LeafArrangement::SingleLeaf)
-        return "--mass2 " + *request.mass2 +
+        return "--mass2 " + ShownValue(*request.mass2) +
                ": a single leaf has no second mass; give --leaves opposing or telescopic";
     return {};
 }

@@ -551,7 +551,7 @@ nlohmann::ordered_json SurveyJson(const DoorRequest& request, const std::vector<
         for (const RuleBreach& breach : fit.breaches)
             j["reasonCodes"].push_back(RuleCode(breach.rule));
         if (!fit.breaches.empty())
-            j["reason"] = RejectionReason(fit, request.language);
+            j["reason"] = RejectionReason(fit, request.language, ReasonNumbers::Point);
         j["language"] = LanguageCode(request.language);
         if (fit.report)
             AddCalculation(j, request, *fit.report);

@@ -25,10 +25,11 @@ namespace
 bool ReaderHasGone(int error)
 {
 #if defined(_WIN32)
-    // The C runtime reports a write into a pipe whose reader has gone as EINVAL (the
-    // system's "the pipe is being closed") or EPIPE; into a pipe nothing else fails so.
+    // The C runtime reports a write into a pipe whose reader has gone as EPIPE, as EINVAL
+    // (the system's "the pipe is being closed" or "no process is on the other end"), or, under
+    // some versions of wine, as EACCES; a pipe's writing end fails in no other such way.
     const bool bPipe = GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_PIPE;
-    return error == EPIPE || (bPipe && error == EINVAL);
+    return error == EPIPE || (bPipe && (error == EINVAL || error == EACCES));
 #else
     return error == EPIPE;
 #endif
@@ -214,13 +215,12 @@ int RunAndWrite(const std::vector<std::string>& args, UiLanguage defaultLanguage
     Output output(out);
     std::string messages;
     const int status = RunInto(args, defaultLanguage, output, messages);
-    if (const int error = output.Finish(); error != 0)
+    if (const int error = output.Finish(); error != 0 && !ReaderHasGone(error))
     {
-        // Nobody reads any more; like cat, say nothing.
-        if (!ReaderHasGone(error))
-            WriteAll(err, std::string("wegbild-calc: write error: ") + std::strerror(error) + "\n");
+        WriteAll(err, std::string("wegbild-calc: write error: ") + std::strerror(error) + "\n");
         return kExitWriteError;
     }
+    // A reader that has gone took what it wanted: the run ends as if everything was read.
     WriteAll(err, messages);
     return status;
 }

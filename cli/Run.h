@@ -31,7 +31,8 @@ RunResult RunCalc(const std::vector<std::string>& args, UiLanguage defaultLangua
 
 // RunCalc, its output to out and its messages to err. When the output cannot be written the
 // run ends with kExitWriteError and "wegbild-calc: write error: <reason>" on err; a reader
-// that went away (a closed pipe, as with "| head -1") ends it quietly. The output goes out
-// while it is made, a long sweep in pieces, and the messages after it.
+// that went away (a closed pipe, as with "| head -1") is no error: the run ends quietly with
+// the status of its calculation, its messages still on err. The output goes out while it is
+// made, a long sweep in pieces, and the messages after it.
 int RunAndWrite(const std::vector<std::string>& args, UiLanguage defaultLanguage, std::FILE* out,
                 std::FILE* err);

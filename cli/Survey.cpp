@@ -13,6 +13,21 @@ struct ReasonWords
 
 constexpr ReasonWords kGerman{"Stirnrad fest", "T max fest", "nur Horizontaltür"};
 constexpr ReasonWords kEnglish{"fixed pinion", "fixed T max", "horizontal door only"};
+
+// A catalogue figure, digits and at most one separator of the user's however many bytes, with
+// "." for that separator.
+std::string WithPoint(const std::string& figure)
+{
+    std::string text;
+    for (const char c : figure)
+    {
+        if (c >= '0' && c <= '9')
+            text += c;
+        else if (text.empty() || text.back() != '.')
+            text += '.';
+    }
+    return text;
+}
 } // namespace
 
 std::vector<ModelFit> SurveyModels(const DoorRequest& request, ReportDetail detail)
@@ -30,9 +45,11 @@ std::vector<ModelFit> SurveyModels(const DoorRequest& request, ReportDetail deta
     return fits;
 }
 
-std::string RejectionReason(const ModelFit& fit, UiLanguage language)
+std::string RejectionReason(const ModelFit& fit, UiLanguage language, ReasonNumbers numbers)
 {
     const ReasonWords& words = language == UiLanguage::German ? kGerman : kEnglish;
+    const auto figure = [numbers](const std::string& text)
+    { return numbers == ReasonNumbers::Point ? WithPoint(text) : text; };
     std::string reason;
     for (const RuleBreach& breach : fit.breaches)
     {
@@ -41,11 +58,12 @@ std::string RejectionReason(const ModelFit& fit, UiLanguage language)
         switch (breach.rule)
         {
         case ModelRule::FixedPinionDiameter:
-            reason +=
-                std::string(words.fixedPinion) + " (" + fit.model->pinionDiameterText + " mm)";
+            reason += std::string(words.fixedPinion) + " (" +
+                      figure(fit.model->pinionDiameterText) + " mm)";
             break;
         case ModelRule::FixedMaxTorque:
-            reason += std::string(words.fixedTorque) + " (" + MaxTorqueText(*fit.model) + " Nm)";
+            reason +=
+                std::string(words.fixedTorque) + " (" + figure(MaxTorqueText(*fit.model)) + " Nm)";
             break;
         case ModelRule::HorizontalDoorOnly:
             reason += words.horizontalOnly;

@@ -22,9 +22,17 @@ struct ModelFit
 // rules (DoorRuleProblem) are the caller's to check first.
 std::vector<ModelFit> SurveyModels(const DoorRequest& request, ReportDetail detail);
 
-// Why a model does not accept the door, in the language ("fixed pinion (57 mm); horizontal
-// door only"); empty when it does.
-std::string RejectionReason(const ModelFit& fit, UiLanguage language);
+// How a reason writes the model's fixed figures: with the user's decimal separator, as the
+// window and the table do, or with "." for the machine-read outputs (CSV, JSON).
+enum class ReasonNumbers
+{
+    UserSeparator,
+    Point,
+};
+
+// Why a model does not accept the door, in the language ("fixed pinion (57 mm); fixed T max
+// (3.7 Nm)"); empty when it does.
+std::string RejectionReason(const ModelFit& fit, UiLanguage language, ReasonNumbers numbers);
 
 // The fixed name of a rule, the same in every language: "FixedPinionDiameter",
 // "FixedMaxTorque" or "HorizontalDoorOnly".

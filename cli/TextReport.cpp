@@ -477,7 +477,9 @@ std::string FormatSurveyTable(const DoorRequest& request, const std::vector<Mode
         const std::string caption = ModelCaption(*fit.model, language);
         if (!fit.report)
         {
-            table.AddRow({caption, words.no + std::string(": ") + RejectionReason(fit, language)});
+            table.AddRow(
+                {caption, words.no + std::string(": ") +
+                              RejectionReason(fit, language, ReasonNumbers::UserSeparator)});
             continue;
         }
         const DoorReport& report = *fit.report;

@@ -4,6 +4,7 @@
 #include "Run.h"
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -92,6 +93,10 @@ int main(int argc, char** argv)
         SetConsoleOutputCP(consoleCodePage);
     return status;
 #else
+    // A reader that goes away (`| head -1`) is no failure of the tool: without the signal the
+    // write fails with EPIPE, which the run ends quietly on, instead of the signal ending the
+    // process with 141 half-way through.
+    std::signal(SIGPIPE, SIG_IGN);
     return Run(argc, argv);
 #endif
 }

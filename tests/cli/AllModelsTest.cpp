@@ -288,4 +288,26 @@ TEST(AllModelsCsvTest, OneRowPerModelWithTheJsonSurveysAnswers)
         }
     }
 }
+// The reason's figures are written as the rest of each output's numbers: with the user's
+// separator in the table, with "." in the CSV and the JSON, which are read by machines.
+TEST(AllModelsReasonTest, WritesTheFixedFiguresAsItsOutputWritesNumbers)
+{
+    const std::vector<std::string> door = {"--torque", "5", "--all-models"};
+    const ToolRun table = RunGerman(door);
+    EXPECT_NE(table.out.find("T max fest (3,7 Nm)"), std::string::npos) << table.out;
+
+    std::vector<std::string> args = door;
+    args.push_back("--json");
+    const Json survey = Json::parse(RunGerman(args).out);
+    args.back() = "--csv";
+    const std::vector<std::string> lines = Lines(RunGerman(args).out);
+    ASSERT_EQ(lines.size(), 1 + DriveCatalogue().size());
+    for (std::size_t i = 0; i < DriveCatalogue().size(); ++i)
+    {
+        if (std::string(DriveCatalogue()[i].id) != "PKS-1")
+            continue;
+        EXPECT_EQ(survey[i].at("reason"), "T max fest (3.7 Nm)");
+        EXPECT_EQ(CsvCells(lines[i + 1]).at(4), "T max fest (3.7 Nm)");
+    }
+}
 } // namespace

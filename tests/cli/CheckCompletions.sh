@@ -73,8 +73,11 @@ for package in yes no; do
     expect "$label: --mass (a number)" "" "$(bash_complete $package wegbild-calc --mass '')"
     expect "$label: --solve" "max-mass max-mass-movable" "$(bash_complete $package wegbild-calc --solve '')"
     expect "$label: --sweep en" "energy-limit=" "$(bash_complete $package wegbild-calc --sweep en)"
-    expect "$label: every flag" "$tool_flags" \
-        "$(bash_complete $package wegbild-calc --json --)"
+    expect "$label: every flag" "$tool_flags" "$(bash_complete $package wegbild-calc --)"
+    expect "$label: --model rg (lower case)" "rge-1 rg-2 rg-3 rg-4 rg-5 rg-6" \
+        "$(bash_complete $package wegbild-calc --model rg)"
+    expect "$label: --model=pks (lower case)" "pks-1 pks-2 pks-3" \
+        "$(bash_complete $package wegbild-calc --model = pks)"
 done
 
 # ---- fish ---------------------------------------------------------------------------------
@@ -100,17 +103,23 @@ fi
 # bound to Ctrl-T prints what the completion system offers for the line typed before it.
 # The markers (READY, OFFER, ENDOFOFFERS) are put together at run time, so that the
 # terminal's echo of the typed lines never holds them whole.
-zsh_complete() {
+# zsh_complete_lines LINE...: the offers for each line, each list ended by a line "END".
+zsh_complete_lines() {
     zsh -f -c '
         zmodload zsh/zpty || exit 3
-        dir=$1 line=$2
+        dir=$1
+        shift
         # read_until PATTERN: reads the terminal until its output matches, for up to 10 s.
+        # A pause only while nothing comes: the offers arrive a line at a time.
         read_until() {
-            local chunk i
-            for i in {1..200}; do
-                if zpty -r -t z chunk; then out+=$chunk; fi
-                [[ $out == $~1 ]] && return 0
-                sleep 0.05
+            local chunk end=$((SECONDS + 10))
+            while ((SECONDS < end)); do
+                if zpty -r -t z chunk; then
+                    out+=$chunk
+                    [[ $out == $~1 ]] && return 0
+                else
+                    sleep 0.02
+                fi
             done
             return 1
         }
@@ -121,12 +130,22 @@ zsh_complete() {
         zpty -w z "zle -C offer complete-word _offer; bindkey \"^T\" offer; PS1=\"\$p> \""
         out=
         read_until "*READY> *" || exit 4
-        out=
-        zpty -n -w z "$line"$'"'"'\x14'"'"'
-        read_until "*ENDOFOFFERS*" || exit 4
+        for line in "$@"; do
+            out=
+            # The line, Tab as the widget, then Ctrl-U to clear the line for the next.
+            zpty -n -w z "$line"$'"'"'\x14'"'"'
+            read_until "*ENDOFOFFERS*" || exit 4
+            zpty -n -w z $'"'"'\x15'"'"'
+            print -r -- "$out" | tr -d "\r" | grep -oa "OFFER:[^[:space:]]*" | sed "s/^OFFER://"
+            print -r -- END
+        done
         zpty -d z
-        print -r -- "$out" | tr -d "\r" | grep -oa "OFFER:[^[:space:]]*" | sed "s/^OFFER://"
-    ' zsh "$dir" "$1"
+    ' zsh "$dir" "$@"
+}
+
+# zsh_complete LINE: the offers for the line.
+zsh_complete() {
+    zsh_complete_lines "$1" | sed '/^END$/d'
 }
 
 if command -v zsh >/dev/null; then
@@ -139,8 +158,165 @@ if command -v zsh >/dev/null; then
     expect "zsh: every flag" "$tool_flags" "$(zsh_complete 'wegbild-calc --')"
     expect "zsh: --sweep t" "travel time torque" "$(zsh_complete 'wegbild-calc --sweep t')"
     expect "zsh: --solve" "max-mass max-mass-movable" "$(zsh_complete 'wegbild-calc --solve ')"
+    expect "zsh: --model rg (lower case)" "rge-1 rg-2 rg-3 rg-4 rg-5 rg-6" \
+        "$(zsh_complete 'wegbild-calc --model rg')"
+    expect "zsh: --model=vlm (lower case)" "vlm-1 vlm-2" "$(zsh_complete 'wegbild-calc --model=vlm')"
 else
     fail "zsh is not installed"
+fi
+
+# ---- The tool's rules ----------------------------------------------------------------------
+# Beside the flags on a line, a flag or a value is offered exactly when the tool takes it,
+# there or once one more flag is given (a second mass needs --leaves, a vertical door an RG
+# model, so either may come later); a flag on the line already is not offered again. The
+# tool itself decides what it takes, so the completions cannot drift from its rules. Checked
+# in bash (with and without bash-completion), fish and zsh.
+tool_numbers=$("$tool" --help | grep -oE '^  --[a-z0-9-]+ (KG|MM|N|NM|S|J)( |$)' |
+    awk '{print $1}' | sed 's/^--//')
+enablers=("--leaves opposing" "--model RG-6")
+
+# takes WORD...: whether the tool takes the command line, alone or with one enabler (not one
+# whose flag the line has already, which the tool would refuse as given twice).
+takes() {
+    local enabler words=" $* "
+    "$tool" "$@" >/dev/null 2>&1
+    [[ $? -ne 2 ]] && return 0
+    for enabler in "${enablers[@]}"; do
+        [[ $words == *" ${enabler%% *} "* || $words == *" ${enabler%% *}="* ]] && continue
+        "$tool" "$@" $enabler >/dev/null 2>&1
+        [[ $? -ne 2 ]] && return 0
+    done
+    return 1
+}
+
+# samples FLAG: the values tried for a flag; nothing for a switch.
+samples() {
+    local name
+    case $1 in
+        --model) echo "$tool_models" ;;
+        --door) echo "horizontal vertical" ;;
+        --leaves) echo "single opposing telescopic" ;;
+        --lang) echo "de en" ;;
+        --solve) echo "max-mass max-mass-movable" ;;
+        --sweep) for name in $tool_numbers; do echo "$name=1:2:1"; done ;;
+        --json | --csv | --all-models | -h | --help | --version) ;;
+        *) echo 1 ;;
+    esac
+}
+
+# expected_flags WORD...: the flags the tool takes beside the line's words.
+expected_flags() {
+    local flag value given=" "
+    for flag in "$@"; do
+        [[ $flag == --* ]] && given+="${flag%%=*} "
+    done
+    for flag in $tool_flags; do
+        [[ $given == *" $flag "* ]] && continue
+        if [[ -z $(samples "$flag") ]]; then
+            takes "$@" "$flag" && echo "$flag"
+            continue
+        fi
+        for value in $(samples "$flag"); do
+            if takes "$@" "$flag" "$value"; then
+                echo "$flag"
+                break
+            fi
+        done
+    done
+}
+
+# expected_values FLAG WORD...: the values of FLAG the tool takes beside the line's words (a
+# sweep's by the name of the number).
+expected_values() {
+    local flag=$1 value
+    shift
+    for value in $(samples "$flag"); do
+        takes "$@" "$flag" "$value" && echo "${value%%=*}"
+    done
+}
+
+# bash_words WORD...: the words as bash hands them to a completion, "--model=RG" as
+# "--model" "=" "RG".
+bash_words() {
+    local word
+    for word in "$@"; do
+        if [[ $word == --*=* ]]; then
+            printf '%s\n' "${word%%=*}" = "${word#*=}"
+        else
+            printf '%s\n' "$word"
+        fi
+    done
+}
+
+lines=(
+    "--json"
+    "--csv"
+    "--all-models"
+    "--solve max-mass"
+    "--sweep mass=50:100:10"
+    "--model=trk1"
+    "--model RG-6 --door vertical"
+    "--leaves single"
+    "--leaves=opposing --mass2 40"
+    "--pinion 60 --mass 100"
+    "--door vertical"
+)
+zsh_lines=()
+checks=()
+for line in "${lines[@]}"; do
+    read -ra base <<<"$line"
+    mapfile -t split < <(bash_words "${base[@]}")
+    offered_flags=$(expected_flags "${base[@]}")
+    checks+=("$line --|$offered_flags")
+    zsh_lines+=("wegbild-calc $line --")
+    for package in yes no; do
+        expect "bash (bash-completion: $package): $line --" "$offered_flags" \
+            "$(bash_complete $package wegbild-calc "${split[@]}" --)"
+    done
+    if command -v fish >/dev/null; then
+        expect "fish: $line --" "$offered_flags" "$(fish_complete "wegbild-calc $line --")"
+    fi
+    for flag in --model --door --leaves --sweep; do
+        [[ $offered_flags == *"$flag"* ]] || continue
+        values=$(expected_values $flag "${base[@]}")
+        checks+=("$line $flag|$values")
+        zsh_lines+=("wegbild-calc $line $flag ")
+        for package in yes no; do
+            expect "bash (bash-completion: $package): $line $flag" "$values" \
+                "$(bash_complete $package wegbild-calc "${split[@]}" $flag '' | sed 's/=$//')"
+        done
+        if command -v fish >/dev/null; then
+            expect "fish: $line $flag" "$values" \
+                "$(fish_complete "wegbild-calc $line $flag " | sed 's/=$//')"
+        fi
+    done
+done
+# A caption with a space, quoted as the user types it.
+offered_flags=$(expected_flags --model "PKS 3")
+checks+=("--model \"PKS 3\" --|$offered_flags")
+zsh_lines+=("wegbild-calc --model \"PKS 3\" --")
+for package in yes no; do
+    expect "bash (bash-completion: $package): --model \"PKS 3\" --" "$offered_flags" \
+        "$(bash_complete $package wegbild-calc --model '"PKS 3"' --)"
+done
+if command -v fish >/dev/null; then
+    expect "fish: --model \"PKS 3\" --" "$offered_flags" \
+        "$(fish_complete "wegbild-calc --model \"PKS 3\" --")"
+fi
+if command -v zsh >/dev/null; then
+    mapfile -t zsh_offers < <(zsh_complete_lines "${zsh_lines[@]}")
+    offers=
+    n=0
+    for offer in "${zsh_offers[@]}"; do
+        if [[ $offer != END ]]; then
+            offers+="$offer "
+            continue
+        fi
+        expect "zsh: ${checks[n]%%|*}" "${checks[n]#*|}" "$offers"
+        offers=
+        n=$((n + 1))
+    done
+    ((n == ${#checks[@]})) || fail "zsh answered $n of ${#checks[@]} lines"
 fi
 
 if ((failures > 0)); then

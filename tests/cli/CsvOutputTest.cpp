@@ -147,7 +147,8 @@ TEST_P(CsvOutputTest, SamplesEveryProfileOnTheGridAndAtItsCorners)
     }
     EXPECT_EQ(rows.front().t, 0.0);
     EXPECT_EQ(rows.back().t, longest);
-    for (int i = 0; i <= 200; ++i)
+    // The grid's last point is the end itself, however the division rounds.
+    for (int i = 0; i < 200; ++i)
         EXPECT_EQ(times.count(longest * i / 200), 1u) << "grid point " << i;
     for (const Profile* p : profiles)
     {
@@ -167,7 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CsvCase{"StartUpDoor", {}}, CsvCase{"TooShort", {"--time", "1"}},
                       CsvCase{"VerticalRg6",
                               {"--model", "RG-6", "--door", "vertical", "--travel", "1000"}},
-                      CsvCase{"LightDoorEn953AtTheSpeedLimit", {"--model", "RG-6", "--mass", "2"}}),
+                      CsvCase{"LightDoorEn953AtTheSpeedLimit", {"--model", "RG-6", "--mass", "2"}},
+                      // Doors whose longest run times 200 / 200 rounds one step past its end.
+                      CsvCase{"HeavyDoor", {"--mass", "174"}},
+                      CsvCase{"LightDoorInAHurry", {"--mass", "27", "--time", "1.7"}}),
     [](const ::testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
 
 TEST(CsvFailureTest, DoorThatCannotMoveGivesOnlyTheHeaderAndTheWarning)

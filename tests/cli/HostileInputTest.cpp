@@ -63,6 +63,7 @@ struct ValueCase
     std::string value;
     bool refused;
     Accepted accepted = Accepted::Zero; // only when not refused
+    std::string named = {};             // how a refusal names it, if not in quotes as given
 };
 
 const ValueCase kValues[] = {
@@ -81,7 +82,9 @@ const ValueCase kValues[] = {
          while (pasted.size() < 300)
              pasted += "80 kg; 2,5 s\t\xc3\xa4-1e3 ";
          return pasted.substr(0, 300);
-     }(), true},
+     }(), true, Accepted::Zero,
+     // Escaped and, as more than sixty characters, shortened to its first forty.
+     "'80 kg; 2,5 s\\t\xc3\xa4-1e3 80 kg; 2,5 s\\t\xc3\xa4-1e3 80\u2026' (285 characters)"},
 };
 
 // Names instead of bytes in the listing.
@@ -114,7 +117,9 @@ TEST_P(HostileInputTest, RefusesOrCalculatesAsSpecified)
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(std::string(flag.flag) + ":"), std::string::npos) << run.err;
-        const std::string named = value.value.empty() ? "empty" : "'" + value.value + "'";
+        const std::string named = !value.named.empty()  ? value.named
+                                  : value.value.empty() ? "empty"
+                                                        : "'" + value.value + "'";
         EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
         return;
     }
@@ -140,4 +145,55 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::ValuesIn(kFlags), ::testing::ValuesIn(kValues)),
     [](const ::testing::TestParamInfo<HostileCase>& info)
     { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
+
+// A zero written with a sign is zero to every flag: the tool answers exactly as for the zero
+// without the sign, table and JSON, whether that zero is a door's number, a limit (which
+// refuses it, and names it as given) or the lower end of a sweep.
+TEST(SignedZeroTest, IsTheZeroItWritesForEveryFlag)
+{
+    struct Zero
+    {
+        std::vector<std::string> context;
+        std::string flag;
+        std::string zero;
+        std::string signedZero;
+        const char* locale;
+    };
+    std::vector<Zero> zeros;
+    for (const FlagCase& flag : kFlags)
+        zeros.push_back({flag.context, flag.flag, "0", "-0", "en_US.UTF-8"});
+    zeros.push_back({{}, "--mass", "0.0", "-0.0", "en_US.UTF-8"});
+    zeros.push_back({{}, "--time", "0,0", "-0,0", "de_DE.UTF-8"});
+    zeros.push_back({{}, "--energy-limit", "0", "-0", "en_US.UTF-8"});
+    zeros.push_back({{}, "--force-limit", "00", "-00", "en_US.UTF-8"});
+    zeros.push_back({{}, "--sweep", "mass=0:20:10", "mass=-0:20:10", "en_US.UTF-8"});
+    zeros.push_back({{}, "--sweep", "travel=500:0:250", "travel=500:-0:250", "en_US.UTF-8"});
+    zeros.push_back({{}, "--sweep", "time=1:2:0", "time=1:2:-0", "en_US.UTF-8"});
+    for (const Zero& z : zeros)
+    {
+        SCOPED_TRACE(z.flag + " " + z.signedZero);
+        for (const std::vector<std::string>& output :
+             {std::vector<std::string>{}, std::vector<std::string>{"--json"}})
+        {
+            std::vector<std::string> args = z.context;
+            args.insert(args.end(), output.begin(), output.end());
+            args.push_back(z.flag);
+            args.push_back(z.zero);
+            const ToolRun zero = RunTool(args, {"LC_ALL=" + std::string(z.locale)});
+            args.back() = z.signedZero;
+            const ToolRun signedZero = RunTool(args, {"LC_ALL=" + std::string(z.locale)});
+            EXPECT_EQ(signedZero.status, zero.status);
+            EXPECT_EQ(signedZero.out, zero.out);
+            if (zero.status == 2)
+            {
+                // The refusal names the value as it was given.
+                EXPECT_NE(signedZero.err.find(z.signedZero), std::string::npos) << signedZero.err;
+            }
+            else
+            {
+                EXPECT_EQ(signedZero.err, zero.err);
+            }
+        }
+    }
+}
 } // namespace

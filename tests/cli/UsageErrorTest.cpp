@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SeparatorOnly", {"--pinion", "."}, {"--pinion", "'.'"}},
         UsageCase{"CommaUnderPointLocale", {"--time", "2,5"}, {"--time", "2,5"}},
         UsageCase{"MixedSeparators", {"--time", "1.000,5"}, {"--time", "1.000,5"}, "de_DE.UTF-8"},
-        UsageCase{"TooLarge", {"--mass", kLongNumber}, {"--mass", kLongNumber}},
+        UsageCase{"TooLarge",
+                  {"--mass", kLongNumber},
+                  {"--mass", "'" + kLongNumber.substr(0, 40) + "\u2026' (400 characters)"}},
         // Where "," is the decimal separator, "1.500" may be 1500 written with a thousands
         // point: refused with both readings rather than read as 1.5.
         UsageCase{"ThousandsPointUnderACommaLocale",
@@ -156,13 +158,22 @@ struct WordsCase
 {
     const char* name;
     std::vector<std::string> args;
-    const char* message; // the first line on standard error
+    std::string message;    // the first line on standard error
+    bool posixOnly = false; // bytes that a Windows command line cannot carry
 };
 
 // Test names instead of bytes in the listing.
 void PrintTo(const WordsCase& c, std::ostream* os)
 {
     *os << c.name;
+}
+
+std::string Repeated(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
 }
 
 class OwnWordsTest : public ::testing::TestWithParam<WordsCase>
@@ -172,12 +183,14 @@ class OwnWordsTest : public ::testing::TestWithParam<WordsCase>
 TEST_P(OwnWordsTest, SaysWhatIsWrongInItsOwnWords)
 {
     const WordsCase& c = GetParam();
+    if (c.posixOnly && kToolIsWindowsProgram)
+        GTEST_SKIP() << "a Windows command line holds characters, not bytes";
     const ToolRun run = RunEnglish(c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     const std::vector<std::string> lines = Lines(run.err);
     ASSERT_EQ(lines.size(), 2u) << run.err;
-    EXPECT_EQ(lines[0], std::string("wegbild-calc: ") + c.message);
+    EXPECT_EQ(lines[0], "wegbild-calc: " + c.message);
     EXPECT_EQ(lines[1], "Run 'wegbild-calc --help' for the flags and their defaults.");
 }
 
@@ -213,6 +226,50 @@ INSTANTIATE_TEST_SUITE_P(
                   "--mass: '12abc' is not a decimal number; give digits with at most one '.'"},
         WordsCase{"JsonAndCsv",
                   {"--json", "--csv"},
-                  "--json and --csv exclude each other; give one of them"}),
+                  "--json and --csv exclude each other; give one of them"},
+        // What the user gave is shown escaped, so that no message moves the cursor, colours
+        // the terminal or turns the line's direction, and a typed backslash stays one.
+        WordsCase{"ControlCharacters",
+                  {"--mass", "8\n0\t\r\x1b[31m\x7f"},
+                  "--mass: '8\\n0\\t\\r\\x1b[31m\\x7f' is not a decimal number; give digits "
+                  "with at most one '.'"},
+        WordsCase{"TypedBackslash",
+                  {"--door", "\\n"},
+                  "--door: '\\\\n' is not one of: horizontal, vertical"},
+        WordsCase{"C1ControlAndDirectionOverride",
+                  {"--model", "RG\u009b2\u202e"},
+                  "--model: 'RG\\u009b2\\u202e' is not a drive model; choose one of: RGe-1, RG-2, "
+                  "RG-3, RG-4, RG-5, RG-6, VLM-1, VLM-2, PKS-1, PKS-2, PKS-3"},
+        WordsCase{"LettersOfOtherScriptsStay",
+                  {"--lang", "\u00e4\u65e5"},
+                  "--lang: '\u00e4\u65e5' is not one of: de, en"},
+        WordsCase{"BytesThatAreNotUtf8",
+                  {"--time", "2\xff\xc3"},
+                  "--time: '2\\xff\\xc3' is not a decimal number; give digits with at most one '.'",
+                  true},
+        WordsCase{"ControlCharacterInAFlag",
+                  {"--ti\x1bme", "3"},
+                  "--ti\\x1bme: no such flag; did you mean --time?"},
+        WordsCase{
+            "ControlCharacterAfterASwitch", {"--csv=\n"}, "--csv takes no value (given '\\n')"},
+        // Sixty characters are shown whole, a longer value by its first forty and its length.
+        WordsCase{"SixtyCharacters",
+                  {"--leaves", std::string(60, 'x')},
+                  "--leaves: '" + std::string(60, 'x') +
+                      "' is not one of: single, opposing, telescopic"},
+        // As long as a Windows command line allows (32767 characters in all).
+        WordsCase{"ThirtyThousandCharacters",
+                  {"--travel", std::string(30000, '\a')},
+                  "--travel: '" + Repeated("\\x07", 40) +
+                      "\u2026' (30000 characters) is not a decimal number; give digits with at "
+                      "most one '.'"},
+        WordsCase{"ThirtyThousandDigitsThatARuleRefuses",
+                  {"--mass2", "0." + std::string(29998, '7')},
+                  "--mass2 0." + std::string(38, '7') +
+                      "\u2026 (30000 characters): a single leaf has no second mass; give --leaves "
+                      "opposing or telescopic"},
+        WordsCase{"LongFlag",
+                  {"--" + std::string(30000, 'q')},
+                  "--" + std::string(38, 'q') + "\u2026 (30002 characters): no such flag"}),
     [](const ::testing::TestParamInfo<WordsCase>& info) { return std::string(info.param.name); });
 } // namespace

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 namespace
 {
 constexpr int kWriteError = 3;
@@ -31,6 +29,8 @@ const OutputCase kOutputs[] = {
     {"Survey", {"--all-models"}},
     {"SurveyCsv", {"--all-models", "--csv"}},
     {"DoorThatCannotMove", {"--torque", "1"}},
+    // Its warning goes to standard error.
+    {"CsvOfADoorThatCannotMove", {"--torque", "1", "--csv"}},
     {"Solution", {"--solve", "max-mass"}},
     {"SolutionJson", {"--solve", "max-mass", "--json"}},
     {"Sweep", {"--sweep", "mass=50:100:10"}},
@@ -58,8 +58,12 @@ TEST_P(WriteErrorTest, AFullDiskIsAWriteError)
     EXPECT_EQ(run.err, "wegbild-calc: write error: No space left on device\n");
 }
 
-TEST_P(WriteErrorTest, AClosedPipeEndsQuietly)
+// Whether the signal ends the tool by default or is ignored (as under some shells), and under
+// wine, which reports the closed pipe as a denied access: no message, and the status of the
+// calculation, as when the reader reads everything.
+TEST_P(WriteErrorTest, AClosedPipeEndsQuietlyWithTheCalculationsStatus)
 {
+    const ToolRun read = RunTool(GetParam().args, {"LC_ALL=en_US.UTF-8"});
     for (const bool ignored : {false, true})
     {
         SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE as by default");
@@ -67,17 +71,9 @@ TEST_P(WriteErrorTest, AClosedPipeEndsQuietly)
         pipe.kind = ToolOutput::Kind::ClosedPipe;
         pipe.ignoreBrokenPipe = ignored;
         const ToolRun run = RunTool(GetParam().args, {"LC_ALL=en_US.UTF-8"}, pipe);
-        EXPECT_EQ(run.err, "");
-        // Ended by the signal, as cat is, or, where the signal is ignored (and on Windows,
-        // which has none), by the write error.
-        if (ignored || WEGBILD_CALC_IS_WINDOWS)
-        {
-            EXPECT_EQ(run.status, kWriteError);
-        }
-        else
-        {
-            EXPECT_EQ(run.signal, SIGPIPE);
-        }
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_EQ(run.status, read.status);
+        EXPECT_EQ(run.err, read.err);
     }
 }
 
