@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 void tk::PaintDialog(WndCore* core, const QRegion& exposed)
 {
@@ -67,4 +70,58 @@ void tk::PaintDialog(WndCore* core, const QRegion& exposed)
                                   qRound((target.bottom() + 1) * ratio) - 1));
         painter.drawImage(QRectF(target), dialog.imgSurface, QRectF(source));
     }
+}
+
+bool tk::SurfaceServes(WndCore* core)
+{
+    const auto* dialog = PartIf<DialogRecord>(core);
+    if (dialog == nullptr || core->widget == nullptr || dialog->bPaintsDirectly ||
+        dialog->imgSurface.isNull())
+        return false;
+    // At a fractional ratio the logical rectangles of a copy meet on device pixels that either
+    // may take, so the last copy decides them: it is made as before.
+    const qreal ratio = core->widget->devicePixelRatioF();
+    if (ratio != std::round(ratio))
+        return false;
+    return dialog->imgSurface.size() == (QSizeF(core->widget->size()) * ratio).toSize() &&
+           dialog->imgSurface.devicePixelRatio() == ratio;
+}
+
+namespace
+{
+// The surface's rows that a paint of the window's invalid part can touch, in device pixels.
+std::pair<int, int> RowsOfPaint(const WndCore* core, const QImage& surface)
+{
+    if (!core->bPartlyInvalid)
+        return {0, surface.height()};
+    const QRect bounds = core->rgnInvalid.boundingRect();
+    const qreal ratio = surface.devicePixelRatio();
+    const int top = std::max(0, static_cast<int>(std::floor(bounds.top() * ratio)) - 1);
+    const int bottom =
+        std::min(surface.height(), static_cast<int>(std::ceil((bounds.bottom() + 1) * ratio)) + 1);
+    return {top, std::max(top, bottom)};
+}
+} // namespace
+
+bool tk::RepaintSurfaceUnchanged(WndCore* core)
+{
+    DialogRecord& dialog = Part<DialogRecord>(core);
+    const QImage& surface = dialog.imgSurface;
+    const auto [top, bottom] = RowsOfPaint(core, surface);
+    const qsizetype nLine = surface.bytesPerLine();
+    if (dialog.imgBefore.size() != surface.size() || dialog.imgBefore.format() != surface.format())
+        dialog.imgBefore = QImage(surface.size(), surface.format());
+    // Rows of one picture lie one after the other: one copy takes them all.
+    std::memcpy(dialog.imgBefore.bits() + top * nLine, surface.constBits() + top * nLine,
+                static_cast<std::size_t>((bottom - top) * nLine));
+    const uchar* bitsBefore = surface.constBits();
+    PaintWidget(core);
+    if (!IsLiveWindow(core))
+        return true;
+    // A surface made anew or detached by the paint is another picture.
+    const QImage& after = Part<DialogRecord>(core).imgSurface;
+    if (after.constBits() != bitsBefore || after.size() != dialog.imgBefore.size())
+        return false;
+    return std::memcmp(dialog.imgBefore.constBits() + top * nLine, after.constBits() + top * nLine,
+                       static_cast<std::size_t>((bottom - top) * nLine)) == 0;
 }
