@@ -3,6 +3,7 @@
 #include "Painting.h"
 #include "Widgets.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 
@@ -10,6 +11,65 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+
+namespace
+{
+// Copies the exposed part of the surface straight into the picture the painter paints on, row
+// by row, where that gives the very pixels a drawing of the surface gives: a picture of 32-bit
+// opaque pixels at the surface's whole-number ratio, placed on whole device pixels. Returns
+// false, having copied nothing, anywhere else.
+bool CopyRowsIntoStore(QPainter& painter, const QImage& surface, const QRegion& exposed,
+                       const QRect& whole)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || exposed.isEmpty())
+        return false;
+    QPaintDevice* device = engine->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return false;
+    auto* store = static_cast<QImage*>(device);
+    const QImage::Format format = store->format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+        surface.format() != QImage::Format_RGB32)
+        return false;
+    const QTransform transform = painter.deviceTransform();
+    const qreal ratio = surface.devicePixelRatio();
+    if (transform.type() > QTransform::TxScale || transform.m11() != ratio ||
+        transform.m22() != ratio || ratio != std::round(ratio) ||
+        transform.dx() != std::round(transform.dx()) ||
+        transform.dy() != std::round(transform.dy()))
+        return false;
+    const int nRatio = static_cast<int>(ratio);
+    const int dx = static_cast<int>(transform.dx());
+    const int dy = static_cast<int>(transform.dy());
+    const QRect storeRect = store->rect();
+    const QRect surfaceRect = surface.rect();
+    for (const QRect& piece : exposed)
+    {
+        const QRect target = piece & whole;
+        if (target.isEmpty())
+            continue;
+        const QRect source(target.topLeft() * nRatio, target.size() * nRatio);
+        if (!surfaceRect.contains(source) || !storeRect.contains(source.translated(dx, dy)))
+            return false;
+    }
+    for (const QRect& piece : exposed)
+    {
+        const QRect target = piece & whole;
+        if (target.isEmpty())
+            continue;
+        const QRect source(target.topLeft() * nRatio, target.size() * nRatio);
+        const std::size_t nBytes = static_cast<std::size_t>(source.width()) * 4;
+        for (int y = source.top(); y <= source.bottom(); ++y)
+        {
+            std::memcpy(store->scanLine(y + dy) + static_cast<std::size_t>(source.left() + dx) * 4,
+                        surface.constScanLine(y) + static_cast<std::size_t>(source.left()) * 4,
+                        nBytes);
+        }
+    }
+    return true;
+}
+} // namespace
 
 void tk::PaintDialog(WndCore* core, const QRegion& exposed)
 {
@@ -58,6 +118,8 @@ void tk::PaintDialog(WndCore* core, const QRegion& exposed)
     // Only what the window system asked for is copied, each rectangle at the surface's own
     // pixels: a copy of the whole surface per paint is most of a small paint's time.
     QPainter painter(core->widget);
+    if (CopyRowsIntoStore(painter, dialog.imgSurface, exposed, widget->rect()))
+        return;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect whole = widget->rect();
     for (const QRect& piece : exposed.isEmpty() ? QRegion(whole) : exposed)
