@@ -54,6 +54,52 @@ TEST_F(Paint, AHiddenChildUncoversWhatTheWindowPaintedWithoutAnotherPaint)
     m_dlg.m_onPaint = nullptr;
 }
 
+// Two full redraws at once, as a window that redraws twice per change makes them: each runs
+// the window's paint, and the screen shows what the second drew, whether it drew the same as
+// the first or not.
+TEST_F(Paint, TwoFullRedrawsAtOnceShowWhatTheSecondPainted)
+{
+    const CRect rc(104, 66, 162, 124);
+    struct Case
+    {
+        const char* name;
+        COLORREF first;
+        COLORREF second;
+    };
+    const Case cases[] = {
+        {"the same twice", RGB(255, 0, 0), RGB(255, 0, 0)},
+        {"another colour the second time", RGB(255, 0, 0), RGB(0, 0, 255)},
+        {"back to the first colour", RGB(0, 0, 255), RGB(255, 0, 0)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int n = 0;
+        m_dlg.m_onPaint = [&](CPaintDC& dc)
+        {
+            CBrush brush(n++ == 0 ? c.first : c.second);
+            dc.FillRect(&rc, &brush);
+        };
+        const int paints = m_dlg.m_nPaints;
+        m_dlg.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        m_dlg.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        EXPECT_EQ(m_dlg.m_nPaints - paints, 2);
+        const Pixels shown = GrabShown(m_dlg);
+        const std::uint32_t expected =
+            (GetRValue(c.second) << 16) | (GetGValue(c.second) << 8) | GetBValue(c.second);
+        const double scale = PictureScale(m_dlg);
+        for (const CPoint point :
+             {rc.TopLeft(), rc.CenterPoint(), CPoint(rc.right - 1, rc.bottom - 1)})
+        {
+            EXPECT_EQ(
+                shown.At(static_cast<int>(point.x * scale), static_cast<int>(point.y * scale)),
+                expected)
+                << point.x << "," << point.y;
+        }
+    }
+    m_dlg.m_onPaint = nullptr;
+}
+
 TEST_F(Paint, InvalidatingAlonePaintsLater)
 {
     const int paints = m_dlg.m_nPaints;

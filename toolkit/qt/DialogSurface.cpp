@@ -3,10 +3,73 @@
 #include "Painting.h"
 #include "Widgets.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace
+{
+// Copies the exposed part of the surface straight into the picture the painter paints on, row
+// by row, where that gives the very pixels a drawing of the surface gives: a picture of 32-bit
+// opaque pixels at the surface's whole-number ratio, placed on whole device pixels. Returns
+// false, having copied nothing, anywhere else.
+bool CopyRowsIntoStore(QPainter& painter, const QImage& surface, const QRegion& exposed,
+                       const QRect& whole)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || exposed.isEmpty())
+        return false;
+    QPaintDevice* device = engine->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return false;
+    auto* store = static_cast<QImage*>(device);
+    const QImage::Format format = store->format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+        surface.format() != QImage::Format_RGB32)
+        return false;
+    const QTransform transform = painter.deviceTransform();
+    const qreal ratio = surface.devicePixelRatio();
+    if (transform.type() > QTransform::TxScale || transform.m11() != ratio ||
+        transform.m22() != ratio || ratio != std::round(ratio) ||
+        transform.dx() != std::round(transform.dx()) ||
+        transform.dy() != std::round(transform.dy()))
+        return false;
+    const int nRatio = static_cast<int>(ratio);
+    const int dx = static_cast<int>(transform.dx());
+    const int dy = static_cast<int>(transform.dy());
+    const QRect storeRect = store->rect();
+    const QRect surfaceRect = surface.rect();
+    for (const QRect& piece : exposed)
+    {
+        const QRect target = piece & whole;
+        if (target.isEmpty())
+            continue;
+        const QRect source(target.topLeft() * nRatio, target.size() * nRatio);
+        if (!surfaceRect.contains(source) || !storeRect.contains(source.translated(dx, dy)))
+            return false;
+    }
+    for (const QRect& piece : exposed)
+    {
+        const QRect target = piece & whole;
+        if (target.isEmpty())
+            continue;
+        const QRect source(target.topLeft() * nRatio, target.size() * nRatio);
+        const std::size_t nBytes = static_cast<std::size_t>(source.width()) * 4;
+        for (int y = source.top(); y <= source.bottom(); ++y)
+        {
+            std::memcpy(store->scanLine(y + dy) + static_cast<std::size_t>(source.left() + dx) * 4,
+                        surface.constScanLine(y) + static_cast<std::size_t>(source.left()) * 4,
+                        nBytes);
+        }
+    }
+    return true;
+}
+} // namespace
 
 void tk::PaintDialog(WndCore* core, const QRegion& exposed)
 {
@@ -55,6 +118,8 @@ void tk::PaintDialog(WndCore* core, const QRegion& exposed)
     // Only what the window system asked for is copied, each rectangle at the surface's own
     // pixels: a copy of the whole surface per paint is most of a small paint's time.
     QPainter painter(core->widget);
+    if (CopyRowsIntoStore(painter, dialog.imgSurface, exposed, widget->rect()))
+        return;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect whole = widget->rect();
     for (const QRect& piece : exposed.isEmpty() ? QRegion(whole) : exposed)
@@ -67,4 +132,58 @@ void tk::PaintDialog(WndCore* core, const QRegion& exposed)
                                   qRound((target.bottom() + 1) * ratio) - 1));
         painter.drawImage(QRectF(target), dialog.imgSurface, QRectF(source));
     }
+}
+
+bool tk::SurfaceServes(WndCore* core)
+{
+    const auto* dialog = PartIf<DialogRecord>(core);
+    if (dialog == nullptr || core->widget == nullptr || dialog->bPaintsDirectly ||
+        dialog->imgSurface.isNull())
+        return false;
+    // At a fractional ratio the logical rectangles of a copy meet on device pixels that either
+    // may take, so the last copy decides them: it is made as before.
+    const qreal ratio = core->widget->devicePixelRatioF();
+    if (ratio != std::round(ratio))
+        return false;
+    return dialog->imgSurface.size() == (QSizeF(core->widget->size()) * ratio).toSize() &&
+           dialog->imgSurface.devicePixelRatio() == ratio;
+}
+
+namespace
+{
+// The surface's rows that a paint of the window's invalid part can touch, in device pixels.
+std::pair<int, int> RowsOfPaint(const WndCore* core, const QImage& surface)
+{
+    if (!core->bPartlyInvalid)
+        return {0, surface.height()};
+    const QRect bounds = core->rgnInvalid.boundingRect();
+    const qreal ratio = surface.devicePixelRatio();
+    const int top = std::max(0, static_cast<int>(std::floor(bounds.top() * ratio)) - 1);
+    const int bottom =
+        std::min(surface.height(), static_cast<int>(std::ceil((bounds.bottom() + 1) * ratio)) + 1);
+    return {top, std::max(top, bottom)};
+}
+} // namespace
+
+bool tk::RepaintSurfaceUnchanged(WndCore* core)
+{
+    DialogRecord& dialog = Part<DialogRecord>(core);
+    const QImage& surface = dialog.imgSurface;
+    const auto [top, bottom] = RowsOfPaint(core, surface);
+    const qsizetype nLine = surface.bytesPerLine();
+    if (dialog.imgBefore.size() != surface.size() || dialog.imgBefore.format() != surface.format())
+        dialog.imgBefore = QImage(surface.size(), surface.format());
+    // Rows of one picture lie one after the other: one copy takes them all.
+    std::memcpy(dialog.imgBefore.bits() + top * nLine, surface.constBits() + top * nLine,
+                static_cast<std::size_t>((bottom - top) * nLine));
+    const uchar* bitsBefore = surface.constBits();
+    PaintWidget(core);
+    if (!IsLiveWindow(core))
+        return true;
+    // A surface made anew or detached by the paint is another picture.
+    const QImage& after = Part<DialogRecord>(core).imgSurface;
+    if (after.constBits() != bitsBefore || after.size() != dialog.imgBefore.size())
+        return false;
+    return std::memcmp(dialog.imgBefore.constBits() + top * nLine, after.constBits() + top * nLine,
+                       static_cast<std::size_t>((bottom - top) * nLine)) == 0;
 }

@@ -43,6 +43,8 @@ void tk::Invalidate(WndCore* core, bool bErase)
 
 namespace
 {
+using namespace tk;
+
 // The platform's controls repaint themselves on every change of their own.
 bool PaintsItself(const WndCore* core)
 {
@@ -57,7 +59,104 @@ bool ShowsItsLastPaint(const WndCore* core)
            !core->bInvalid && !core->bNativePaintPending && core->children.empty();
 }
 
+// The part of a window with children that its own paint draws: the window's own surface and
+// the children that others paint; not the children that paint themselves (nor, with
+// bRepeated, those that show their last paint), unless another child lies over them. A list
+// whose rows changed lays them out now, so that they are painted with the window.
+QRegion OwnRegion(WndCore* core, bool bRepeated)
+{
+    QWidget* widget = core->widget;
+    QRegion region(widget->rect());
+    QRegion others;
+    for (WndCore* child : core->children)
+    {
+        QWidget* w = child->widget;
+        if (w == nullptr || w->parentWidget() != widget || w->isHidden())
+            continue;
+        if (PaintsItself(child) || (bRepeated && ShowsItsLastPaint(child)))
+            region -= w->geometry();
+        else
+            others += w->geometry();
+        if (auto* list = PartIf<ListBoxRecord>(child); list != nullptr && list->bRowsChanged)
+        {
+            list->bRowsChanged = false;
+            static_cast<tk::ListBoxWidget*>(w)->LayOutRows();
+        }
+    }
+    return region + others;
+}
+
+// Marks that part of the window itself invalid, without asking Qt for a paint.
+void MarkOwnRegion(WndCore* core, bool bErase, const QRegion& region)
+{
+    const bool bWasInvalid = core->bInvalid;
+    const bool bWasPartly = core->bPartlyInvalid;
+    core->bInvalid = true;
+    core->bNativePaintPending = false;
+    if (bErase)
+        core->bErasePending = true;
+    if (!bWasInvalid || bWasPartly)
+    {
+        core->bPartlyInvalid = true;
+        core->rgnInvalid += region;
+    }
+}
+
+// Whether the window or any below it is invalid or has its own paint pending.
+bool TreeAwaitsPaint(const WndCore* core)
+{
+    if (core->bInvalid || core->bNativePaintPending)
+        return true;
+    for (const WndCore* child : core->children)
+    {
+        if (TreeAwaitsPaint(child))
+            return true;
+    }
+    return false;
+}
+
 void InvalidateTreeOf(WndCore* core, bool bErase, bool bRepeated);
+
+// A dialog's full redraw repeated with nothing changed since the last: its paint runs again
+// into its surface, and where it draws the same pixels, nothing of the window or its children
+// needs to reach the screen again. What it draws otherwise is shown as a full redraw shows it.
+// False, with nothing done, where the surface cannot take the paint.
+bool RepeatRedraw(WndCore* core, bool bErase)
+{
+    QWidget* widget = core->widget;
+    if (core->bInvalid || !SurfaceServes(core))
+        return false;
+    HoldWindows hold;
+    const QRegion region = OwnRegion(core, true);
+    // A child that awaits a paint still (invalidated by the last paint of the window) is
+    // invalidated as a full redraw does; Qt paints it with its other pending paints.
+    for (WndCore* child : core->children)
+    {
+        if (child->widget != nullptr && !child->widget->isHidden() && !PaintsItself(child) &&
+            TreeAwaitsPaint(child))
+            InvalidateTreeOf(child, bErase, false);
+    }
+    MarkOwnRegion(core, bErase, region);
+    if (RepaintSurfaceUnchanged(core))
+    {
+        // Qt's pending paints (of a child invalidated, moved or shown by the last paint) are
+        // done now, as a repaint of the window does them: a repaint of one pixel, which the
+        // surface holds already, makes Qt paint them all.
+        if (IsLiveWindow(core) && core->widget == widget)
+            widget->repaint(QRect(0, 0, 1, 1));
+        return true;
+    }
+    if (!IsLiveWindow(core) || core->widget != widget)
+        return true;
+    // The surface holds the new paint already: the screen takes it with the children over it.
+    InvalidateTreeOf(core, bErase, true);
+    core->bInvalid = false;
+    core->bPartlyInvalid = false;
+    core->rgnInvalid = QRegion();
+    core->bErasePending = false;
+    widget->repaint(region);
+    return true;
+}
 } // namespace
 
 void tk::SetRedraw(WndCore* core, bool bRedraw)
@@ -95,38 +194,8 @@ void InvalidateTreeOf(WndCore* core, bool bErase, bool bRepeated)
             InvalidateTreeOf(child, bErase, false);
         return;
     }
-    // The window's own surface and the children that others paint; not the children that
-    // paint themselves, unless another child lies over them.
-    QRegion region(widget->rect());
-    QRegion others;
-    for (WndCore* child : core->children)
-    {
-        QWidget* w = child->widget;
-        if (w == nullptr || w->parentWidget() != widget || w->isHidden())
-            continue;
-        if (PaintsItself(child) || (bRepeated && ShowsItsLastPaint(child)))
-            region -= w->geometry();
-        else
-            others += w->geometry();
-        if (auto* list = PartIf<ListBoxRecord>(child); list != nullptr && list->bRowsChanged)
-        {
-            // A list lays out new rows late; laid out now, they are painted with the window.
-            list->bRowsChanged = false;
-            static_cast<tk::ListBoxWidget*>(w)->LayOutRows();
-        }
-    }
-    region += others;
-    const bool bWasInvalid = core->bInvalid;
-    const bool bWasPartly = core->bPartlyInvalid;
-    core->bInvalid = true;
-    core->bNativePaintPending = false;
-    if (bErase)
-        core->bErasePending = true;
-    if (!bWasInvalid || bWasPartly)
-    {
-        core->bPartlyInvalid = true;
-        core->rgnInvalid += region;
-    }
+    const QRegion region = OwnRegion(core, bRepeated);
+    MarkOwnRegion(core, bErase, region);
     if (core->bRedraw)
         widget->update(region);
     for (WndCore* child : core->children)
@@ -170,8 +239,16 @@ BOOL tk::RedrawWindow(HWND hWnd, UINT flags)
     auto* dialog = PartIf<DialogRecord>(core);
     const bool bRepeated = bPaintsNow && (flags & RDW_UPDATENOW) != 0 && dialog != nullptr &&
                            dialog->nRedrawnAtChange == g_nChangeSerial;
+    const bool bErase = (flags & RDW_ERASE) != 0 && (flags & RDW_NOERASE) == 0;
+    if (bRepeated && (flags & RDW_INVALIDATE) != 0 && (flags & RDW_VALIDATE) == 0 &&
+        RepeatRedraw(core, bErase))
+    {
+        if (IsLiveWindow(core) && (dialog = PartIf<DialogRecord>(core)) != nullptr)
+            dialog->nRedrawnAtChange = g_nChangeSerial;
+        return TRUE;
+    }
     if ((flags & RDW_INVALIDATE) != 0)
-        InvalidateTreeOf(core, (flags & RDW_ERASE) != 0 && (flags & RDW_NOERASE) == 0, bRepeated);
+        InvalidateTreeOf(core, bErase, bRepeated);
     if ((flags & RDW_VALIDATE) != 0)
     {
         core->bInvalid = false;

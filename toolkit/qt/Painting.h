@@ -13,6 +13,13 @@ void PaintAllDeferred();
 // Asked from a full redraw of a static that would paint it now: whether the paint waits (see
 // DeferredPaints.cpp), inside a handler and outside any paint. The static is invalid already.
 bool DeferRedraw(WndCore* core);
+// Whether the dialog's surface can take a paint of its own now: it has the window's size and
+// ratio, and no paint runs into another picture.
+bool SurfaceServes(WndCore* core);
+// Runs the paint of a dialog marked invalid straight into its surface (SurfaceServes), outside
+// any paint of Qt's, and tells whether every pixel came out as it was. Nothing reaches the
+// screen: the caller shows what changed.
+bool RepaintSurfaceUnchanged(WndCore* core);
 // Applies the shows and hides asked for during the paint that has just ended.
 void ApplyPendingVisibility();
 // Counts every message handed to a window and every invalidation, show or hide asked of the

@@ -152,6 +152,7 @@ struct DialogRecord
     QImage imgSurface;
     QRegion rgnPaintClip;         // the part the running paint draws; empty for all of it
     bool bPaintsDirectly = false; // the running paint draws into Qt's picture
+    QImage imgBefore;             // the surface's rows before a repeated paint, to compare
     long nRedrawnAtChange = -1;   // the change serial after its last full redraw painted now
     std::unique_ptr<CMenu> pSysMenu;
     std::unique_ptr<CMenu> pMenuBar;
