@@ -143,6 +143,9 @@ bool ChooseMenuItem(const CWnd& wnd, UINT nID);
 // shows it; false when it has no such item or it is disabled. A dialog that the command opens runs
 // its modal loop within this call (end it with RunLater).
 bool ChooseSystemMenuItem(const CWnd& wnd, UINT nID);
+// The check mark that the platform's menu bar shows on the item with this command: MF_CHECKED
+// when checked, with MFT_RADIOCHECK when drawn as a radio item; (UINT)-1 when there is none.
+UINT MenuItemShownCheck(const CWnd& wnd, UINT nID);
 // The processor time this test process has used so far, in seconds.
 double ProcessorSeconds();
 

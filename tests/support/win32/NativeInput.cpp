@@ -606,6 +606,17 @@ bool native::ChooseMenuCommand(void* hWnd, unsigned nID, bool system)
     return true;
 }
 
+unsigned native::MenuCommandCheck(void* hWnd, unsigned nID)
+{
+    HMENU hMenu = GetMenu(H(hWnd));
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_STATE;
+    if (hMenu == nullptr || !GetMenuItemInfoW(hMenu, nID, FALSE, &info))
+        return static_cast<unsigned>(-1);
+    return ((info.fState & MFS_CHECKED) != 0 ? MF_CHECKED : 0u) | (info.fType & MFT_RADIOCHECK);
+}
+
 double native::ProcessorSeconds()
 {
     FILETIME created{}, ended{}, kernel{}, user{};

@@ -110,6 +110,9 @@ namespace native
 // with this command; when it has, delivers the choice as the platform does: a posted
 // WM_COMMAND (WM_SYSCOMMAND), handled before this returns.
 bool ChooseMenuCommand(void* hWnd, unsigned nID, bool system);
+// The check state of the menu bar's item with this command: the platform's MF_CHECKED and
+// MFT_RADIOCHECK; (unsigned)-1 when the bar has no such item.
+unsigned MenuCommandCheck(void* hWnd, unsigned nID);
 // The processor time of this process in seconds, user and kernel.
 double ProcessorSeconds();
 } // namespace native

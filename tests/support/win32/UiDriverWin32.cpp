@@ -270,6 +270,12 @@ bool ChooseSystemMenuItem(const CWnd& wnd, UINT nID)
     return h != nullptr && native::ChooseMenuCommand(h, nID, true);
 }
 
+UINT MenuItemShownCheck(const CWnd& wnd, UINT nID)
+{
+    void* h = Native(wnd);
+    return h != nullptr ? native::MenuCommandCheck(h, nID) : static_cast<UINT>(-1);
+}
+
 double ProcessorSeconds()
 {
     return native::ProcessorSeconds();
