@@ -131,6 +131,8 @@ const MessageMap* CProfileDlg::GetMessageMap() const
         msg::Changed<IDC_STATIC_FRICTION, &CProfileDlg::OnNumberFieldChanged>(),
         msg::Command<ID_LANGUAGE_GERMAN, &CProfileDlg::OnLanguageGerman>(),
         msg::Command<ID_LANGUAGE_ENGLISH, &CProfileDlg::OnLanguageEnglish>(),
+        msg::Command<ID_GUARD_REOPENING, &CProfileDlg::OnGuardReopening>(),
+        msg::Command<ID_GUARD_NO_DEVICE, &CProfileDlg::OnGuardNoDevice>(),
         msg::Command<ID_HELP_ABOUT, &CProfileDlg::OnHelpAbout>(),
         msg::Raw<WM_HELP, &CProfileDlg::OnHelp>(),
         msg::Timer<&CProfileDlg::OnTimer>(),
@@ -145,6 +147,7 @@ const MessageMap* CProfileDlg::GetMessageMap() const
 void CProfileDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_LIMITS, m_staticLimits);
     DDX_Control(pDX, IDC_BRAKE_UP_UNITS, m_staticBrakeUpUnits);
     DDX_Control(pDX, IDC_VLM1, m_btnVlm1);
     DDX_Control(pDX, IDC_VLM2, m_btnVlm2);
@@ -242,6 +245,10 @@ BOOL CProfileDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hWindowIcon));
 
     m_language = UiLanguage::German;
+    m_guardCase = GuardCase::ReopeningDevice;
+    if (CMenu* pBar = GetMenu())
+        pBar->CheckMenuRadioItem(ID_GUARD_REOPENING, ID_GUARD_NO_DEVICE, ID_GUARD_REOPENING,
+                                 MF_BYCOMMAND);
     m_chart.valid = true;
 
     // Each write raises the field's change event; while T max is still empty these
@@ -586,6 +593,7 @@ DoorForm CProfileDlg::ReadForm(bool bExchanged) const
     form.opposingLeavesCheck = m_btnOpposingLeaves.GetCheck();
     form.telescopicCheck = m_btnTelescopic.GetCheck();
     form.model = m_pModel;
+    form.guardCase = m_guardCase;
     return form;
 }
 
@@ -641,6 +649,27 @@ void CProfileDlg::OnLanguageEnglish()
     ApplyLanguage(UiLanguage::English);
 }
 
+void CProfileDlg::OnGuardReopening()
+{
+    ApplyGuard(GuardCase::ReopeningDevice);
+}
+
+void CProfileDlg::OnGuardNoDevice()
+{
+    ApplyGuard(GuardCase::NoDevice);
+}
+
+void CProfileDlg::ApplyGuard(GuardCase guard)
+{
+    m_guardCase = guard;
+    if (CMenu* pBar = GetMenu())
+        pBar->CheckMenuRadioItem(
+            ID_GUARD_REOPENING, ID_GUARD_NO_DEVICE,
+            guard == GuardCase::NoDevice ? ID_GUARD_NO_DEVICE : ID_GUARD_REOPENING, MF_BYCOMMAND);
+    m_staticLimits.SetWindowText(LimitsText(m_guardCase, m_language));
+    Recalculate();
+}
+
 void CProfileDlg::ApplyLanguage(UiLanguage language)
 {
     const UiTexts& t = TextsFor(language);
@@ -674,9 +703,13 @@ void CProfileDlg::ApplyLanguage(UiLanguage language)
     m_btnOk.SetWindowText(t.quitButton);
     if (CMenu* pBar = GetMenu())
     {
+        pBar->SetMenuItemText(kOptionsMenuPosition, MF_BYPOSITION, t.optionsMenu);
+        pBar->SetMenuItemText(ID_GUARD_REOPENING, MF_BYCOMMAND, t.guardReopeningCommand);
+        pBar->SetMenuItemText(ID_GUARD_NO_DEVICE, MF_BYCOMMAND, t.guardNoDeviceCommand);
         pBar->SetMenuItemText(kHelpMenuPosition, MF_BYPOSITION, t.helpMenu);
         pBar->SetMenuItemText(ID_HELP_ABOUT, MF_BYCOMMAND, t.aboutCommand);
     }
+    m_staticLimits.SetWindowText(LimitsText(m_guardCase, language));
     m_language = language;
     UpdateAccessibleNames();
     Recalculate();

@@ -27,6 +27,8 @@ public:
     // What the last calculation left for painting, and the current interface language.
     const ChartPoints& Chart() const { return m_chart; }
     UiLanguage Language() const { return m_language; }
+    // The guard's case that the options menu has chosen.
+    GuardCase Guard() const { return m_guardCase; }
 
     // Handlers (also run directly by the start-up and by tests, as a click would).
     void OnModelButton(UINT nID);
@@ -38,6 +40,8 @@ public:
     void OnNumberFieldChanged(UINT nID);
     void OnLanguageGerman();
     void OnLanguageEnglish();
+    void OnGuardReopening();
+    void OnGuardNoDevice();
 
 protected:
     const MessageMap* GetMessageMap() const override;
@@ -57,6 +61,8 @@ protected:
 
 private:
     void ApplyLanguage(UiLanguage language);
+    // Checks the guard's item in the options menu, shows its limits and recalculates.
+    void ApplyGuard(GuardCase guard);
     // The names, labels and descriptions that a screen reader reads, in the window's language.
     void UpdateAccessibleNames();
     // The result lists' names and their rows' names, from the values they show.
@@ -76,11 +82,13 @@ private:
 
     ChartPoints m_chart;
     UiLanguage m_language = UiLanguage::German;
+    GuardCase m_guardCase = GuardCase::ReopeningDevice;
     // The model whose button is checked: model buttons are checked only by OnModelButton.
     const DriveModel* m_pModel = nullptr;
 
     // Bound controls, in the order of the data exchange.
     CStatic m_staticBrakeUpUnits;           // 1077
+    CStatic m_staticLimits;                 // 1078
     CButton m_btnVlm1;                      // 1075
     CButton m_btnVlm2;                      // 1076
     CStatic m_staticSecondLeafUnit;         // 1074
