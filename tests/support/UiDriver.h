@@ -190,6 +190,19 @@ void RequestClose(const CWnd& topLevel);
 CRect ScreenWorkArea();
 // Chooses the item at that position of the top-level window's menu bar as the user does.
 void ChooseMenuBarItem(const CWnd& topLevel, int nPosition);
+// The keys of a menu, pressed where the keyboard is now, no window given the focus first: into
+// an open drop-down or the menu bar's keyboard mode. On a platform whose menus run a loop of
+// their own, the key is handled once this returns into that loop, so call it from RunLater.
+enum class MenuKey
+{
+    Up,
+    Down,
+    Left,
+    Right,
+    Enter,
+    Escape,
+};
+void PressMenuKey(const CWnd& topLevel, MenuKey key);
 
 // --- What the platform's screen readers hear ---
 

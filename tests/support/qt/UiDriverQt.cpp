@@ -402,6 +402,24 @@ void ChooseMenuBarItem(const CWnd& topLevel, int nPosition)
     ProcessEvents();
 }
 
+void PressMenuKey(const CWnd& topLevel, MenuKey key)
+{
+    // An open drop-down has the keyboard; else the bar in its keyboard mode, else the focus.
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr)
+    {
+        QWidget* top = GetQtTopLevel(&topLevel);
+        auto* bar = top != nullptr ? top->findChild<QMenuBar*>() : nullptr;
+        target = bar != nullptr && bar->hasFocus() ? bar : QApplication::focusWidget();
+    }
+    if (target == nullptr)
+        return;
+    static constexpr Qt::Key kKeys[] = {Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,
+                                        Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape};
+    QTest::keyClick(target, kKeys[static_cast<int>(key)]);
+    ProcessEvents();
+}
+
 // --- The window tests' menus, processor time and platform ---
 
 bool ChooseMenuItem(const CWnd& wnd, UINT nID)

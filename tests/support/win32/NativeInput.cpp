@@ -549,6 +549,15 @@ bool native::IsWine()
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
+void native::QueueKey(int vk, bool extended)
+{
+    const DWORD flags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
+    const auto key = static_cast<WORD>(vk);
+    const auto scan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
+    INPUT inputs[] = {KeyInput(key, scan, flags), KeyInput(key, scan, flags | KEYEVENTF_KEYUP)};
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
 void native::EndMenuMode()
 {
     EndMenu();

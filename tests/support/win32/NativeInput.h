@@ -93,6 +93,8 @@ void MovePointer(void* hWnd, int x, int y);
 // Whether the platform is wine: its ntdll exports wine_get_version, which Windows' lacks.
 bool IsWine();
 
+// Puts the key's press and release into the input queue and returns at once, nothing handled.
+void QueueKey(int vk, bool extended);
 // Ends the thread's menu mode (EndMenu).
 void EndMenuMode();
 // Whether the window's thread is in menu mode for its menu bar (F10 or a lone Alt).
