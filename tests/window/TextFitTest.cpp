@@ -119,6 +119,7 @@ TEST_F(TextFit, EveryTextFitsItsControlInBothLanguages)
         {"vertical door", [&] { Click(IDC_VERTICAL); }},
         {"too short", [&] { Retype(IDC_DESIGNATED_TIME, "1"); }},
         {"cannot move", [&] { Retype(IDC_MAX_TORQUE, "1"); }},
+        {"no reopening device", [&] { ChooseMenuItem(*m_pDlg, ID_GUARD_NO_DEVICE); }},
     };
     for (const char* locale : {"de_DE.UTF-8", "en_US.UTF-8"})
     {
