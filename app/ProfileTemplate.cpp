@@ -91,8 +91,9 @@ constexpr DialogItemTemplate kItems[] = {
     {IDC_LEGEND_DESIGNATED, S, "Geschwindigkeit bei vorgegebener Zeit:", 112, 243, 128, 8, kRight,
      0},
     {IDC_STATIC, S, WEGBILD_MAKER_NOTICE, 115, 266, 78, 8, kLeft, 0},
-    // Under the result lists, level with the maker's notice.
-    {IDC_LIMITS, S, "Grenzen: 10 J, 150 N", 239, 266, 120, 8, kLeftNoWrap, 0},
+    // Beside the speed axis' caption, above the highest curve; below the result lists.
+    {IDC_LIMITS, S, "Grenzen: 10 J, 150 N", 262, 5, 94, 10, kLeftNoWrap, 0},
+    {IDC_LIMIT_WARNINGS, S, "", 199, 255, 220, 26, kLeftNoWrap, WS_EX_TRANSPARENT},
     {IDC_SAFETY_EDGE, S, "Eventuell aktive Schaltleiste erforderlich", 359, 7, 112, 24, kLeftNoWrap,
      WS_EX_TRANSPARENT},
     {IDC_NUMBER_MAXIMUM, S, "1", 309, 32, 8, 8, kLeft, 0},
@@ -116,7 +117,7 @@ constexpr DialogItemTemplate kItems[] = {
     {IDC_BRAKE_UP_UNITS, S, "mm\nmm\nmm", 446, 227, 11, 31, kCentre, 0},
     {IDOK, B, "OK", 421, 261, 50, 14, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
 };
-static_assert(std::size(kItems) == 79);
+static_assert(std::size(kItems) == 80);
 
 constexpr MenuItemTemplate kHelpItems[] = {
     {ID_HELP_ABOUT, "&Info über Wegbild…\tF1"},

@@ -15,9 +15,11 @@
 #include "CalculateDoor.h"
 #include "DriveCatalogue.h"
 #include "InterfaceLanguage.h"
+#include "LimitChecks.h"
 #include "NumberText.h"
 #include "UiTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstring>
@@ -148,6 +150,7 @@ void CProfileDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_LIMITS, m_staticLimits);
+    DDX_Control(pDX, IDC_LIMIT_WARNINGS, m_labelLimitWarnings);
     DDX_Control(pDX, IDC_BRAKE_UP_UNITS, m_staticBrakeUpUnits);
     DDX_Control(pDX, IDC_VLM1, m_btnVlm1);
     DDX_Control(pDX, IDC_VLM2, m_btnVlm2);
@@ -291,6 +294,8 @@ BOOL CProfileDlg::OnInitDialog()
     // The warnings are read as alerts, each time one appears.
     m_labelCannotMove.SetAccessibleAlert(TRUE);
     m_labelSafetyEdge.SetAccessibleAlert(TRUE);
+    m_labelLimitWarnings.SetTextColor(RGB(204, 0, 0));
+    m_labelLimitWarnings.SetAccessibleAlert(TRUE);
 
     // Placeholders that the first successful calculation replaces.
     m_listSpeed.AddString("200 mm/s ");
@@ -605,6 +610,7 @@ void CProfileDlg::Recalculate()
 void CProfileDlg::Recalculate(const DoorForm& form)
 {
     const DoorCalculation calculation = CalculateDoor(form, m_language);
+    ShowLimitWarnings(calculation);
     if (!calculation.results.valid)
     {
         // Everything shown stays from the last success; the paint hides it.
@@ -637,6 +643,36 @@ void CProfileDlg::Recalculate(const DoorForm& form)
     m_chart.valid = true;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CProfileDlg::ShowLimitWarnings(const DoorCalculation& calculation)
+{
+    // A stalled drive presses with the same torque: the force is checked for a door that
+    // cannot be moved too.
+    const LimitCheck check =
+        CheckLimits(calculation.results, calculation.inputs, ForceLimitOf(m_guardCase));
+    std::string text;
+    if (check.forceLimitExceeded)
+        text = ClosingForceWarningText(m_language, check.forceLimit);
+    if (!check.energyExcesses.empty() && !text.empty())
+    {
+        // Below the lists there is room for three lines: beside an energy warning the force
+        // warning takes one.
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        text += '\n';
+    }
+    for (std::size_t i = 0; i < check.energyExcesses.size(); ++i)
+        text += (i > 0 ? "\n" : "") +
+                EnergyWarningText(m_language, check.energyExcesses[i], check.energyLimit);
+    m_bLimitWarningShown = !text.empty();
+    CString shown;
+    m_labelLimitWarnings.GetWindowText(shown);
+    if (m_bLimitWarningShown && shown != text)
+    {
+        m_labelLimitWarnings.SetText(text.c_str());
+        m_labelLimitWarnings.SetAccessibleName(CaptionAsRead(text).c_str());
+    }
+    m_labelLimitWarnings.ShowWindow(m_bLimitWarningShown ? SW_SHOW : SW_HIDE);
 }
 
 void CProfileDlg::OnLanguageGerman()
@@ -830,6 +866,7 @@ void CProfileDlg::ShowResultControls()
         if (CWnd* pUnits = GetDlgItem(nID))
             show(*pUnits, valid);
     }
+    show(m_labelLimitWarnings, m_bLimitWarningShown);
     show(m_staticBrakeUpCaption, vertical);
     show(m_staticBrakeUpUnits, vertical);
     show(m_listBrakeUp, vertical);

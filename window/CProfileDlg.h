@@ -8,6 +8,7 @@
 #include "CListBox.h"
 #include "CStatic.h"
 #include "CStyledLabel.h"
+#include "CalculateDoor.h"
 #include "ChartPoints.h"
 #include "DoorForm.h"
 #include "UiLanguage.h"
@@ -80,7 +81,11 @@ private:
     bool WritesDesignatedLegend() const;
     void WriteDesignatedLegend();
 
+    // Shows the closing-force and energy warnings that the calculation's check gives.
+    void ShowLimitWarnings(const DoorCalculation& calculation);
+
     ChartPoints m_chart;
+    bool m_bLimitWarningShown = false;
     UiLanguage m_language = UiLanguage::German;
     GuardCase m_guardCase = GuardCase::ReopeningDevice;
     // The model whose button is checked: model buttons are checked only by OnModelButton.
@@ -89,6 +94,7 @@ private:
     // Bound controls, in the order of the data exchange.
     CStatic m_staticBrakeUpUnits;           // 1077
     CStatic m_staticLimits;                 // 1078
+    CStyledLabel m_labelLimitWarnings;      // 1079
     CButton m_btnVlm1;                      // 1075
     CButton m_btnVlm2;                      // 1076
     CStatic m_staticSecondLeafUnit;         // 1074

@@ -82,8 +82,10 @@ inline constexpr int IDC_LEGEND_DESIGNATED = 1025;
 inline constexpr int IDC_NUMBER_MAXIMUM = 1042;
 inline constexpr int IDC_NUMBER_EN953 = 1049;
 inline constexpr int IDC_NUMBER_DESIGNATED = 1050;
-// The chosen guard's limits, a line below the result lists
+// The chosen guard's limits, a line at the top of the chart, and the warnings of the closing
+// force and the energies against them, below the result lists (shown only when one applies)
 inline constexpr int IDC_LIMITS = 1078;
+inline constexpr int IDC_LIMIT_WARNINGS = 1079;
 
 // Chart axis captions
 inline constexpr int IDC_SPEED_AXIS_CAPTION = 1026;
