@@ -39,6 +39,10 @@ constexpr UiTexts kGerman{
     "&links",
     "&Hilfe",
     "&Info über Wegbild…\tF1",
+    "&Optionen",
+    "&Mit reversierender Schutzeinrichtung (10 J, 150 N)",
+    "&Ohne reversierende Schutzeinrichtung (4 J, 75 N)",
+    "Grenzen:",
     "von",
 };
 
@@ -79,6 +83,10 @@ constexpr UiTexts kEnglish{
     "&left",
     "&Help",
     "&About Wegbild…\tF1",
+    "Optio&ns",
+    "&With reopening protective device (10 J, 150 N)",
+    "W&ithout reopening protective device (4 J, 75 N)",
+    "Limits:",
     "of",
 };
 } // namespace
