@@ -14,7 +14,37 @@ constexpr DialogItemTemplate kAboutItems[] = {
     {IDOK, ControlClass::Button, "OK", 178, 7, 50, 14,
      WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
 };
+// The comparison of the drives: the headings are a list of their own with the list's tab
+// stops, so that they stand over their columns in any font.
+constexpr DialogItemTemplate kCompareItems[] = {
+    {IDC_COMPARE_CAPTION, ControlClass::Static, "&Antriebe für diese Tür:", 7, 7, 200, 8,
+     WS_VISIBLE | WS_GROUP | SS_LEFT, 0},
+    {IDC_COMPARE_HEADING, ControlClass::ListBox, nullptr, 7, 18, 345, 18,
+     WS_VISIBLE | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 0},
+    {IDC_COMPARE_LIST, ControlClass::ListBox, nullptr, 7, 37, 345, 96,
+     WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS |
+         LBS_NOINTEGRALHEIGHT,
+     0},
+    {IDOK, ControlClass::Button, "Übernehmen", 245, 139, 50, 14,
+     WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+    {IDCANCEL, ControlClass::Button, "Abbrechen", 302, 139, 50, 14,
+     WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
+};
 } // namespace
+
+const DialogTemplate kCompareDialogTemplate{
+    .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    .exStyle = 0,
+    .x = 0,
+    .y = 0,
+    .cx = 359,
+    .cy = 160,
+    .caption = "Antriebe vergleichen",
+    .fontFace = "MS Sans Serif",
+    .pointSize = 8,
+    .menuId = 0,
+    .items = kCompareItems,
+};
 
 const DialogTemplate kAboutDialogTemplate{
     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
@@ -37,5 +67,6 @@ void RegisterProfileResources()
     RegisterStringResource(IDS_ABOUTBOX, "Inf&o über RG Wegbild...");
     RegisterMenuResource(IDR_MENU, kProfileMenuTemplate);
     RegisterDialogResource(IDD_ABOUTBOX, kAboutDialogTemplate);
+    RegisterDialogResource(IDD_COMPARE_DRIVES, kCompareDialogTemplate);
     RegisterDialogResource(IDD_PROFILE_DIALOG, kProfileDialogTemplate);
 }

@@ -120,9 +120,14 @@ constexpr MenuItemTemplate kHelpItems[] = {
     {ID_HELP_ABOUT, "&Info über Wegbild…\tF1"},
 };
 
+constexpr MenuItemTemplate kOptionsItems[] = {
+    {ID_COMPARE_DRIVES, "&Antriebe vergleichen…"},
+};
+
 constexpr MenuItemTemplate kMenuItems[] = {
     {ID_LANGUAGE_GERMAN, "&Deutsch"},
     {ID_LANGUAGE_ENGLISH, "&English"},
+    {0, "&Optionen", kOptionsItems},
     {0, "&Hilfe", kHelpItems},
 };
 } // namespace

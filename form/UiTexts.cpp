@@ -39,6 +39,8 @@ constexpr UiTexts kGerman{
     "&links",
     "&Hilfe",
     "&Info über Wegbild…\tF1",
+    "&Optionen",
+    "&Antriebe vergleichen…",
     "von",
 };
 
@@ -79,6 +81,8 @@ constexpr UiTexts kEnglish{
     "&left",
     "&Help",
     "&About Wegbild…\tF1",
+    "&Options",
+    "&Compare drives…",
     "of",
 };
 } // namespace

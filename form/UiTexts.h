@@ -49,6 +49,9 @@ struct UiTexts
     // The menu bar's help drop-down and its About item.
     const char* helpMenu;
     const char* aboutCommand;
+    // The options drop-down and its item that opens the comparison of the drives.
+    const char* optionsMenu;
+    const char* compareDrivesCommand;
     // Read by screen readers only.
     const char* positionOf; // "3 of 6": a radio button's place among the buttons of its box
 };

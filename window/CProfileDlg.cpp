@@ -2,6 +2,7 @@
 
 #include "AccessibleTexts.h"
 #include "CAboutDlg.h"
+#include "CCompareDrivesDlg.h"
 #include "CDataExchange.h"
 #include "CMenu.h"
 #include "CPaintDC.h"
@@ -132,6 +133,7 @@ const MessageMap* CProfileDlg::GetMessageMap() const
         msg::Command<ID_LANGUAGE_GERMAN, &CProfileDlg::OnLanguageGerman>(),
         msg::Command<ID_LANGUAGE_ENGLISH, &CProfileDlg::OnLanguageEnglish>(),
         msg::Command<ID_HELP_ABOUT, &CProfileDlg::OnHelpAbout>(),
+        msg::Command<ID_COMPARE_DRIVES, &CProfileDlg::OnCompareDrives>(),
         msg::Raw<WM_HELP, &CProfileDlg::OnHelp>(),
         msg::Timer<&CProfileDlg::OnTimer>(),
         msg::Activate<&CProfileDlg::OnActivate>(),
@@ -676,6 +678,8 @@ void CProfileDlg::ApplyLanguage(UiLanguage language)
     {
         pBar->SetMenuItemText(kHelpMenuPosition, MF_BYPOSITION, t.helpMenu);
         pBar->SetMenuItemText(ID_HELP_ABOUT, MF_BYCOMMAND, t.aboutCommand);
+        pBar->SetMenuItemText(kOptionsMenuPosition, MF_BYPOSITION, t.optionsMenu);
+        pBar->SetMenuItemText(ID_COMPARE_DRIVES, MF_BYCOMMAND, t.compareDrivesCommand);
     }
     m_language = language;
     UpdateAccessibleNames();
@@ -855,6 +859,13 @@ void CProfileDlg::OnHelpAbout()
 {
     CAboutDlg about;
     about.DoModal();
+}
+
+void CProfileDlg::OnCompareDrives()
+{
+    CCompareDrivesDlg compare(ReadForm(), m_language, kEnergyLimitWithSafetyEdge, this);
+    if (compare.DoModal() == IDOK && compare.ChosenModel() != nullptr)
+        OnModelButton(static_cast<UINT>(compare.ChosenModel()->buttonId));
 }
 
 LRESULT CProfileDlg::OnHelp(WPARAM, LPARAM)

@@ -351,7 +351,7 @@ TEST_F(ProfileKeyboard, TheHelpMenuAndF1OpenTheAboutBoxInTheWindowsLanguage)
     OPEN_WINDOW("en_US.UTF-8");
     CMenu* pBar = m_pDlg->GetMenu();
     ASSERT_NE(pBar, nullptr);
-    ASSERT_EQ(pBar->GetMenuItemCount(), 3);
+    ASSERT_EQ(pBar->GetMenuItemCount(), 4);
     CMenu* pHelp = pBar->GetSubMenu(kHelpMenuPosition);
     ASSERT_NE(pHelp, nullptr);
     CString text;

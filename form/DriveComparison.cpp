@@ -1,0 +1,182 @@
+#include "DriveComparison.h"
+
+#include "ClosingForce.h"
+#include "ComputeResultFigures.h"
+#include "DriveCatalogue.h"
+#include "NumberText.h"
+
+#include <array>
+
+namespace
+{
+// A column of the comparison: its heading in two lines, and what a screen reader says
+// before and after its cell.
+struct Column
+{
+    const char* top;
+    const char* bottom;
+    const char* spoken;
+    const char* unit;
+};
+
+constexpr int kColumns = 11;
+
+// The headings name the figures as the chart's axes do (v, t) over their units, so that
+// each stays within its column.
+constexpr std::array<Column, kColumns> kGermanColumns{{
+    {"Modell", "", "", ""},
+    {"Bewegt", "die Tür", "bewegt die Tür", ""},
+    {"Zeit", "erreicht", "gewünschte Zeit erreicht", ""},
+    {"v (1)", "mm/s", "Geschwindigkeit (1)", " mm/s"},
+    {"v (2)", "mm/s", "(2)", " mm/s"},
+    {"v (3)", "mm/s", "(3)", " mm/s"},
+    {"t (1)", "s", "Fahrzeit (1)", " s"},
+    {"t (2)", "s", "(2)", " s"},
+    {"t (3)", "s", "(3)", " s"},
+    {"E (3)", "J", "Energie (3)", " J"},
+    {"Kraft", "N", "Schliesskraft", " N"},
+}};
+
+constexpr std::array<Column, kColumns> kEnglishColumns{{
+    {"Model", "", "", ""},
+    {"Moves", "the door", "moves the door", ""},
+    {"Time", "met", "designated time met", ""},
+    {"v (1)", "mm/s", "peak speed (1)", " mm/s"},
+    {"v (2)", "mm/s", "(2)", " mm/s"},
+    {"v (3)", "mm/s", "(3)", " mm/s"},
+    {"t (1)", "s", "run time (1)", " s"},
+    {"t (2)", "s", "(2)", " s"},
+    {"t (3)", "s", "(3)", " s"},
+    {"E (3)", "J", "energy (3)", " J"},
+    {"Force", "N", "closing force", " N"},
+}};
+
+struct Words
+{
+    const char* yes;
+    const char* no;
+    const char* horizontalOnly;
+    const char* title;
+    const char* listCaption;
+    const char* headingName;
+    const char* applyButton;
+    const char* cancelButton;
+};
+constexpr Words kGermanWords{"ja",
+                             "nein",
+                             "nur Horizontaltür",
+                             "Antriebe vergleichen",
+                             "&Antriebe für diese Tür:",
+                             "Spalten",
+                             "Übernehmen",
+                             "Abbrechen"};
+constexpr Words kEnglishWords{
+    "yes",   "no",    "horizontal door only", "Compare drives", "&Drives for this door:", "Columns",
+    "Apply", "Cancel"};
+
+const std::array<Column, kColumns>& ColumnsFor(UiLanguage language)
+{
+    return language == UiLanguage::German ? kGermanColumns : kEnglishColumns;
+}
+
+const Words& WordsFor(UiLanguage language)
+{
+    return language == UiLanguage::German ? kGermanWords : kEnglishWords;
+}
+} // namespace
+
+DoorForm FormWithModel(const DoorForm& form, const DriveModel& model)
+{
+    DoorForm withModel = form;
+    withModel.model = &model;
+    withModel.pinionDiameterText = model.pinionDiameterText;
+    withModel.maxTorqueText = MaxTorqueText(model);
+    if (!model.doorKindSelectable)
+        withModel.horizontalCheck = 1;
+    return withModel;
+}
+
+std::vector<DriveComparisonRow> CompareDrives(const DoorForm& form, UiLanguage language,
+                                              double energyLimit)
+{
+    std::vector<DriveComparisonRow> rows;
+    for (const DriveModel& model : DriveCatalogue())
+    {
+        DriveComparisonRow row;
+        row.model = &model;
+        row.horizontalOnly = !model.doorKindSelectable && form.horizontalCheck <= 0;
+        if (!row.horizontalOnly)
+        {
+            row.calculation = CalculateDoor(FormWithModel(form, model), language, energyLimit);
+            const DoorCalculation& c = row.calculation;
+            if (c.results.valid)
+                row.figures = ComputeResultFigures(c.results, c.inputs);
+            row.closingForce = ClosingForce(c.results, c.inputs);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+DriveComparisonTexts ComparisonHeadings(UiLanguage language)
+{
+    const Words& words = WordsFor(language);
+    DriveComparisonTexts texts{.title = words.title,
+                               .listCaption = words.listCaption,
+                               .headingName = words.headingName,
+                               .applyButton = words.applyButton,
+                               .cancelButton = words.cancelButton,
+                               .headingTop = {},
+                               .headingBottom = {}};
+    for (const Column& column : ColumnsFor(language))
+    {
+        texts.headingTop.emplace_back(column.top);
+        texts.headingBottom.emplace_back(column.bottom);
+    }
+    return texts;
+}
+
+std::vector<std::string> ComparisonCells(const DriveComparisonRow& row, UiLanguage language)
+{
+    const Words& words = WordsFor(language);
+    std::vector<std::string> cells{language == UiLanguage::German ? row.model->captionGerman
+                                                                  : row.model->captionEnglish};
+    if (row.horizontalOnly)
+    {
+        cells.emplace_back(words.horizontalOnly);
+        return cells;
+    }
+    const DoorCalculation& c = row.calculation;
+    if (!c.results.valid || !c.display)
+    {
+        cells.emplace_back(words.no);
+        return cells;
+    }
+    const ResultDisplay& shown = *c.display;
+    cells.emplace_back(words.yes);
+    cells.emplace_back(c.results.designatedFeasible ? words.yes : words.no);
+    cells.insert(cells.end(), shown.speedRows.begin(), shown.speedRows.end());
+    cells.insert(cells.end(), shown.timeRows.begin(), shown.timeRows.end());
+    cells.push_back(shown.energyRows[2]);
+    cells.push_back(FormatInteger(RoundHalfUp(row.closingForce)));
+    return cells;
+}
+
+std::string ComparisonRowName(const DriveComparisonRow& row, UiLanguage language)
+{
+    const std::array<Column, kColumns>& columns = ColumnsFor(language);
+    const std::vector<std::string> cells = ComparisonCells(row, language);
+    std::string name = cells.front() + ":";
+    for (std::size_t i = 1; i < cells.size(); ++i)
+    {
+        // A cell that says why the row has no figures reads as it stands.
+        const bool bReason = cells.size() == 2;
+        name += i == 1 ? " " : ", ";
+        if (bReason)
+            name += cells[i];
+        else
+            name += std::string(columns[i].spoken) + " " + cells[i] +
+                    (cells[i] == "-" ? "" : columns[i].unit);
+    }
+    return name;
+}
