@@ -1,0 +1,138 @@
+// The window's comparison of the drives answers as wegbild-calc --all-models does: for the
+// same door every model moves it or not alike, with the same exact figures, closing force and
+// shown texts; a model the tool refuses for a vertical door is the one the comparison marks.
+
+#include "RunTool.h"
+
+#include "DriveCatalogue.h"
+#include "DriveComparison.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <clocale>
+
+namespace
+{
+using Json = nlohmann::json;
+
+struct ComparedDoor
+{
+    const char* name;
+    std::vector<std::string> args; // the door for the tool
+    DoorForm form;                 // the same door as the window's fields hold it
+};
+
+void PrintTo(const ComparedDoor& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+DoorForm Form(const char* mass, const char* travel, const char* time, int horizontal = 1,
+              int opposing = 0, const char* mass2 = "80")
+{
+    DoorForm form;
+    form.leafMassText = mass;
+    form.secondLeafMassText = mass2;
+    form.secondLeafMassShown = opposing != 0;
+    form.travelText = travel;
+    form.rollingFrictionText = "10";
+    form.staticFrictionText = "10";
+    form.designatedTimeText = time;
+    form.horizontalCheck = horizontal;
+    form.opposingLeavesCheck = opposing;
+    // The fields of pinion and T max hold another model's, which each row replaces.
+    form.pinionDiameterText = "99";
+    form.maxTorqueText = "1";
+    form.model = &DefaultDriveModel();
+    return form;
+}
+
+class DriveComparisonTest : public ::testing::TestWithParam<ComparedDoor>
+{
+protected:
+    // The comparison reads the fields under the process's locale, as the window does once it
+    // has set the user's; the fields here have the point.
+    void SetUp() override { std::setlocale(LC_ALL, "C"); }
+};
+
+void ExpectFigures(const Json& json, const ProfileFigures& figures)
+{
+    EXPECT_EQ(json.at("peakSpeed_mm_s").get<double>(), figures.peakSpeed);
+    EXPECT_EQ(json.at("travelTime_s").get<double>(), figures.travelTime);
+    EXPECT_EQ(json.at("kineticEnergy_J").get<double>(), figures.kineticEnergy);
+}
+
+TEST_P(DriveComparisonTest, EveryRowAgreesWithTheToolsSurvey)
+{
+    const ComparedDoor& c = GetParam();
+    std::vector<std::string> args = c.args;
+    for (const char* flag : {"--all-models", "--json", "--lang", "en"})
+        args.emplace_back(flag);
+    const ToolRun run = RunEnglish(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json fits = Json::parse(run.out);
+    const std::vector<DriveComparisonRow> rows = CompareDrives(c.form, UiLanguage::English);
+    ASSERT_EQ(fits.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        const DriveComparisonRow& row = rows[i];
+        const Json& fit = fits[i];
+        SCOPED_TRACE(row.model->id);
+        ASSERT_EQ(fit.at("modelId"), row.model->id);
+        EXPECT_EQ(fit.at("accepted").get<bool>(), !row.horizontalOnly);
+        const std::vector<std::string> cells = ComparisonCells(row, UiLanguage::English);
+        if (row.horizontalOnly)
+        {
+            EXPECT_EQ(fit.at("reasonCodes"), Json::array({"HorizontalDoorOnly"}));
+            EXPECT_EQ(cells.size(), 2u);
+            continue;
+        }
+        const bool valid = fit.at("valid").get<bool>();
+        ASSERT_EQ(valid, row.calculation.results.valid);
+        if (!valid)
+        {
+            EXPECT_EQ(cells, (std::vector<std::string>{cells[0], "no"}));
+            continue;
+        }
+        EXPECT_EQ(fit.at("closingForce_N").get<double>(), row.closingForce);
+        EXPECT_EQ(fit.at("designatedFeasible").get<bool>(),
+                  row.calculation.results.designatedFeasible);
+        ASSERT_TRUE(row.figures);
+        ExpectFigures(fit.at("figures").at("maximum"), row.figures->maximum);
+        ExpectFigures(fit.at("figures").at("en953"), row.figures->en953);
+        if (row.figures->designated)
+            ExpectFigures(fit.at("figures").at("designated"), *row.figures->designated);
+        else
+            EXPECT_TRUE(fit.at("figures").at("designated").is_null());
+        // The cells are the texts the tool shows of the same door.
+        const Json& display = fit.at("display");
+        ASSERT_EQ(cells.size(), 11u);
+        for (int p = 0; p < 3; ++p)
+        {
+            EXPECT_EQ(cells[3 + p], display.at("speedRows")[p].get<std::string>());
+            EXPECT_EQ(cells[6 + p], display.at("timeRows")[p].get<std::string>());
+        }
+        EXPECT_EQ(cells[9], display.at("energyRows")[2].get<std::string>());
+        EXPECT_EQ(cells[2], row.calculation.results.designatedFeasible ? "yes" : "no");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doors, DriveComparisonTest,
+    ::testing::Values(ComparedDoor{"HeavyFastDoor",
+                                   {"--mass", "200", "--travel", "1500", "--time", "1.5"},
+                                   Form("200", "1500", "1.5")},
+                      ComparedDoor{"StartUpDoor", {}, Form("80", "500", "3")},
+                      ComparedDoor{"OpposingLeaves",
+                                   {"--leaves", "opposing", "--mass", "60", "--mass2", "45.5",
+                                    "--travel", "2200", "--time", "2.5"},
+                                   Form("60", "2200", "2.5", 1, 1, "45.5")},
+                      ComparedDoor{
+                          "VerticalDoor",
+                          {"--door", "vertical", "--mass", "12", "--travel", "700", "--time", "2"},
+                          Form("12", "700", "2", 0)},
+                      ComparedDoor{"TooHeavyForMost",
+                                   {"--mass", "3000", "--travel", "400", "--time", "0.5"},
+                                   Form("3000", "400", "0.5")}));
+} // namespace
