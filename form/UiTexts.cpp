@@ -81,7 +81,7 @@ constexpr UiTexts kEnglish{
     "&left",
     "&Help",
     "&About Wegbild…\tF1",
-    "&Options",
+    "Optio&ns",
     "&Compare drives…",
     "of",
 };

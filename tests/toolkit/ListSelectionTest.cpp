@@ -87,7 +87,7 @@ TEST_F(ListSelection, ProgramSelectsRowsWithoutNotifying)
     EXPECT_EQ(list.SetCurSel(3), 3);
     EXPECT_EQ(list.GetCurSel(), 3);
     EXPECT_EQ(list.SetCurSel(5), LB_ERR);
-    EXPECT_EQ(list.GetCurSel(), LB_ERR);
+    EXPECT_EQ(list.GetCurSel(), 3);
     EXPECT_EQ(list.SetCurSel(1), 1);
     EXPECT_EQ(list.SetCurSel(-1), LB_ERR);
     EXPECT_EQ(list.GetCurSel(), LB_ERR);
@@ -130,6 +130,9 @@ TEST_F(ListSelection, TabsInARowJumpToTheTabStops)
     CListBox& list = m_dlg.m_list;
     list.ResetContent();
     list.AddString("\tW");
+    // Away from the list, whose focus frame would be ink at its rows' start.
+    m_dlg.GetDlgItem(IDCANCEL)->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return CWnd::GetFocus() == m_dlg.GetDlgItem(IDCANCEL); }));
     auto inkLeft = [&](int stop)
     {
         EXPECT_TRUE(list.SetTabStops(1, &stop));

@@ -209,7 +209,7 @@ TEST_F(CompareDrives, DrivesForHorizontalDoorsOnlySaySoForAVerticalDoor)
         [&](CWnd& dialog, CListBox& list)
         {
             rows = ListRows(list);
-            SaveScreenshot(Grab(dialog), "compare-drives-vertical-en.png");
+            SaveScreenshot(Grab(dialog), "compare-drives-vertical-en");
             PressKey(list, Key::Escape);
         });
     ASSERT_EQ(rows.size(), DriveCatalogue().size());
@@ -242,8 +242,8 @@ TEST_F(CompareDrives, ScreenshotsForReview)
             {
                 const Pixels pixels = Grab(dialog);
                 bSaved = !pixels.IsEmpty();
-                SaveScreenshot(pixels, userLocale[0] == 'd' ? "compare-drives-de.png"
-                                                            : "compare-drives-en.png");
+                SaveScreenshot(pixels,
+                               userLocale[0] == 'd' ? "compare-drives-de" : "compare-drives-en");
                 PressKey(list, Key::Escape);
             });
         EXPECT_TRUE(bSaved);

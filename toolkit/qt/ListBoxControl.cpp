@@ -48,8 +48,8 @@ public:
         painter->save();
         painter->setFont(face.font);
         painter->setPen(face.palette.color(bSelected ? QPalette::HighlightedText : QPalette::Text));
-        const int left = face.rect.left() + style->pixelMetric(QStyle::PM_FocusFrameHMargin,
-                                                               nullptr, list) + 1;
+        const int left =
+            face.rect.left() + style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
         int x = 0;
         const QStringList cells = text.split(u'\t');
         for (qsizetype i = 0; i < cells.size(); ++i)
@@ -222,7 +222,7 @@ std::optional<LRESULT> tk::ListBoxProc(WndCore* core, UINT message, WPARAM wPara
             list->setCurrentRow(static_cast<int>(index), QItemSelectionModel::ClearAndSelect);
             list->scrollToItem(list->item(static_cast<int>(index)));
         }
-        else
+        else if (index == -1)
             list->clearSelection();
         if (part != nullptr)
             part->bSettingSelection = false;
