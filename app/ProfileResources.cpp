@@ -19,15 +19,17 @@ constexpr DialogItemTemplate kAboutItems[] = {
 constexpr DialogItemTemplate kCompareItems[] = {
     {IDC_COMPARE_CAPTION, ControlClass::Static, "&Antriebe für diese Tür:", 7, 7, 200, 8,
      WS_VISIBLE | WS_GROUP | SS_LEFT, 0},
-    {IDC_COMPARE_HEADING, ControlClass::ListBox, nullptr, 7, 18, 345, 18,
+    {IDC_COMPARE_HEADING, ControlClass::ListBox, nullptr, 7, 18, 415, 18,
      WS_VISIBLE | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 0},
-    {IDC_COMPARE_LIST, ControlClass::ListBox, nullptr, 7, 37, 345, 96,
+    {IDC_COMPARE_LIST, ControlClass::ListBox, nullptr, 7, 37, 415, 96,
      WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS |
          LBS_NOINTEGRALHEIGHT,
      0},
-    {IDOK, ControlClass::Button, "Übernehmen", 245, 139, 50, 14,
+    {IDC_COMPARE_LIMITS, ControlClass::Static, "Grenzen: 10 J, 150 N", 7, 142, 200, 8,
+     WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX, 0},
+    {IDOK, ControlClass::Button, "Übernehmen", 315, 139, 50, 14,
      WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
-    {IDCANCEL, ControlClass::Button, "Abbrechen", 302, 139, 50, 14,
+    {IDCANCEL, ControlClass::Button, "Abbrechen", 372, 139, 50, 14,
      WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
 };
 } // namespace
@@ -37,7 +39,7 @@ const DialogTemplate kCompareDialogTemplate{
     .exStyle = 0,
     .x = 0,
     .y = 0,
-    .cx = 359,
+    .cx = 429,
     .cy = 160,
     .caption = "Antriebe vergleichen",
     .fontFace = "MS Sans Serif",

@@ -1,6 +1,5 @@
 #include "DriveComparison.h"
 
-#include "ClosingForce.h"
 #include "ComputeResultFigures.h"
 #include "DriveCatalogue.h"
 #include "NumberText.h"
@@ -19,7 +18,8 @@ struct Column
     const char* unit;
 };
 
-constexpr int kColumns = 11;
+constexpr std::size_t kColumns = 13;
+constexpr std::size_t kHeaviestColumn = kColumns - 1;
 
 // The headings name the figures as the chart's axes do (v, t) over their units, so that
 // each stays within its column.
@@ -27,6 +27,7 @@ constexpr std::array<Column, kColumns> kGermanColumns{{
     {"Modell", "", "", ""},
     {"Bewegt", "die Tür", "bewegt die Tür", ""},
     {"Zeit", "erreicht", "gewünschte Zeit erreicht", ""},
+    {"Grenzen", "gehalten", "Grenzen eingehalten", ""},
     {"v (1)", "mm/s", "Geschwindigkeit (1)", " mm/s"},
     {"v (2)", "mm/s", "(2)", " mm/s"},
     {"v (3)", "mm/s", "(3)", " mm/s"},
@@ -35,12 +36,14 @@ constexpr std::array<Column, kColumns> kGermanColumns{{
     {"t (3)", "s", "(3)", " s"},
     {"E (3)", "J", "Energie (3)", " J"},
     {"Kraft", "N", "Schliesskraft", " N"},
+    {"Masse", "max. kg", "schwerste Tür in den Grenzen", " kg"},
 }};
 
 constexpr std::array<Column, kColumns> kEnglishColumns{{
     {"Model", "", "", ""},
     {"Moves", "the door", "moves the door", ""},
     {"Time", "met", "designated time met", ""},
+    {"Limits", "kept", "limits kept", ""},
     {"v (1)", "mm/s", "peak speed (1)", " mm/s"},
     {"v (2)", "mm/s", "(2)", " mm/s"},
     {"v (3)", "mm/s", "(3)", " mm/s"},
@@ -49,6 +52,7 @@ constexpr std::array<Column, kColumns> kEnglishColumns{{
     {"t (3)", "s", "(3)", " s"},
     {"E (3)", "J", "energy (3)", " J"},
     {"Force", "N", "closing force", " N"},
+    {"Mass", "max. kg", "heaviest door within the limits", " kg"},
 }};
 
 struct Words
@@ -61,6 +65,7 @@ struct Words
     const char* headingName;
     const char* applyButton;
     const char* cancelButton;
+    const char* limits;
 };
 constexpr Words kGermanWords{"ja",
                              "nein",
@@ -69,10 +74,17 @@ constexpr Words kGermanWords{"ja",
                              "&Antriebe für diese Tür:",
                              "Spalten",
                              "Übernehmen",
-                             "Abbrechen"};
-constexpr Words kEnglishWords{
-    "yes",   "no",    "horizontal door only", "Compare drives", "&Drives for this door:", "Columns",
-    "Apply", "Cancel"};
+                             "Abbrechen",
+                             "Grenzen:"};
+constexpr Words kEnglishWords{"yes",
+                              "no",
+                              "horizontal door only",
+                              "Compare drives",
+                              "&Drives for this door:",
+                              "Columns",
+                              "Apply",
+                              "Cancel",
+                              "Limits:"};
 
 const std::array<Column, kColumns>& ColumnsFor(UiLanguage language)
 {
@@ -82,6 +94,17 @@ const std::array<Column, kColumns>& ColumnsFor(UiLanguage language)
 const Words& WordsFor(UiLanguage language)
 {
     return language == UiLanguage::German ? kGermanWords : kEnglishWords;
+}
+
+// The heaviest door as a mass in kg, with a decimal only where it has one; a mass beyond what
+// the field takes as that mass and a "+", none as a dash.
+std::string HeaviestText(const HeaviestDoor& heaviest)
+{
+    if (heaviest.outcome == MassOutcome::None)
+        return "-";
+    const std::string mass =
+        FormatFixed(MassOfTenths(heaviest.massTenths), heaviest.massTenths % 10 != 0 ? 1 : 0);
+    return heaviest.outcome == MassOutcome::AtLeast ? mass + "+" : mass;
 }
 } // namespace
 
@@ -97,7 +120,7 @@ DoorForm FormWithModel(const DoorForm& form, const DriveModel& model)
 }
 
 std::vector<DriveComparisonRow> CompareDrives(const DoorForm& form, UiLanguage language,
-                                              double energyLimit)
+                                              double energyLimit, double forceLimit)
 {
     std::vector<DriveComparisonRow> rows;
     for (const DriveModel& model : DriveCatalogue())
@@ -111,14 +134,17 @@ std::vector<DriveComparisonRow> CompareDrives(const DoorForm& form, UiLanguage l
             const DoorCalculation& c = row.calculation;
             if (c.results.valid)
                 row.figures = ComputeResultFigures(c.results, c.inputs);
-            row.closingForce = ClosingForce(c.results, c.inputs);
+            row.limits = CheckLimits(c.results, c.inputs, forceLimit);
+            // Kept when nothing is warned of: the designated time is a column of its own.
+            row.withinLimits = !row.limits.forceLimitExceeded && row.limits.energyExcesses.empty();
+            row.heaviest = FindHeaviestDoor(c.inputs, forceLimit, MassCriterion::WithinLimits);
         }
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-DriveComparisonTexts ComparisonHeadings(UiLanguage language)
+DriveComparisonTexts ComparisonHeadings(UiLanguage language, double energyLimit, double forceLimit)
 {
     const Words& words = WordsFor(language);
     DriveComparisonTexts texts{.title = words.title,
@@ -126,6 +152,8 @@ DriveComparisonTexts ComparisonHeadings(UiLanguage language)
                                .headingName = words.headingName,
                                .applyButton = words.applyButton,
                                .cancelButton = words.cancelButton,
+                               .limits = std::string(words.limits) + " " + LimitText(energyLimit) +
+                                         " J, " + LimitText(forceLimit) + " N",
                                .headingTop = {},
                                .headingBottom = {}};
     for (const Column& column : ColumnsFor(language))
@@ -150,15 +178,19 @@ std::vector<std::string> ComparisonCells(const DriveComparisonRow& row, UiLangua
     if (!c.results.valid || !c.display)
     {
         cells.emplace_back(words.no);
+        cells.resize(kHeaviestColumn);
+        cells.push_back(HeaviestText(row.heaviest));
         return cells;
     }
     const ResultDisplay& shown = *c.display;
     cells.emplace_back(words.yes);
     cells.emplace_back(c.results.designatedFeasible ? words.yes : words.no);
+    cells.emplace_back(row.withinLimits ? words.yes : words.no);
     cells.insert(cells.end(), shown.speedRows.begin(), shown.speedRows.end());
     cells.insert(cells.end(), shown.timeRows.begin(), shown.timeRows.end());
     cells.push_back(shown.energyRows[2]);
-    cells.push_back(FormatInteger(RoundHalfUp(row.closingForce)));
+    cells.push_back(FigureBesideLimit(row.limits.closingForce, row.limits.forceLimit));
+    cells.push_back(HeaviestText(row.heaviest));
     return cells;
 }
 
@@ -167,12 +199,15 @@ std::string ComparisonRowName(const DriveComparisonRow& row, UiLanguage language
     const std::array<Column, kColumns>& columns = ColumnsFor(language);
     const std::vector<std::string> cells = ComparisonCells(row, language);
     std::string name = cells.front() + ":";
+    bool bFirst = true;
     for (std::size_t i = 1; i < cells.size(); ++i)
     {
+        if (cells[i].empty())
+            continue;
+        name += bFirst ? " " : ", ";
+        bFirst = false;
         // A cell that says why the row has no figures reads as it stands.
-        const bool bReason = cells.size() == 2;
-        name += i == 1 ? " " : ", ";
-        if (bReason)
+        if (row.horizontalOnly)
             name += cells[i];
         else
             name += std::string(columns[i].spoken) + " " + cells[i] +

@@ -6,6 +6,8 @@
 #include "DoorForm.h"
 #include "DriveModel.h"
 #include "GuardLimits.h"
+#include "HeaviestDoor.h"
+#include "LimitChecks.h"
 #include "ResultFigures.h"
 #include "UiLanguage.h"
 
@@ -21,7 +23,12 @@ struct DriveComparisonRow
     bool horizontalOnly = false;
     DoorCalculation calculation;          // with the display texts; empty when horizontalOnly
     std::optional<ResultFigures> figures; // only when the calculation is valid
-    double closingForce = 0.0;            // N; only meaningful when calculated
+    LimitCheck limits;                    // the door against its limits, when calculated
+    // The check warns of no profile's energy and not of the closing force.
+    bool withinLimits = false;
+    // The heaviest first leaf with which the door, all else as it is, still moves, meets the
+    // designated time and keeps the limits; for a row that is calculated.
+    HeaviestDoor heaviest;
 };
 
 // The form as the model's button leaves it: the model chosen, its pinion diameter and T max
@@ -30,15 +37,17 @@ struct DriveComparisonRow
 DoorForm FormWithModel(const DoorForm& form, const DriveModel& model);
 
 // Every model in catalogue order with the form's door (FormWithModel), calculated as the
-// window calculates with the energy limit of profile (2). Numbers are read under the
-// process's current locale, as CalculateDoor reads them. Any form gives eleven rows.
+// window calculates with the energy limit of profile (2), and checked against that limit and
+// the force limit (N). Numbers are read under the process's current locale, as CalculateDoor
+// reads them. Any form gives eleven rows.
 std::vector<DriveComparisonRow> CompareDrives(const DoorForm& form, UiLanguage language,
-                                              double energyLimit = kEnergyLimitWithSafetyEdge);
+                                              double energyLimit = kEnergyLimitWithSafetyEdge,
+                                              double forceLimit = kForceLimitWithSafetyEdge);
 
 // The texts of the comparison in the language: its columns' headings in two lines, a row's
 // cells in the same order, and the name a screen reader reads for a row ("RG-4: moves the
-// door yes, ..."). The cells of a row that is not calculated, or whose door cannot be moved,
-// stand empty after the reason.
+// door yes, ..."). A row that is not calculated has its reason after the model; one whose
+// door cannot be moved says so, and its other cells stand empty but for the heaviest door.
 struct DriveComparisonTexts
 {
     const char* title;
@@ -46,9 +55,12 @@ struct DriveComparisonTexts
     const char* headingName; // what a screen reader calls the headings
     const char* applyButton;
     const char* cancelButton;
+    std::string limits; // "Limits: 10 J, 150 N", in the user's separator
     std::vector<std::string> headingTop;
     std::vector<std::string> headingBottom;
 };
-DriveComparisonTexts ComparisonHeadings(UiLanguage language);
+DriveComparisonTexts ComparisonHeadings(UiLanguage language,
+                                        double energyLimit = kEnergyLimitWithSafetyEdge,
+                                        double forceLimit = kForceLimitWithSafetyEdge);
 std::vector<std::string> ComparisonCells(const DriveComparisonRow& row, UiLanguage language);
 std::string ComparisonRowName(const DriveComparisonRow& row, UiLanguage language);

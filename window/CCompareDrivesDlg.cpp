@@ -15,7 +15,7 @@ namespace
 {
 // Where each column after the model's starts, in dialog units from a row's start: wide
 // enough for the German headings, which are the longer ones.
-constexpr std::array<int, 10> kTabStops{56, 88, 120, 148, 176, 204, 228, 252, 276, 304};
+constexpr std::array<int, 12> kTabStops{56, 88, 120, 152, 180, 208, 236, 260, 284, 308, 340, 372};
 
 std::string Joined(const std::vector<std::string>& cells)
 {
@@ -27,9 +27,9 @@ std::string Joined(const std::vector<std::string>& cells)
 } // namespace
 
 CCompareDrivesDlg::CCompareDrivesDlg(const DoorForm& form, UiLanguage language, double energyLimit,
-                                     CWnd* pParent)
+                                     double forceLimit, CWnd* pParent)
     : CDialog(IDD_COMPARE_DRIVES, pParent), m_form(form), m_language(language),
-      m_energyLimit(energyLimit)
+      m_energyLimit(energyLimit), m_forceLimit(forceLimit)
 {
 }
 
@@ -48,14 +48,16 @@ void CCompareDrivesDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_COMPARE_CAPTION, m_staticCaption);
     DDX_Control(pDX, IDC_COMPARE_HEADING, m_listHeading);
     DDX_Control(pDX, IDC_COMPARE_LIST, m_listDrives);
+    DDX_Control(pDX, IDC_COMPARE_LIMITS, m_staticLimits);
 }
 
 BOOL CCompareDrivesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const DriveComparisonTexts texts = ComparisonHeadings(m_language);
+    const DriveComparisonTexts texts = ComparisonHeadings(m_language, m_energyLimit, m_forceLimit);
     SetWindowText(texts.title);
     m_staticCaption.SetWindowText(texts.listCaption);
+    m_staticLimits.SetWindowText(texts.limits.c_str());
     GetDlgItem(IDOK)->SetWindowText(texts.applyButton);
     GetDlgItem(IDCANCEL)->SetWindowText(texts.cancelButton);
 
@@ -67,7 +69,7 @@ BOOL CCompareDrivesDlg::OnInitDialog()
     m_listDrives.SetAccessibleName(WithoutColon(WithoutMnemonic(texts.listCaption)).c_str());
     m_listDrives.SetAccessibleLabel(&m_staticCaption);
 
-    m_rows = CompareDrives(m_form, m_language, m_energyLimit);
+    m_rows = CompareDrives(m_form, m_language, m_energyLimit, m_forceLimit);
     const DriveModel* current = m_form.model != nullptr ? m_form.model : &DefaultDriveModel();
     int nCurrent = 0;
     for (const DriveComparisonRow& row : m_rows)

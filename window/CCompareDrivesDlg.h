@@ -17,10 +17,12 @@
 class CCompareDrivesDlg : public CDialog
 {
 public:
-    // The door as the window holds it, its language and the energy limit of profile (2); the
-    // rows are calculated when the dialog opens. The form's model starts chosen.
+    // The door as the window holds it, its language, the energy limit of profile (2) and
+    // the force limit (N); the rows are calculated when the dialog opens. The form's model
+    // starts chosen.
     CCompareDrivesDlg(const DoorForm& form, UiLanguage language,
-                      double energyLimit = kEnergyLimitWithSafetyEdge, CWnd* pParent = nullptr);
+                      double energyLimit = kEnergyLimitWithSafetyEdge,
+                      double forceLimit = kForceLimitWithSafetyEdge, CWnd* pParent = nullptr);
 
     // The model of the chosen row once the dialog has ended with IDOK; nullptr before and
     // after any other end.
@@ -40,10 +42,12 @@ private:
     DoorForm m_form;
     UiLanguage m_language;
     double m_energyLimit;
+    double m_forceLimit;
     std::vector<DriveComparisonRow> m_rows;
     const DriveModel* m_pChosen = nullptr;
 
     CStatic m_staticCaption;
+    CStatic m_staticLimits;
     CListBox m_listHeading;
     CListBox m_listDrives;
 };

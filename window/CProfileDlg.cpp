@@ -863,7 +863,8 @@ void CProfileDlg::OnHelpAbout()
 
 void CProfileDlg::OnCompareDrives()
 {
-    CCompareDrivesDlg compare(ReadForm(), m_language, kEnergyLimitWithSafetyEdge, this);
+    CCompareDrivesDlg compare(ReadForm(), m_language, kEnergyLimitWithSafetyEdge,
+                              kForceLimitWithSafetyEdge, this);
     if (compare.DoModal() == IDOK && compare.ChosenModel() != nullptr)
         OnModelButton(static_cast<UINT>(compare.ChosenModel()->buttonId));
 }

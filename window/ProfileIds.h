@@ -106,6 +106,7 @@ inline constexpr int IDC_BRAKE_UP_UNITS = 1077;
 inline constexpr int IDC_COMPARE_CAPTION = 1080;
 inline constexpr int IDC_COMPARE_HEADING = 1081; // the columns' headings, two rows
 inline constexpr int IDC_COMPARE_LIST = 1082;    // a row per drive model
+inline constexpr int IDC_COMPARE_LIMITS = 1083;  // the limits the rows are checked against
 
 // The maker link: bound in the message table, but no control carries this ID.
 inline constexpr int IDC_MAKER_LINK = 1031;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <clocale>
 
 namespace
@@ -92,10 +93,20 @@ TEST_P(DriveComparisonTest, EveryRowAgreesWithTheToolsSurvey)
         ASSERT_EQ(valid, row.calculation.results.valid);
         if (!valid)
         {
-            EXPECT_EQ(cells, (std::vector<std::string>{cells[0], "no"}));
+            ASSERT_EQ(cells.size(), 13u);
+            EXPECT_EQ(cells[1], "no");
             continue;
         }
-        EXPECT_EQ(fit.at("closingForce_N").get<double>(), row.closingForce);
+        // Kept exactly when the tool warns of neither energy nor force.
+        const bool warned =
+            std::any_of(fit.at("warnings").begin(), fit.at("warnings").end(),
+                        [](const Json& w)
+                        {
+                            const std::string code = w.at("code");
+                            return code == "ClosingForceAboveLimit" || code == "EnergyAboveLimit";
+                        });
+        EXPECT_EQ(cells[3], warned ? "no" : "yes");
+        EXPECT_EQ(fit.at("closingForce_N").get<double>(), row.limits.closingForce);
         EXPECT_EQ(fit.at("designatedFeasible").get<bool>(),
                   row.calculation.results.designatedFeasible);
         ASSERT_TRUE(row.figures);
@@ -107,13 +118,13 @@ TEST_P(DriveComparisonTest, EveryRowAgreesWithTheToolsSurvey)
             EXPECT_TRUE(fit.at("figures").at("designated").is_null());
         // The cells are the texts the tool shows of the same door.
         const Json& display = fit.at("display");
-        ASSERT_EQ(cells.size(), 11u);
+        ASSERT_EQ(cells.size(), 13u);
         for (int p = 0; p < 3; ++p)
         {
-            EXPECT_EQ(cells[3 + p], display.at("speedRows")[p].get<std::string>());
-            EXPECT_EQ(cells[6 + p], display.at("timeRows")[p].get<std::string>());
+            EXPECT_EQ(cells[4 + p], display.at("speedRows")[p].get<std::string>());
+            EXPECT_EQ(cells[7 + p], display.at("timeRows")[p].get<std::string>());
         }
-        EXPECT_EQ(cells[9], display.at("energyRows")[2].get<std::string>());
+        EXPECT_EQ(cells[10], display.at("energyRows")[2].get<std::string>());
         EXPECT_EQ(cells[2], row.calculation.results.designatedFeasible ? "yes" : "no");
     }
 }

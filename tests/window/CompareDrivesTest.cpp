@@ -111,11 +111,11 @@ TEST_F(CompareDrives, RowsShowEveryModelWithTheWindowsOwnFigures)
         ASSERT_GE(nSelected, 0);
         EXPECT_EQ(&DriveCatalogue()[static_cast<std::size_t>(nSelected)], current);
         const Rows cells = Cells(rows[static_cast<std::size_t>(nSelected)]);
-        ASSERT_EQ(cells.size(), 11u);
+        ASSERT_EQ(cells.size(), 13u);
         EXPECT_EQ(cells[1], german ? "ja" : "yes");
-        EXPECT_EQ(Rows(cells.begin() + 3, cells.begin() + 6), speeds);
-        EXPECT_EQ(Rows(cells.begin() + 6, cells.begin() + 9), times);
-        EXPECT_EQ(cells[9], energies[2]);
+        EXPECT_EQ(Rows(cells.begin() + 4, cells.begin() + 7), speeds);
+        EXPECT_EQ(Rows(cells.begin() + 7, cells.begin() + 10), times);
+        EXPECT_EQ(cells[10], energies[2]);
         // A screen reader reads the row as words, its figures with their units.
         if (rowName)
         {
@@ -150,9 +150,9 @@ TEST_F(CompareDrives, ChosenRowAppliesItsModelToTheWindow)
     EXPECT_EQ(CheckedModel(), &next);
     EXPECT_EQ(Text(IDC_PINION_DIAMETER), next.pinionDiameterText);
     EXPECT_EQ(Text(IDC_MAX_TORQUE), MaxTorqueText(next));
-    ASSERT_EQ(chosenRow.size(), 11u);
-    EXPECT_EQ(Rows(chosenRow.begin() + 3, chosenRow.begin() + 6), List(IDC_SPEED_LIST));
-    EXPECT_EQ(Rows(chosenRow.begin() + 6, chosenRow.begin() + 9), List(IDC_TIME_LIST));
+    ASSERT_EQ(chosenRow.size(), 13u);
+    EXPECT_EQ(Rows(chosenRow.begin() + 4, chosenRow.begin() + 7), List(IDC_SPEED_LIST));
+    EXPECT_EQ(Rows(chosenRow.begin() + 7, chosenRow.begin() + 10), List(IDC_TIME_LIST));
 
     WithComparison(
         [&](CWnd& dialog, CListBox& list)
@@ -219,8 +219,7 @@ TEST_F(CompareDrives, DrivesForHorizontalDoorsOnlySaySoForAVerticalDoor)
         const Rows cells = Cells(rows[i]);
         ASSERT_GE(cells.size(), 2u);
         if (model.doorKindSelectable) // calculated: whether it moves the door, and figures
-            EXPECT_TRUE(cells[1] == "yes" ? cells.size() == 11u : cells == (Rows{cells[0], "no"}))
-                << rows[i];
+            EXPECT_TRUE(cells.size() == 13u && (cells[1] == "yes" || cells[1] == "no")) << rows[i];
         else
             EXPECT_EQ(cells, (Rows{model.captionEnglish, "horizontal door only"}));
     }
