@@ -129,6 +129,38 @@ TEST_P(DriveComparisonTest, EveryRowAgreesWithTheToolsSurvey)
     }
 }
 
+// The heaviest door a row names is one its own comparison keeps, and 0.1 kg more is not: the
+// mass typed into the form as the row shows it.
+TEST_P(DriveComparisonTest, HeaviestDoorIsTheLastMassTheComparisonKeeps)
+{
+    const ComparedDoor& c = GetParam();
+    const std::vector<DriveComparisonRow> rows = CompareDrives(c.form, UiLanguage::English);
+    int nFound = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE(rows[i].model->id);
+        if (rows[i].horizontalOnly || rows[i].heaviest.outcome != MassOutcome::Found)
+            continue;
+        ++nFound;
+        const std::string shown = ComparisonCells(rows[i], UiLanguage::English).back();
+        const int tenths = rows[i].heaviest.massTenths;
+        for (const int t : {tenths, tenths + 1})
+        {
+            DoorForm heavier = c.form;
+            heavier.leafMassText =
+                t == tenths ? shown : std::to_string(t / 10) + "." + std::to_string(t % 10);
+            const std::vector<std::string> cells = ComparisonCells(
+                CompareDrives(heavier, UiLanguage::English)[i], UiLanguage::English);
+            const bool kept = cells[1] == "yes" && cells[2] == "yes" && cells[3] == "yes";
+            EXPECT_EQ(kept, t == tenths) << heavier.leafMassText;
+        }
+    }
+    if (std::string(c.name) == "StartUpDoor")
+    {
+        EXPECT_GT(nFound, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Doors, DriveComparisonTest,
     ::testing::Values(ComparedDoor{"HeavyFastDoor",
