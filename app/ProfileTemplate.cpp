@@ -91,6 +91,9 @@ constexpr DialogItemTemplate kItems[] = {
     {IDC_LEGEND_DESIGNATED, S, "Geschwindigkeit bei vorgegebener Zeit:", 112, 243, 128, 8, kRight,
      0},
     {IDC_STATIC, S, WEGBILD_MAKER_NOTICE, 115, 266, 78, 8, kLeft, 0},
+    // Beside the speed axis' caption, above the highest curve; below the result lists.
+    {IDC_LIMITS, S, "Grenzen: 10 J, 150 N", 262, 5, 94, 10, kLeftNoWrap, 0},
+    {IDC_LIMIT_WARNINGS, S, "", 199, 255, 220, 26, kLeftNoWrap, WS_EX_TRANSPARENT},
     {IDC_SAFETY_EDGE, S, "Eventuell aktive Schaltleiste erforderlich", 359, 7, 112, 24, kLeftNoWrap,
      WS_EX_TRANSPARENT},
     {IDC_NUMBER_MAXIMUM, S, "1", 309, 32, 8, 8, kLeft, 0},
@@ -114,13 +117,17 @@ constexpr DialogItemTemplate kItems[] = {
     {IDC_BRAKE_UP_UNITS, S, "mm\nmm\nmm", 446, 227, 11, 31, kCentre, 0},
     {IDOK, B, "OK", 421, 261, 50, 14, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
 };
-static_assert(std::size(kItems) == 78);
+static_assert(std::size(kItems) == 80);
 
 constexpr MenuItemTemplate kHelpItems[] = {
     {ID_HELP_ABOUT, "&Info über Wegbild…\tF1"},
 };
 
+// The guard's items are radio items, which the window checks as it starts.
 constexpr MenuItemTemplate kOptionsItems[] = {
+    {ID_GUARD_REOPENING, "&Mit reversierender Schutzeinrichtung (10 J, 150 N)"},
+    {ID_GUARD_NO_DEVICE, "&Ohne reversierende Schutzeinrichtung (4 J, 75 N)"},
+    {0, nullptr},
     {ID_COMPARE_DRIVES, "&Antriebe vergleichen…"},
 };
 

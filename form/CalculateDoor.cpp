@@ -4,11 +4,9 @@
 #include "ComputeChartPoints.h"
 #include "DescribeResults.h"
 
-DoorCalculation CalculateDoor(const DoorForm& form, UiLanguage language, double energyLimit)
+DoorCalculation CalculateDoor(const DoorForm& form, UiLanguage language)
 {
-    DoorInputs inputs = ReadDoorInputs(form);
-    inputs.energyLimit = energyLimit;
-    return CalculateFromInputs(inputs, language);
+    return CalculateFromInputs(ReadDoorInputs(form), language);
 }
 
 DoorCalculation CalculateFromInputs(const DoorInputs& inputs, UiLanguage language, bool withTexts)

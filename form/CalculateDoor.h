@@ -22,12 +22,11 @@ struct DoorCalculation
 };
 
 // ReadDoorInputs, CalculateProfiles, then DescribeResults in the language and
-// ComputeChartPoints when the calculation succeeded. The EN953 profile is planned for
-// energyLimit (J); the window keeps the default, 10 J. Numbers are read under the process's
-// current locale (ParseReal), so callers set it as the window does before it shows results.
-// Any form and limit give a result; nothing throws.
-DoorCalculation CalculateDoor(const DoorForm& form, UiLanguage language,
-                              double energyLimit = kEnergyLimitWithSafetyEdge);
+// ComputeChartPoints when the calculation succeeded. The EN953 profile is planned for the
+// energy limit of the form's guard case. Numbers are read under the process's current locale
+// (ParseReal), so callers set it as the window does before it shows results. Any form gives a
+// result; nothing throws.
+DoorCalculation CalculateDoor(const DoorForm& form, UiLanguage language);
 
 // CalculateDoor from inputs already read (energy limit included): CalculateProfiles, then
 // for a successful calculation DescribeResults and ComputeChartPoints unless withTexts is

@@ -27,5 +27,6 @@ DoorInputs ReadDoorInputs(const DoorForm& form)
     const DriveModel& model = form.model != nullptr ? *form.model : DefaultDriveModel();
     in.familyTorqueFactor = model.familyTorqueFactor;
     in.speedLimit = model.speedLimit;
+    in.energyLimit = EnergyLimitOf(form.guardCase);
     return in;
 }

@@ -5,6 +5,7 @@
 
 #include "DoorInputs.h"
 #include "DriveModel.h"
+#include "GuardCase.h"
 
 #include <string>
 
@@ -26,9 +27,11 @@ struct DoorForm
     int telescopicCheck = 0;     // 1065
     // The catalogue row of the checked model button; null reads as the default model.
     const DriveModel* model = nullptr;
+    // The guard's case: its energy limit plans the EN953 profile.
+    GuardCase guardCase = GuardCase::ReopeningDevice;
 };
 
 // Every field parsed with ParseReal (travel and pinion diameter from mm to m), the door kind
 // from the horizontal button, the arrangement from the leaf buttons, and the speed limit and
-// torque factor from the model's catalogue row.
+// torque factor from the model's catalogue row, and the energy limit from the guard's case.
 DoorInputs ReadDoorInputs(const DoorForm& form);

@@ -65,7 +65,6 @@ struct Words
     const char* headingName;
     const char* applyButton;
     const char* cancelButton;
-    const char* limits;
 };
 constexpr Words kGermanWords{"ja",
                              "nein",
@@ -74,17 +73,10 @@ constexpr Words kGermanWords{"ja",
                              "&Antriebe für diese Tür:",
                              "Spalten",
                              "Übernehmen",
-                             "Abbrechen",
-                             "Grenzen:"};
-constexpr Words kEnglishWords{"yes",
-                              "no",
-                              "horizontal door only",
-                              "Compare drives",
-                              "&Drives for this door:",
-                              "Columns",
-                              "Apply",
-                              "Cancel",
-                              "Limits:"};
+                             "Abbrechen"};
+constexpr Words kEnglishWords{
+    "yes",   "no",    "horizontal door only", "Compare drives", "&Drives for this door:", "Columns",
+    "Apply", "Cancel"};
 
 const std::array<Column, kColumns>& ColumnsFor(UiLanguage language)
 {
@@ -119,9 +111,9 @@ DoorForm FormWithModel(const DoorForm& form, const DriveModel& model)
     return withModel;
 }
 
-std::vector<DriveComparisonRow> CompareDrives(const DoorForm& form, UiLanguage language,
-                                              double energyLimit, double forceLimit)
+std::vector<DriveComparisonRow> CompareDrives(const DoorForm& form, UiLanguage language)
 {
+    const double forceLimit = ForceLimitOf(form.guardCase);
     std::vector<DriveComparisonRow> rows;
     for (const DriveModel& model : DriveCatalogue())
     {
@@ -130,7 +122,7 @@ std::vector<DriveComparisonRow> CompareDrives(const DoorForm& form, UiLanguage l
         row.horizontalOnly = !model.doorKindSelectable && form.horizontalCheck <= 0;
         if (!row.horizontalOnly)
         {
-            row.calculation = CalculateDoor(FormWithModel(form, model), language, energyLimit);
+            row.calculation = CalculateDoor(FormWithModel(form, model), language);
             const DoorCalculation& c = row.calculation;
             if (c.results.valid)
                 row.figures = ComputeResultFigures(c.results, c.inputs);
@@ -144,7 +136,7 @@ std::vector<DriveComparisonRow> CompareDrives(const DoorForm& form, UiLanguage l
     return rows;
 }
 
-DriveComparisonTexts ComparisonHeadings(UiLanguage language, double energyLimit, double forceLimit)
+DriveComparisonTexts ComparisonHeadings(UiLanguage language, GuardCase guard)
 {
     const Words& words = WordsFor(language);
     DriveComparisonTexts texts{.title = words.title,
@@ -152,8 +144,7 @@ DriveComparisonTexts ComparisonHeadings(UiLanguage language, double energyLimit,
                                .headingName = words.headingName,
                                .applyButton = words.applyButton,
                                .cancelButton = words.cancelButton,
-                               .limits = std::string(words.limits) + " " + LimitText(energyLimit) +
-                                         " J, " + LimitText(forceLimit) + " N",
+                               .limits = LimitsText(guard, language),
                                .headingTop = {},
                                .headingBottom = {}};
     for (const Column& column : ColumnsFor(language))

@@ -5,7 +5,7 @@
 #include "CalculateDoor.h"
 #include "DoorForm.h"
 #include "DriveModel.h"
-#include "GuardLimits.h"
+#include "GuardCase.h"
 #include "HeaviestDoor.h"
 #include "LimitChecks.h"
 #include "ResultFigures.h"
@@ -37,12 +37,10 @@ struct DriveComparisonRow
 DoorForm FormWithModel(const DoorForm& form, const DriveModel& model);
 
 // Every model in catalogue order with the form's door (FormWithModel), calculated as the
-// window calculates with the energy limit of profile (2), and checked against that limit and
-// the force limit (N). Numbers are read under the process's current locale, as CalculateDoor
-// reads them. Any form gives eleven rows.
-std::vector<DriveComparisonRow> CompareDrives(const DoorForm& form, UiLanguage language,
-                                              double energyLimit = kEnergyLimitWithSafetyEdge,
-                                              double forceLimit = kForceLimitWithSafetyEdge);
+// window calculates, and checked against the limits of the form's guard case. Numbers are
+// read under the process's current locale, as CalculateDoor reads them. Any form gives eleven
+// rows.
+std::vector<DriveComparisonRow> CompareDrives(const DoorForm& form, UiLanguage language);
 
 // The texts of the comparison in the language: its columns' headings in two lines, a row's
 // cells in the same order, and the name a screen reader reads for a row ("RG-4: moves the
@@ -55,12 +53,10 @@ struct DriveComparisonTexts
     const char* headingName; // what a screen reader calls the headings
     const char* applyButton;
     const char* cancelButton;
-    std::string limits; // "Limits: 10 J, 150 N", in the user's separator
+    std::string limits; // the guard's limits as the window shows them: "Limits: 10 J, 150 N"
     std::vector<std::string> headingTop;
     std::vector<std::string> headingBottom;
 };
-DriveComparisonTexts ComparisonHeadings(UiLanguage language,
-                                        double energyLimit = kEnergyLimitWithSafetyEdge,
-                                        double forceLimit = kForceLimitWithSafetyEdge);
+DriveComparisonTexts ComparisonHeadings(UiLanguage language, GuardCase guard);
 std::vector<std::string> ComparisonCells(const DriveComparisonRow& row, UiLanguage language);
 std::string ComparisonRowName(const DriveComparisonRow& row, UiLanguage language);

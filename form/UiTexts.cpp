@@ -40,6 +40,9 @@ constexpr UiTexts kGerman{
     "&Hilfe",
     "&Info über Wegbild…\tF1",
     "&Optionen",
+    "&Mit reversierender Schutzeinrichtung (10 J, 150 N)",
+    "&Ohne reversierende Schutzeinrichtung (4 J, 75 N)",
+    "Grenzen:",
     "&Antriebe vergleichen…",
     "von",
 };
@@ -82,6 +85,9 @@ constexpr UiTexts kEnglish{
     "&Help",
     "&About Wegbild…\tF1",
     "Optio&ns",
+    "&With reopening protective device (10 J, 150 N)",
+    "W&ithout reopening protective device (4 J, 75 N)",
+    "Limits:",
     "&Compare drives…",
     "of",
 };

@@ -49,8 +49,14 @@ struct UiTexts
     // The menu bar's help drop-down and its About item.
     const char* helpMenu;
     const char* aboutCommand;
-    // The options drop-down and its item that opens the comparison of the drives.
+    // The menu bar's options drop-down and its guard items (radio-checked), the guard with a
+    // protective device that reopens it on contact and the guard without one.
     const char* optionsMenu;
+    const char* guardReopeningCommand;
+    const char* guardNoDeviceCommand;
+    // Before the chosen guard's limits in the window ("Grenzen: 10 J, 150 N").
+    const char* limitsCaption;
+    // The options drop-down's last item, after a separator: the comparison of the drives.
     const char* compareDrivesCommand;
     // Read by screen readers only.
     const char* positionOf; // "3 of 6": a radio button's place among the buttons of its box

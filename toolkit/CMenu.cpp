@@ -18,7 +18,7 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
     }
     else
     {
-        m_items.push_back(Item{nFlags & (MF_GRAYED | MF_DISABLED | MF_CHECKED),
+        m_items.push_back(Item{nFlags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MFT_RADIOCHECK),
                                static_cast<UINT>(nIDNewItem),
                                lpszNewItem != nullptr ? lpszNewItem : "", nullptr});
     }
@@ -115,6 +115,68 @@ UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
         (item->nFlags & ~(MF_GRAYED | MF_DISABLED)) | (nEnable & (MF_GRAYED | MF_DISABLED));
     NotifyChanged();
     return previous;
+}
+
+UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
+{
+    Item* item = FindItem(nIDCheckItem, nCheck & MF_BYPOSITION);
+    if (item == nullptr || (item->nFlags & (MF_SEPARATOR | MF_POPUP)) != 0)
+        return static_cast<UINT>(-1);
+    const UINT previous = item->nFlags & MF_CHECKED;
+    item->nFlags = (item->nFlags & ~MF_CHECKED) | (nCheck & MF_CHECKED);
+    if (previous != (nCheck & MF_CHECKED))
+        NotifyChanged();
+    return previous;
+}
+
+CMenu* CMenu::MenuHolding(UINT nID)
+{
+    for (Item& item : m_items)
+    {
+        if ((item.nFlags & (MF_SEPARATOR | MF_POPUP)) == 0 && item.nID == nID)
+            return this;
+        if (item.pPopup)
+            if (CMenu* inner = item.pPopup->MenuHolding(nID))
+                return inner;
+    }
+    return nullptr;
+}
+
+BOOL CMenu::CheckMenuRadioItem(UINT nIDFirst, UINT nIDLast, UINT nIDCheckItem, UINT nFlags)
+{
+    const bool byPosition = (nFlags & MF_BYPOSITION) != 0;
+    if (nIDCheckItem < nIDFirst || nIDCheckItem > nIDLast)
+        return FALSE;
+    CMenu* menu = byPosition ? this : MenuHolding(nIDCheckItem);
+    if (menu == nullptr || (byPosition && nIDCheckItem >= m_items.size()))
+        return FALSE;
+    bool changed = false;
+    for (std::size_t i = 0; i < menu->m_items.size(); ++i)
+    {
+        Item& item = menu->m_items[i];
+        if ((item.nFlags & (MF_SEPARATOR | MF_POPUP)) != 0)
+            continue;
+        const UINT key = byPosition ? static_cast<UINT>(i) : item.nID;
+        if (key < nIDFirst || key > nIDLast)
+            continue;
+        const UINT flags =
+            (item.nFlags & ~MF_CHECKED) | MFT_RADIOCHECK | (key == nIDCheckItem ? MF_CHECKED : 0);
+        changed = changed || flags != item.nFlags;
+        item.nFlags = flags;
+    }
+    // Telling the window only of a change keeps a repeated choice from rebuilding the bar.
+    if (changed)
+        menu->NotifyChanged();
+    return TRUE;
+}
+
+UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const
+{
+    const Item* item = const_cast<CMenu*>(this)->FindItem(nID, nFlags & MF_BYPOSITION);
+    if (item == nullptr)
+        return static_cast<UINT>(-1);
+    return item->nFlags &
+           (MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_SEPARATOR | MF_POPUP | MFT_RADIOCHECK);
 }
 
 void CMenu::RemoveAll()

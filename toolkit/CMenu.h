@@ -48,6 +48,17 @@ public:
     // Enables (MF_ENABLED = 0) or disables (MF_GRAYED) an item; returns the previous state or
     // (UINT)-1 when there is no such item.
     UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
+    // Checks (MF_CHECKED) or unchecks (MF_UNCHECKED = 0) an item found by command or position
+    // (MF_BYPOSITION); returns the previous state or (UINT)-1 when there is no such item.
+    UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
+    // Checks nIDCheckItem with a radio mark and unchecks the other items from nIDFirst to
+    // nIDLast (IDs, or positions with MF_BYPOSITION) of the menu that holds nIDCheckItem,
+    // marking them all as radio items; FALSE, and nothing changed, when nIDCheckItem is not
+    // in that range or there is no such item.
+    BOOL CheckMenuRadioItem(UINT nIDFirst, UINT nIDLast, UINT nIDCheckItem, UINT nFlags);
+    // The item's MF_CHECKED, MF_GRAYED, MF_DISABLED, MF_SEPARATOR, MF_POPUP and MFT_RADIOCHECK
+    // flags by command or position; (UINT)-1 when there is no such item.
+    UINT GetMenuState(UINT nID, UINT nFlags) const;
     // Removes every item.
     void RemoveAll();
 
@@ -71,4 +82,6 @@ private:
     CMenu* m_pOwner = nullptr; // the menu whose drop-down this is
     void NotifyChanged();
     Item* FindItem(UINT nItem, UINT nFlags);
+    // The menu, this one or a drop-down of it, whose own items hold the command.
+    CMenu* MenuHolding(UINT nID);
 };

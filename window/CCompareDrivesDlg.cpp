@@ -26,10 +26,8 @@ std::string Joined(const std::vector<std::string>& cells)
 }
 } // namespace
 
-CCompareDrivesDlg::CCompareDrivesDlg(const DoorForm& form, UiLanguage language, double energyLimit,
-                                     double forceLimit, CWnd* pParent)
-    : CDialog(IDD_COMPARE_DRIVES, pParent), m_form(form), m_language(language),
-      m_energyLimit(energyLimit), m_forceLimit(forceLimit)
+CCompareDrivesDlg::CCompareDrivesDlg(const DoorForm& form, UiLanguage language, CWnd* pParent)
+    : CDialog(IDD_COMPARE_DRIVES, pParent), m_form(form), m_language(language)
 {
 }
 
@@ -54,7 +52,7 @@ void CCompareDrivesDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CCompareDrivesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const DriveComparisonTexts texts = ComparisonHeadings(m_language, m_energyLimit, m_forceLimit);
+    const DriveComparisonTexts texts = ComparisonHeadings(m_language, m_form.guardCase);
     SetWindowText(texts.title);
     m_staticCaption.SetWindowText(texts.listCaption);
     m_staticLimits.SetWindowText(texts.limits.c_str());
@@ -69,7 +67,7 @@ BOOL CCompareDrivesDlg::OnInitDialog()
     m_listDrives.SetAccessibleName(WithoutColon(WithoutMnemonic(texts.listCaption)).c_str());
     m_listDrives.SetAccessibleLabel(&m_staticCaption);
 
-    m_rows = CompareDrives(m_form, m_language, m_energyLimit, m_forceLimit);
+    m_rows = CompareDrives(m_form, m_language);
     const DriveModel* current = m_form.model != nullptr ? m_form.model : &DefaultDriveModel();
     int nCurrent = 0;
     for (const DriveComparisonRow& row : m_rows)

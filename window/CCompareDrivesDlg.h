@@ -17,12 +17,9 @@
 class CCompareDrivesDlg : public CDialog
 {
 public:
-    // The door as the window holds it, its language, the energy limit of profile (2) and
-    // the force limit (N); the rows are calculated when the dialog opens. The form's model
-    // starts chosen.
-    CCompareDrivesDlg(const DoorForm& form, UiLanguage language,
-                      double energyLimit = kEnergyLimitWithSafetyEdge,
-                      double forceLimit = kForceLimitWithSafetyEdge, CWnd* pParent = nullptr);
+    // The door as the window holds it (its guard's case giving the limits) and its language;
+    // the rows are calculated when the dialog opens. The form's model starts chosen.
+    CCompareDrivesDlg(const DoorForm& form, UiLanguage language, CWnd* pParent = nullptr);
 
     // The model of the chosen row once the dialog has ended with IDOK; nullptr before and
     // after any other end.
@@ -41,8 +38,6 @@ protected:
 private:
     DoorForm m_form;
     UiLanguage m_language;
-    double m_energyLimit;
-    double m_forceLimit;
     std::vector<DriveComparisonRow> m_rows;
     const DriveModel* m_pChosen = nullptr;
 

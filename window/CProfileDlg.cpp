@@ -16,9 +16,11 @@
 #include "CalculateDoor.h"
 #include "DriveCatalogue.h"
 #include "InterfaceLanguage.h"
+#include "LimitChecks.h"
 #include "NumberText.h"
 #include "UiTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstring>
@@ -132,6 +134,8 @@ const MessageMap* CProfileDlg::GetMessageMap() const
         msg::Changed<IDC_STATIC_FRICTION, &CProfileDlg::OnNumberFieldChanged>(),
         msg::Command<ID_LANGUAGE_GERMAN, &CProfileDlg::OnLanguageGerman>(),
         msg::Command<ID_LANGUAGE_ENGLISH, &CProfileDlg::OnLanguageEnglish>(),
+        msg::Command<ID_GUARD_REOPENING, &CProfileDlg::OnGuardReopening>(),
+        msg::Command<ID_GUARD_NO_DEVICE, &CProfileDlg::OnGuardNoDevice>(),
         msg::Command<ID_HELP_ABOUT, &CProfileDlg::OnHelpAbout>(),
         msg::Command<ID_COMPARE_DRIVES, &CProfileDlg::OnCompareDrives>(),
         msg::Raw<WM_HELP, &CProfileDlg::OnHelp>(),
@@ -147,6 +151,8 @@ const MessageMap* CProfileDlg::GetMessageMap() const
 void CProfileDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_LIMITS, m_staticLimits);
+    DDX_Control(pDX, IDC_LIMIT_WARNINGS, m_labelLimitWarnings);
     DDX_Control(pDX, IDC_BRAKE_UP_UNITS, m_staticBrakeUpUnits);
     DDX_Control(pDX, IDC_VLM1, m_btnVlm1);
     DDX_Control(pDX, IDC_VLM2, m_btnVlm2);
@@ -244,6 +250,10 @@ BOOL CProfileDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hWindowIcon));
 
     m_language = UiLanguage::German;
+    m_guardCase = GuardCase::ReopeningDevice;
+    if (CMenu* pBar = GetMenu())
+        pBar->CheckMenuRadioItem(ID_GUARD_REOPENING, ID_GUARD_NO_DEVICE, ID_GUARD_REOPENING,
+                                 MF_BYCOMMAND);
     m_chart.valid = true;
 
     // Each write raises the field's change event; while T max is still empty these
@@ -286,6 +296,8 @@ BOOL CProfileDlg::OnInitDialog()
     // The warnings are read as alerts, each time one appears.
     m_labelCannotMove.SetAccessibleAlert(TRUE);
     m_labelSafetyEdge.SetAccessibleAlert(TRUE);
+    m_labelLimitWarnings.SetTextColor(RGB(204, 0, 0));
+    m_labelLimitWarnings.SetAccessibleAlert(TRUE);
 
     // Placeholders that the first successful calculation replaces.
     m_listSpeed.AddString("200 mm/s ");
@@ -588,6 +600,7 @@ DoorForm CProfileDlg::ReadForm(bool bExchanged) const
     form.opposingLeavesCheck = m_btnOpposingLeaves.GetCheck();
     form.telescopicCheck = m_btnTelescopic.GetCheck();
     form.model = m_pModel;
+    form.guardCase = m_guardCase;
     return form;
 }
 
@@ -599,6 +612,7 @@ void CProfileDlg::Recalculate()
 void CProfileDlg::Recalculate(const DoorForm& form)
 {
     const DoorCalculation calculation = CalculateDoor(form, m_language);
+    ShowLimitWarnings(calculation);
     if (!calculation.results.valid)
     {
         // Everything shown stays from the last success; the paint hides it.
@@ -633,6 +647,36 @@ void CProfileDlg::Recalculate(const DoorForm& form)
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
+void CProfileDlg::ShowLimitWarnings(const DoorCalculation& calculation)
+{
+    // A stalled drive presses with the same torque: the force is checked for a door that
+    // cannot be moved too.
+    const LimitCheck check =
+        CheckLimits(calculation.results, calculation.inputs, ForceLimitOf(m_guardCase));
+    std::string text;
+    if (check.forceLimitExceeded)
+        text = ClosingForceWarningText(m_language, check.forceLimit);
+    if (!check.energyExcesses.empty() && !text.empty())
+    {
+        // Below the lists there is room for three lines: beside an energy warning the force
+        // warning takes one.
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        text += '\n';
+    }
+    for (std::size_t i = 0; i < check.energyExcesses.size(); ++i)
+        text += (i > 0 ? "\n" : "") +
+                EnergyWarningText(m_language, check.energyExcesses[i], check.energyLimit);
+    m_bLimitWarningShown = !text.empty();
+    CString shown;
+    m_labelLimitWarnings.GetWindowText(shown);
+    if (m_bLimitWarningShown && shown != text)
+    {
+        m_labelLimitWarnings.SetText(text.c_str());
+        m_labelLimitWarnings.SetAccessibleName(CaptionAsRead(text).c_str());
+    }
+    m_labelLimitWarnings.ShowWindow(m_bLimitWarningShown ? SW_SHOW : SW_HIDE);
+}
+
 void CProfileDlg::OnLanguageGerman()
 {
     ApplyLanguage(UiLanguage::German);
@@ -641,6 +685,27 @@ void CProfileDlg::OnLanguageGerman()
 void CProfileDlg::OnLanguageEnglish()
 {
     ApplyLanguage(UiLanguage::English);
+}
+
+void CProfileDlg::OnGuardReopening()
+{
+    ApplyGuard(GuardCase::ReopeningDevice);
+}
+
+void CProfileDlg::OnGuardNoDevice()
+{
+    ApplyGuard(GuardCase::NoDevice);
+}
+
+void CProfileDlg::ApplyGuard(GuardCase guard)
+{
+    m_guardCase = guard;
+    if (CMenu* pBar = GetMenu())
+        pBar->CheckMenuRadioItem(
+            ID_GUARD_REOPENING, ID_GUARD_NO_DEVICE,
+            guard == GuardCase::NoDevice ? ID_GUARD_NO_DEVICE : ID_GUARD_REOPENING, MF_BYCOMMAND);
+    m_staticLimits.SetWindowText(LimitsText(m_guardCase, m_language));
+    Recalculate();
 }
 
 void CProfileDlg::ApplyLanguage(UiLanguage language)
@@ -676,11 +741,14 @@ void CProfileDlg::ApplyLanguage(UiLanguage language)
     m_btnOk.SetWindowText(t.quitButton);
     if (CMenu* pBar = GetMenu())
     {
+        pBar->SetMenuItemText(kOptionsMenuPosition, MF_BYPOSITION, t.optionsMenu);
+        pBar->SetMenuItemText(ID_GUARD_REOPENING, MF_BYCOMMAND, t.guardReopeningCommand);
+        pBar->SetMenuItemText(ID_GUARD_NO_DEVICE, MF_BYCOMMAND, t.guardNoDeviceCommand);
         pBar->SetMenuItemText(kHelpMenuPosition, MF_BYPOSITION, t.helpMenu);
         pBar->SetMenuItemText(ID_HELP_ABOUT, MF_BYCOMMAND, t.aboutCommand);
-        pBar->SetMenuItemText(kOptionsMenuPosition, MF_BYPOSITION, t.optionsMenu);
         pBar->SetMenuItemText(ID_COMPARE_DRIVES, MF_BYCOMMAND, t.compareDrivesCommand);
     }
+    m_staticLimits.SetWindowText(LimitsText(m_guardCase, language));
     m_language = language;
     UpdateAccessibleNames();
     Recalculate();
@@ -801,6 +869,7 @@ void CProfileDlg::ShowResultControls()
         if (CWnd* pUnits = GetDlgItem(nID))
             show(*pUnits, valid);
     }
+    show(m_labelLimitWarnings, m_bLimitWarningShown);
     show(m_staticBrakeUpCaption, vertical);
     show(m_staticBrakeUpUnits, vertical);
     show(m_listBrakeUp, vertical);
@@ -863,8 +932,7 @@ void CProfileDlg::OnHelpAbout()
 
 void CProfileDlg::OnCompareDrives()
 {
-    CCompareDrivesDlg compare(ReadForm(), m_language, kEnergyLimitWithSafetyEdge,
-                              kForceLimitWithSafetyEdge, this);
+    CCompareDrivesDlg compare(ReadForm(), m_language, this);
     if (compare.DoModal() == IDOK && compare.ChosenModel() != nullptr)
         OnModelButton(static_cast<UINT>(compare.ChosenModel()->buttonId));
 }

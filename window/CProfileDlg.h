@@ -8,6 +8,7 @@
 #include "CListBox.h"
 #include "CStatic.h"
 #include "CStyledLabel.h"
+#include "CalculateDoor.h"
 #include "ChartPoints.h"
 #include "DoorForm.h"
 #include "UiLanguage.h"
@@ -27,6 +28,8 @@ public:
     // What the last calculation left for painting, and the current interface language.
     const ChartPoints& Chart() const { return m_chart; }
     UiLanguage Language() const { return m_language; }
+    // The guard's case that the options menu has chosen.
+    GuardCase Guard() const { return m_guardCase; }
 
     // Handlers (also run directly by the start-up and by tests, as a click would).
     void OnModelButton(UINT nID);
@@ -38,6 +41,8 @@ public:
     void OnNumberFieldChanged(UINT nID);
     void OnLanguageGerman();
     void OnLanguageEnglish();
+    void OnGuardReopening();
+    void OnGuardNoDevice();
 
 protected:
     const MessageMap* GetMessageMap() const override;
@@ -60,6 +65,8 @@ protected:
 
 private:
     void ApplyLanguage(UiLanguage language);
+    // Checks the guard's item in the options menu, shows its limits and recalculates.
+    void ApplyGuard(GuardCase guard);
     // The names, labels and descriptions that a screen reader reads, in the window's language.
     void UpdateAccessibleNames();
     // The result lists' names and their rows' names, from the values they show.
@@ -77,13 +84,20 @@ private:
     bool WritesDesignatedLegend() const;
     void WriteDesignatedLegend();
 
+    // Shows the closing-force and energy warnings that the calculation's check gives.
+    void ShowLimitWarnings(const DoorCalculation& calculation);
+
     ChartPoints m_chart;
+    bool m_bLimitWarningShown = false;
     UiLanguage m_language = UiLanguage::German;
+    GuardCase m_guardCase = GuardCase::ReopeningDevice;
     // The model whose button is checked: model buttons are checked only by OnModelButton.
     const DriveModel* m_pModel = nullptr;
 
     // Bound controls, in the order of the data exchange.
     CStatic m_staticBrakeUpUnits;           // 1077
+    CStatic m_staticLimits;                 // 1078
+    CStyledLabel m_labelLimitWarnings;      // 1079
     CButton m_btnVlm1;                      // 1075
     CButton m_btnVlm2;                      // 1076
     CStatic m_staticSecondLeafUnit;         // 1074

@@ -13,9 +13,14 @@ inline constexpr unsigned IDR_MENU = 134;
 // Menu commands
 inline constexpr unsigned ID_LANGUAGE_ENGLISH = 32771;
 inline constexpr unsigned ID_LANGUAGE_GERMAN = 32772;
-inline constexpr unsigned ID_HELP_ABOUT = 32773;     // the help drop-down's About item, also F1
-inline constexpr unsigned ID_COMPARE_DRIVES = 32776; // the options drop-down's last item
-// The drop-downs' positions on the menu bar.
+inline constexpr unsigned ID_HELP_ABOUT = 32773; // the help drop-down's About item, also F1
+// The options drop-down's guard items, radio-checked: with a protective device that reopens
+// the guard on contact (the default), and without one.
+inline constexpr unsigned ID_GUARD_REOPENING = 32774;
+inline constexpr unsigned ID_GUARD_NO_DEVICE = 32775;
+// The options drop-down's last item, after a separator: the comparison of the drives.
+inline constexpr unsigned ID_COMPARE_DRIVES = 32776;
+// The options and the help drop-downs' positions on the menu bar.
 inline constexpr int kOptionsMenuPosition = 2;
 inline constexpr int kHelpMenuPosition = 3;
 
@@ -80,6 +85,10 @@ inline constexpr int IDC_LEGEND_DESIGNATED = 1025;
 inline constexpr int IDC_NUMBER_MAXIMUM = 1042;
 inline constexpr int IDC_NUMBER_EN953 = 1049;
 inline constexpr int IDC_NUMBER_DESIGNATED = 1050;
+// The chosen guard's limits, a line at the top of the chart, and the warnings of the closing
+// force and the energies against them, below the result lists (shown only when one applies)
+inline constexpr int IDC_LIMITS = 1078;
+inline constexpr int IDC_LIMIT_WARNINGS = 1079;
 
 // Chart axis captions
 inline constexpr int IDC_SPEED_AXIS_CAPTION = 1026;

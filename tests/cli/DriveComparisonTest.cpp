@@ -49,6 +49,12 @@ DoorForm Form(const char* mass, const char* travel, const char* time, int horizo
     return form;
 }
 
+DoorForm WithoutDevice(DoorForm form)
+{
+    form.guardCase = GuardCase::NoDevice;
+    return form;
+}
+
 class DriveComparisonTest : public ::testing::TestWithParam<ComparedDoor>
 {
 protected:
@@ -175,6 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "VerticalDoor",
                           {"--door", "vertical", "--mass", "12", "--travel", "700", "--time", "2"},
                           Form("12", "700", "2", 0)},
+                      ComparedDoor{"WithoutReopeningDevice",
+                                   {"--energy-limit", "4", "--force-limit", "75", "--mass", "30",
+                                    "--travel", "900", "--time", "2.5"},
+                                   WithoutDevice(Form("30", "900", "2.5"))},
                       ComparedDoor{"TooHeavyForMost",
                                    {"--mass", "3000", "--travel", "400", "--time", "0.5"},
                                    Form("3000", "400", "0.5")}));

@@ -100,10 +100,10 @@ TEST(CalculateDoor, AFailedDoorHasNeitherTextsNorChart)
 TEST(CalculateDoor, FromInputsIsTheSameCalculation)
 {
     CLocaleScope scope("de_DE.UTF-8", "de_DE.UTF-8");
-    const DoorForm form = Form("75", "73", "80", true, "2,5");
-    const DoorCalculation whole = CalculateDoor(form, UiLanguage::German, 4.0);
-    DoorInputs in = ReadDoorInputs(form);
-    in.energyLimit = 4.0;
+    DoorForm form = Form("75", "73", "80", true, "2,5");
+    form.guardCase = GuardCase::NoDevice;
+    const DoorCalculation whole = CalculateDoor(form, UiLanguage::German);
+    const DoorInputs in = ReadDoorInputs(form);
     for (const bool withTexts : {true, false})
     {
         SCOPED_TRACE(withTexts);

@@ -130,6 +130,56 @@ TEST(CalculateDoor, FollowsTheSpeedLimitAndTorqueFactorOfTheRow)
     EXPECT_LT(derated.results.acceleration, vlm1.results.acceleration);
 }
 
+// The guard's case plans the EN953 profile for its energy and leaves the others alone; the
+// default case is the calculation as it was without a case.
+TEST(CalculateDoor, GuardCasePlansTheEn953ProfileForItsEnergy)
+{
+    CLocaleScope scope("en_US.UTF-8", "C");
+    DoorForm f = StartUpForm();
+    const DoorCalculation reopening = CalculateDoor(f, UiLanguage::English);
+    f.guardCase = GuardCase::NoDevice;
+    const DoorCalculation without = CalculateDoor(f, UiLanguage::English);
+    ASSERT_TRUE(reopening.results.valid);
+    ASSERT_TRUE(without.results.valid);
+    EXPECT_EQ(reopening.inputs.energyLimit, 10.0);
+    EXPECT_EQ(without.inputs.energyLimit, 4.0);
+    const double mass = reopening.results.movedMass;
+    EXPECT_NEAR(mass * reopening.results.en953Speed * reopening.results.en953Speed / 2, 10.0, 1e-9);
+    EXPECT_NEAR(mass * without.results.en953Speed * without.results.en953Speed / 2, 4.0, 1e-9);
+    EXPECT_LT(without.results.en953.peakSpeed, reopening.results.en953.peakSpeed);
+    EXPECT_EQ(without.results.maximum.peakSpeed, reopening.results.maximum.peakSpeed);
+    EXPECT_EQ(without.results.designated.totalTime, reopening.results.designated.totalTime);
+    EXPECT_EQ(without.display->energyRows[1], "4");
+    EXPECT_EQ(reopening.display->energyRows[1], "10");
+}
+
+TEST(GuardCase, LimitsAndTheirLine)
+{
+    CLocaleScope scope("de_DE.UTF-8", "C");
+    struct Case
+    {
+        GuardCase guard;
+        UiLanguage language;
+        double energy;
+        double force;
+        const char* line;
+    };
+    const Case cases[] = {
+        {GuardCase::ReopeningDevice, UiLanguage::German, 10, 150, "Grenzen: 10 J, 150 N"},
+        {GuardCase::NoDevice, UiLanguage::German, 4, 75, "Grenzen: 4 J, 75 N"},
+        {GuardCase::ReopeningDevice, UiLanguage::English, 10, 150, "Limits: 10 J, 150 N"},
+        {GuardCase::NoDevice, UiLanguage::English, 4, 75, "Limits: 4 J, 75 N"},
+        {static_cast<GuardCase>(7), static_cast<UiLanguage>(0), 10, 150, "Limits: 10 J, 150 N"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(EnergyLimitOf(c.guard), c.energy);
+        EXPECT_EQ(ForceLimitOf(c.guard), c.force);
+        EXPECT_EQ(LimitsText(c.guard, c.language), c.line);
+    }
+}
+
 TEST(DriveCatalogue, RowsAndFormattedTorques)
 {
     struct Case

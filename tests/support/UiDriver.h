@@ -143,6 +143,9 @@ bool ChooseMenuItem(const CWnd& wnd, UINT nID);
 // shows it; false when it has no such item or it is disabled. A dialog that the command opens runs
 // its modal loop within this call (end it with RunLater).
 bool ChooseSystemMenuItem(const CWnd& wnd, UINT nID);
+// The check mark that the platform's menu bar shows on the item with this command: MF_CHECKED
+// when checked, with MFT_RADIOCHECK when drawn as a radio item; (UINT)-1 when there is none.
+UINT MenuItemShownCheck(const CWnd& wnd, UINT nID);
 // The processor time this test process has used so far, in seconds.
 double ProcessorSeconds();
 
@@ -187,6 +190,19 @@ void RequestClose(const CWnd& topLevel);
 CRect ScreenWorkArea();
 // Chooses the item at that position of the top-level window's menu bar as the user does.
 void ChooseMenuBarItem(const CWnd& topLevel, int nPosition);
+// The keys of a menu, pressed where the keyboard is now, no window given the focus first: into
+// an open drop-down or the menu bar's keyboard mode. On a platform whose menus run a loop of
+// their own, the key is handled once this returns into that loop, so call it from RunLater.
+enum class MenuKey
+{
+    Up,
+    Down,
+    Left,
+    Right,
+    Enter,
+    Escape,
+};
+void PressMenuKey(const CWnd& topLevel, MenuKey key);
 
 // --- What the platform's screen readers hear ---
 

@@ -257,6 +257,55 @@ TEST_F(ModelessDialog, MenuBarItemsSendTheirCommands)
     EXPECT_EQ(rc.Height(), DialogUnitsToPixelsY(80));
 }
 
+TEST_F(ModelessDialog, MenuCheckMarksAreTheProgramsAndShowAsItSetsThem)
+{
+    CMenu* pBar = m_dlg.GetMenu();
+    ASSERT_NE(pBar, nullptr);
+    constexpr UINT kFirst = ID_CMD_ADDED_FIRST, kSecond = kFirst + 1, kPlain = kFirst + 2;
+    auto* pPopup = new CMenu;
+    pPopup->AppendMenu(MF_STRING, kFirst, "&First");
+    pPopup->AppendMenu(MF_STRING, kSecond, "&Second");
+    pPopup->AppendMenu(MF_SEPARATOR);
+    pPopup->AppendMenu(MF_STRING, kPlain, "&Plain");
+    ASSERT_TRUE(pBar->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(pPopup), "&Choice"));
+    const UINT radioOn = MF_CHECKED | MFT_RADIOCHECK;
+
+    // Bad input changes nothing: an item outside its range, a command that is not there.
+    EXPECT_FALSE(pBar->CheckMenuRadioItem(kFirst, kFirst, kSecond, MF_BYCOMMAND));
+    EXPECT_FALSE(pBar->CheckMenuRadioItem(34000, 34001, 34000, MF_BYCOMMAND));
+    EXPECT_EQ(pBar->CheckMenuItem(34000, MF_CHECKED), static_cast<UINT>(-1));
+    EXPECT_EQ(MenuItemShownCheck(m_dlg, kFirst), 0u);
+    EXPECT_EQ(MenuItemShownCheck(m_dlg, 34000), static_cast<UINT>(-1));
+
+    ASSERT_TRUE(pBar->CheckMenuRadioItem(kFirst, kSecond, kSecond, MF_BYCOMMAND));
+    EXPECT_EQ(pBar->GetMenuState(kSecond, MF_BYCOMMAND), radioOn);
+    EXPECT_EQ(MenuItemShownCheck(m_dlg, kFirst), MFT_RADIOCHECK);
+    EXPECT_EQ(MenuItemShownCheck(m_dlg, kSecond), radioOn);
+    EXPECT_EQ(MenuItemShownCheck(m_dlg, kPlain), 0u);
+
+    // A choice sends the command and leaves the marks to the program, the chosen checked
+    // item too.
+    for (UINT nID : {kFirst, kSecond})
+    {
+        const std::size_t before = m_dlg.m_commands.size();
+        ASSERT_TRUE(ChooseMenuItem(m_dlg, nID));
+        ASSERT_TRUE(WaitFor([&] { return m_dlg.m_commands.size() > before; }));
+        EXPECT_EQ(m_dlg.m_commands.back(), nID);
+        EXPECT_EQ(MenuItemShownCheck(m_dlg, kFirst), MFT_RADIOCHECK);
+        EXPECT_EQ(MenuItemShownCheck(m_dlg, kSecond), radioOn);
+    }
+    ASSERT_TRUE(pBar->CheckMenuRadioItem(kFirst, kSecond, kFirst, MF_BYCOMMAND));
+    EXPECT_EQ(MenuItemShownCheck(m_dlg, kFirst), radioOn);
+    EXPECT_EQ(MenuItemShownCheck(m_dlg, kSecond), MFT_RADIOCHECK);
+
+    // A plain check mark, set and taken back, reports the state before.
+    EXPECT_EQ(pBar->CheckMenuItem(kPlain, MF_CHECKED), MF_UNCHECKED);
+    EXPECT_EQ(MenuItemShownCheck(m_dlg, kPlain), MF_CHECKED);
+    EXPECT_EQ(pBar->CheckMenuItem(kPlain, MF_UNCHECKED), MF_CHECKED);
+    EXPECT_EQ(MenuItemShownCheck(m_dlg, kPlain), 0u);
+    EXPECT_EQ(MenuItemShownCheck(m_dlg, kFirst), radioOn);
+}
+
 TEST_F(ModelessDialog, FocusStartsOnTheFirstTabStopAndTabFollowsTheTemplate)
 {
     ASSERT_TRUE(WaitFor([&] { return CWnd::GetFocus() != nullptr; }));

@@ -96,6 +96,7 @@ const MessageMap* CTestDlg::GetMessageMap() const
         msg::SysCommand<&CTestDlg::OnSysCommand>(),
         msg::Command<ID_CMD_GERMAN, &CTestDlg::OnGerman>(),
         msg::Command<ID_CMD_ENGLISH, &CTestDlg::OnEnglish>(),
+        msg::CommandRange<ID_CMD_ADDED_FIRST, ID_CMD_ADDED_LAST, &CTestDlg::OnAddedCommand>(),
         msg::ClickedRange<IDC_RADIO1, IDC_RADIO2, &CTestDlg::OnRadio>(),
         msg::Clicked<IDC_PUSH, &CTestDlg::OnPush>(),
         msg::Changed<IDC_EDIT, &CTestDlg::OnFieldChanged>(),
@@ -144,6 +145,10 @@ void CTestDlg::OnGerman()
 void CTestDlg::OnEnglish()
 {
     m_commands.push_back(ID_CMD_ENGLISH);
+}
+void CTestDlg::OnAddedCommand(UINT nID)
+{
+    m_commands.push_back(nID);
 }
 
 void CTestDlg::OnRadio(UINT nID)

@@ -23,6 +23,9 @@ enum : int
 inline constexpr UINT ID_MENU_TEST = 900;
 inline constexpr UINT ID_CMD_GERMAN = 32772;
 inline constexpr UINT ID_CMD_ENGLISH = 32771;
+// Commands a test may add to the menu: each is recorded as it arrives.
+inline constexpr UINT ID_CMD_ADDED_FIRST = 33001;
+inline constexpr UINT ID_CMD_ADDED_LAST = 33009;
 
 const DialogTemplate& TestDialogTemplate();
 // Registers the menu that the test template names.
@@ -88,6 +91,8 @@ protected:
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnGerman();
     void OnEnglish();
+    // The commands that a test adds to the menu bar.
+    void OnAddedCommand(UINT nID);
     void OnRadio(UINT nID);
     void OnPush();
     void OnFieldChanged(UINT nID);

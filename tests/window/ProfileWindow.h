@@ -271,6 +271,9 @@ protected:
             if (Check(row.buttonId) > 0)
                 f.model = &row;
         }
+        // The guard's case as the options menu shows it checked.
+        if ((MenuItemShownCheck(*m_pDlg, ID_GUARD_NO_DEVICE) & MF_CHECKED) != 0)
+            f.guardCase = GuardCase::NoDevice;
         return f;
     }
 

@@ -119,6 +119,16 @@ TEST_F(TextFit, EveryTextFitsItsControlInBothLanguages)
         {"vertical door", [&] { Click(IDC_VERTICAL); }},
         {"too short", [&] { Retype(IDC_DESIGNATED_TIME, "1"); }},
         {"cannot move", [&] { Retype(IDC_MAX_TORQUE, "1"); }},
+        {"no reopening device", [&] { ChooseMenuItem(*m_pDlg, ID_GUARD_NO_DEVICE); }},
+        {"force and energy warnings",
+         [&]
+         {
+             Click(IDC_RG4);
+             Retype(IDC_LEAF_MASS, "200");
+             Retype(IDC_TRAVEL, "1500");
+             Retype(IDC_DESIGNATED_TIME, "2");
+         }},
+        {"and with a reopening device", [&] { ChooseMenuItem(*m_pDlg, ID_GUARD_REOPENING); }},
     };
     for (const char* locale : {"de_DE.UTF-8", "en_US.UTF-8"})
     {

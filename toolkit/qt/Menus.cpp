@@ -3,6 +3,7 @@
 #include "Resources.h"
 #include "Widgets.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -63,10 +64,16 @@ public:
 };
 
 // Adds the menu's items to a bar or a drop-down (both QWidget with actions).
+// Radio items next to each other form one group, drawn with a dot; the program alone checks
+// them (CheckMenuRadioItem), so a click gives every item of the group back its state before the
+// command goes out.
 template <class Menu> void AddMenuItems(Menu* target, const CMenu& menu, WndCore* core)
 {
+    QActionGroup* radios = nullptr;
     for (const CMenu::Item& item : menu.Items())
     {
+        if ((item.nFlags & MFT_RADIOCHECK) == 0 || item.pPopup)
+            radios = nullptr;
         if ((item.nFlags & MF_SEPARATOR) != 0)
         {
             target->addSeparator();
@@ -82,13 +89,34 @@ template <class Menu> void AddMenuItems(Menu* target, const CMenu& menu, WndCore
         }
         QAction* action = target->addAction(QString::fromStdString(item.strText));
         action->setEnabled(bEnabled);
+        const bool bChecked = (item.nFlags & MF_CHECKED) != 0;
+        if (bChecked || (item.nFlags & MFT_RADIOCHECK) != 0)
+        {
+            action->setCheckable(true);
+            action->setChecked(bChecked);
+        }
+        if ((item.nFlags & MFT_RADIOCHECK) != 0)
+        {
+            if (radios == nullptr)
+            {
+                radios = new QActionGroup(target);
+                radios->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            }
+            radios->addAction(action);
+        }
         const UINT nID = item.nID;
         QObject::connect(action, &QAction::triggered, target,
-                         [core, nID]
+                         [core, nID, action, bChecked]
                          {
+                             if (QActionGroup* group = action->actionGroup())
+                                 for (QAction* other : group->actions())
+                                     other->setChecked(other->property("tkChecked").toBool());
+                             else if (action->isCheckable())
+                                 action->setChecked(bChecked);
                              if (tk::IsLiveWindow(core))
                                  tk::Dispatch(core, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
                          });
+        action->setProperty("tkChecked", bChecked);
     }
 }
 

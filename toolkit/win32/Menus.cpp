@@ -39,11 +39,11 @@ std::vector<w32::MenuItem> tk::MenuItemsOf(const CMenu& menu, std::size_t first)
     const auto& all = menu.Items();
     for (std::size_t i = first; i < all.size(); ++i)
     {
-        items.push_back(
-            {all[i].nFlags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP),
-             all[i].nID,
-             w32::Wide(all[i].strText.c_str()),
-             {}});
+        items.push_back({all[i].nFlags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED | MF_CHECKED |
+                                          MF_POPUP | MFT_RADIOCHECK),
+                         all[i].nID,
+                         w32::Wide(all[i].strText.c_str()),
+                         {}});
         if (all[i].pPopup)
             items.back().popup = MenuItemsOf(*all[i].pPopup, 0);
     }

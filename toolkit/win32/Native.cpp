@@ -81,6 +81,17 @@ HMENU BuildMenu(HMENU menu, const std::vector<w32::MenuItem>& items)
             AppendMenuW(menu, item.nFlags,
                         reinterpret_cast<UINT_PTR>(BuildMenu(CreatePopupMenu(), item.popup)),
                         item.text.c_str());
+        else if ((item.nFlags & MFT_RADIOCHECK) != 0)
+        {
+            // The dot is a type of item, which only the item information sets.
+            AppendMenuW(menu, item.nFlags & ~static_cast<unsigned>(MFT_RADIOCHECK), item.nID,
+                        item.text.c_str());
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof(info);
+            info.fMask = MIIM_FTYPE;
+            info.fType = MFT_STRING | MFT_RADIOCHECK;
+            SetMenuItemInfoW(menu, item.nID, FALSE, &info);
+        }
         else
             AppendMenuW(menu, item.nFlags, item.nID, item.text.c_str());
     }

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -401,6 +402,24 @@ void ChooseMenuBarItem(const CWnd& topLevel, int nPosition)
     ProcessEvents();
 }
 
+void PressMenuKey(const CWnd& topLevel, MenuKey key)
+{
+    // An open drop-down has the keyboard; else the bar in its keyboard mode, else the focus.
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr)
+    {
+        QWidget* top = GetQtTopLevel(&topLevel);
+        auto* bar = top != nullptr ? top->findChild<QMenuBar*>() : nullptr;
+        target = bar != nullptr && bar->hasFocus() ? bar : QApplication::focusWidget();
+    }
+    if (target == nullptr)
+        return;
+    static constexpr Qt::Key kKeys[] = {Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,
+                                        Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape};
+    QTest::keyClick(target, kKeys[static_cast<int>(key)]);
+    ProcessEvents();
+}
+
 // --- The window tests' menus, processor time and platform ---
 
 bool ChooseMenuItem(const CWnd& wnd, UINT nID)
@@ -451,6 +470,40 @@ bool ChooseMenuItem(const CWnd& wnd, UINT nID)
         }
     }
     return false;
+}
+
+UINT MenuItemShownCheck(const CWnd& wnd, UINT nID)
+{
+    QWidget* top = GetQtTopLevel(&wnd);
+    CMenu* pMenu = wnd.GetMenu();
+    auto* bar = top != nullptr ? top->findChild<QMenuBar*>() : nullptr;
+    if (pMenu == nullptr || bar == nullptr)
+        return static_cast<UINT>(-1);
+    // The bar and its drop-downs show the menu's items in their order.
+    const auto stateOf = [](const QAction* action)
+    {
+        const bool radio = action->actionGroup() != nullptr && action->actionGroup()->isExclusive();
+        return (action->isChecked() ? MF_CHECKED : 0u) | (radio ? MFT_RADIOCHECK : 0u);
+    };
+    const std::vector<CMenu::Item>& items = pMenu->Items();
+    const QList<QAction*> actions = bar->actions();
+    for (std::size_t i = 0; i < items.size() && i < static_cast<std::size_t>(actions.size()); ++i)
+    {
+        const QAction* outer = actions[static_cast<qsizetype>(i)];
+        if (items[i].pPopup == nullptr || outer->menu() == nullptr)
+        {
+            if ((items[i].nFlags & MF_SEPARATOR) == 0 && items[i].nID == nID)
+                return stateOf(outer);
+            continue;
+        }
+        const std::vector<CMenu::Item>& inner = items[i].pPopup->Items();
+        const QList<QAction*> innerActions = outer->menu()->actions();
+        for (std::size_t j = 0;
+             j < inner.size() && j < static_cast<std::size_t>(innerActions.size()); ++j)
+            if ((inner[j].nFlags & MF_SEPARATOR) == 0 && inner[j].nID == nID)
+                return stateOf(innerActions[static_cast<qsizetype>(j)]);
+    }
+    return static_cast<UINT>(-1);
 }
 
 bool ChooseSystemMenuItem(const CWnd& wnd, UINT nID)

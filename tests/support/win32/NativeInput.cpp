@@ -549,6 +549,15 @@ bool native::IsWine()
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
+void native::QueueKey(int vk, bool extended)
+{
+    const DWORD flags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
+    const auto key = static_cast<WORD>(vk);
+    const auto scan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
+    INPUT inputs[] = {KeyInput(key, scan, flags), KeyInput(key, scan, flags | KEYEVENTF_KEYUP)};
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
 void native::EndMenuMode()
 {
     EndMenu();
@@ -604,6 +613,17 @@ bool native::ChooseMenuCommand(void* hWnd, unsigned nID, bool system)
         PostMessageW(H(hWnd), WM_COMMAND, MAKEWPARAM(nID, 0), 0);
     Pump(0);
     return true;
+}
+
+unsigned native::MenuCommandCheck(void* hWnd, unsigned nID)
+{
+    HMENU hMenu = GetMenu(H(hWnd));
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_STATE;
+    if (hMenu == nullptr || !GetMenuItemInfoW(hMenu, nID, FALSE, &info))
+        return static_cast<unsigned>(-1);
+    return ((info.fState & MFS_CHECKED) != 0 ? MF_CHECKED : 0u) | (info.fType & MFT_RADIOCHECK);
 }
 
 double native::ProcessorSeconds()

@@ -93,6 +93,8 @@ void MovePointer(void* hWnd, int x, int y);
 // Whether the platform is wine: its ntdll exports wine_get_version, which Windows' lacks.
 bool IsWine();
 
+// Puts the key's press and release into the input queue and returns at once, nothing handled.
+void QueueKey(int vk, bool extended);
 // Ends the thread's menu mode (EndMenu).
 void EndMenuMode();
 // Whether the window's thread is in menu mode for its menu bar (F10 or a lone Alt).
@@ -110,6 +112,9 @@ namespace native
 // with this command; when it has, delivers the choice as the platform does: a posted
 // WM_COMMAND (WM_SYSCOMMAND), handled before this returns.
 bool ChooseMenuCommand(void* hWnd, unsigned nID, bool system);
+// The check state of the menu bar's item with this command: the platform's MF_CHECKED and
+// MFT_RADIOCHECK; (unsigned)-1 when the bar has no such item.
+unsigned MenuCommandCheck(void* hWnd, unsigned nID);
 // The processor time of this process in seconds, user and kernel.
 double ProcessorSeconds();
 } // namespace native

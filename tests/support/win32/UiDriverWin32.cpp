@@ -256,6 +256,16 @@ void ChooseMenuBarItem(const CWnd& topLevel, int nPosition)
         native::ClickMenuBarItem(h, nPosition);
 }
 
+void PressMenuKey(const CWnd&, MenuKey key)
+{
+    // Into the input queue only: the menu's own loop takes the key from there, which a pump
+    // here would hand to the window instead.
+    static constexpr std::pair<int, bool> kKeys[] = {{0x26, true}, {0x28, true},  {0x25, true},
+                                                     {0x27, true}, {0x0D, false}, {0x1B, false}};
+    const auto [vk, extended] = kKeys[static_cast<int>(key)];
+    native::QueueKey(vk, extended);
+}
+
 // --- The window tests' menus, processor time and platform ---
 
 bool ChooseMenuItem(const CWnd& wnd, UINT nID)
@@ -268,6 +278,12 @@ bool ChooseSystemMenuItem(const CWnd& wnd, UINT nID)
 {
     void* h = Native(wnd);
     return h != nullptr && native::ChooseMenuCommand(h, nID, true);
+}
+
+UINT MenuItemShownCheck(const CWnd& wnd, UINT nID)
+{
+    void* h = Native(wnd);
+    return h != nullptr ? native::MenuCommandCheck(h, nID) : static_cast<UINT>(-1);
 }
 
 double ProcessorSeconds()
