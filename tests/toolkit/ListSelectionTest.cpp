@@ -124,6 +124,16 @@ TEST_F(ListSelection, EnterInTheListPressesTheDefaultButtonAndTabLeavesIt)
     EXPECT_TRUE(WaitFor([&] { return CWnd::GetFocus() == m_dlg.GetDlgItem(IDOK); }));
 }
 
+TEST_F(ListSelection, DoubleClickOnARowSelectsItAndTellsTheDialog)
+{
+    CListBox& list = m_dlg.m_list;
+    list.SetCurSel(3);
+    DoubleClick(list, CPoint(20, 5)); // in the first row
+    EXPECT_TRUE(WaitFor([&] { return Count(LBN_DBLCLK) == 1; }));
+    EXPECT_EQ(list.GetCurSel(), 0);
+    EXPECT_TRUE(m_dlg.m_okSelections.empty());
+}
+
 // A row "\tW" draws its W at the first tab stop, wherever the stop is set.
 TEST_F(ListSelection, TabsInARowJumpToTheTabStops)
 {

@@ -162,6 +162,17 @@ TEST_F(CompareDrives, ChosenRowAppliesItsModelToTheWindow)
         });
     const DriveModel& last = catalogue.back();
     EXPECT_EQ(CheckedModel(), &last);
+
+    // A double click on the first row takes its model.
+    WithComparison([&](CWnd&, CListBox& list) { DoubleClick(list, CPoint(20, 5)); });
+    EXPECT_EQ(CheckedModel(), &catalogue.front());
+    WithComparison(
+        [&](CWnd& dialog, CListBox& list)
+        {
+            PressKey(list, Key::End);
+            ::Click(*dialog.GetDlgItem(IDOK));
+        });
+    EXPECT_EQ(CheckedModel(), &last);
     EXPECT_EQ(ReadOnly(IDC_PINION_DIAMETER), last.fieldsReadOnly);
     EXPECT_EQ(Text(IDC_PINION_DIAMETER), last.pinionDiameterText);
 }
@@ -224,6 +235,35 @@ TEST_F(CompareDrives, DrivesForHorizontalDoorsOnlySaySoForAVerticalDoor)
             EXPECT_EQ(cells, (Rows{model.captionEnglish, "horizontal door only"}));
     }
     EXPECT_EQ(Check(IDC_VERTICAL), BST_CHECKED);
+}
+
+// Without a reopening device the rows are planned and checked for that guard's limits, which
+// the comparison names as the window does.
+TEST_F(CompareDrives, RowsFollowTheWindowsGuardCase)
+{
+    OPEN_WINDOW();
+    ASSERT_TRUE(ChooseMenuItem(*m_pDlg, ID_GUARD_NO_DEVICE));
+    EnterHeavyDoor();
+    const Rows speeds = List(IDC_SPEED_LIST);
+    const Rows energies = List(IDC_ENERGY_LIST);
+    std::string limits;
+    Rows cells;
+    WithComparison(
+        [&](CWnd& dialog, CListBox& list)
+        {
+            CString text;
+            dialog.GetDlgItem(IDC_COMPARE_LIMITS)->GetWindowText(text);
+            limits = text;
+            CString row;
+            list.GetText(list.GetCurSel(), row);
+            cells = Cells(row);
+            PressKey(list, Key::Escape);
+        });
+    EXPECT_EQ(limits, Text(IDC_LIMITS));
+    EXPECT_NE(limits.find("4 J"), std::string::npos) << limits;
+    ASSERT_EQ(cells.size(), 13u);
+    EXPECT_EQ(Rows(cells.begin() + 4, cells.begin() + 7), speeds);
+    EXPECT_EQ(energies[1], "4");
 }
 
 // Pictures of the comparison in both languages for review.

@@ -91,6 +91,15 @@ void native::ClickAt(void* hWnd, int x, int y)
     ClickAtScreen(at);
 }
 
+void native::DoubleClickAt(void* hWnd, int x, int y)
+{
+    const unsigned dpi = Dpi(hWnd);
+    POINT at{ToDevice(x, dpi), ToDevice(y, dpi)};
+    ClientToScreen(H(hWnd), &at);
+    ClickAtScreen(at);
+    ClickAtScreen(at);
+}
+
 void native::Focus(void* hWnd)
 {
     HWND root = GetAncestor(H(hWnd), GA_ROOT);
