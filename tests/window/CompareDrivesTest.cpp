@@ -87,6 +87,7 @@ TEST_F(CompareDrives, RowsShowEveryModelWithTheWindowsOwnFigures)
         Rows heading;
         std::string title;
         std::optional<std::string> rowName;
+        std::optional<std::string> listName;
         int nSelected = -1;
         WithComparison(
             [&](CWnd& dialog, CListBox& list)
@@ -96,6 +97,7 @@ TEST_F(CompareDrives, RowsShowEveryModelWithTheWindowsOwnFigures)
                 heading = ListRows(*dialog.GetDlgItem(IDC_COMPARE_HEADING));
                 nSelected = list.GetCurSel();
                 rowName = AccessibleRowName(list, nSelected);
+                listName = AccessibleName(list);
                 PressKey(list, Key::Escape);
             });
         EXPECT_EQ(title, german ? "Antriebe vergleichen" : "Compare drives");
@@ -116,12 +118,14 @@ TEST_F(CompareDrives, RowsShowEveryModelWithTheWindowsOwnFigures)
         EXPECT_EQ(Rows(cells.begin() + 4, cells.begin() + 7), speeds);
         EXPECT_EQ(Rows(cells.begin() + 7, cells.begin() + 10), times);
         EXPECT_EQ(cells[10], energies[2]);
-        // A screen reader reads the row as words, its figures with their units.
-        if (rowName)
-        {
-            EXPECT_NE(rowName->find(cells.front() + ":"), std::string::npos) << *rowName;
-            EXPECT_NE(rowName->find(speeds[0] + " mm/s"), std::string::npos) << *rowName;
-        }
+        // A screen reader reads the list by its caption and the row as words, its figures with
+        // their units.
+        EXPECT_EQ(listName, german ? "Antriebe für diese Tür" : "Drives for this door");
+        ASSERT_TRUE(rowName.has_value());
+        const std::string start =
+            cells.front() + (german ? ": bewegt die Tür ja, " : ": moves the door yes, ");
+        EXPECT_EQ(rowName->substr(0, start.size()), start) << *rowName;
+        EXPECT_NE(rowName->find(speeds[0] + " mm/s"), std::string::npos) << *rowName;
         TearDown();
     }
 }
