@@ -278,7 +278,8 @@ TEST_F(CompareDrives, ScreenshotsForReview)
         if (!CanOpenFor(userLocale))
             continue;
         OPEN_WINDOW(userLocale);
-        EnterHeavyDoor();
+        if (userLocale[0] == 'd') // the start-up door in English, where a heaviest door shows
+            EnterHeavyDoor();
         bool bSaved = false;
         WithComparison(
             [&](CWnd& dialog, CListBox& list)
