@@ -15,12 +15,13 @@ constexpr DialogItemTemplate kAboutItems[] = {
      WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
 };
 // The comparison of the drives: the headings are a list of their own with the list's tab
-// stops, so that they stand over their columns in any font.
+// stops, so that they stand over their columns in any font. The caption comes just before the
+// list it names, for the platforms that name a control after the static before it.
 constexpr DialogItemTemplate kCompareItems[] = {
-    {IDC_COMPARE_CAPTION, ControlClass::Static, "&Antriebe für diese Tür:", 7, 7, 200, 8,
-     WS_VISIBLE | WS_GROUP | SS_LEFT, 0},
     {IDC_COMPARE_HEADING, ControlClass::ListBox, nullptr, 7, 18, 415, 18,
      WS_VISIBLE | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 0},
+    {IDC_COMPARE_CAPTION, ControlClass::Static, "&Antriebe für diese Tür:", 7, 7, 200, 8,
+     WS_VISIBLE | WS_GROUP | SS_LEFT, 0},
     {IDC_COMPARE_LIST, ControlClass::ListBox, nullptr, 7, 37, 415, 96,
      WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS |
          LBS_NOINTEGRALHEIGHT,

@@ -120,7 +120,14 @@ TEST_F(CompareDrives, RowsShowEveryModelWithTheWindowsOwnFigures)
         EXPECT_EQ(cells[10], energies[2]);
         // A screen reader reads the list by its caption and the row as words, its figures with
         // their units.
-        EXPECT_EQ(listName, german ? "Antriebe für diese Tür" : "Drives for this door");
+        const std::string caption = german ? "Antriebe für diese Tür" : "Drives for this door";
+        if (RunsUnderWine())
+        {
+            // Wine's accessibility takes no names of a list box and reads none of its rows.
+            TearDown();
+            continue;
+        }
+        EXPECT_EQ(listName, caption);
         ASSERT_TRUE(rowName.has_value());
         const std::string start =
             cells.front() + (german ? ": bewegt die Tür ja, " : ": moves the door yes, ");
