@@ -18,19 +18,19 @@ constexpr DialogItemTemplate kAboutItems[] = {
 // stops, so that they stand over their columns in any font. The caption comes just before the
 // list it names, for the platforms that name a control after the static before it.
 constexpr DialogItemTemplate kCompareItems[] = {
-    {IDC_COMPARE_HEADING, ControlClass::ListBox, nullptr, 7, 18, 415, 18,
+    {IDC_COMPARE_HEADING, ControlClass::ListBox, nullptr, 7, 18, 421, 18,
      WS_VISIBLE | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 0},
     {IDC_COMPARE_CAPTION, ControlClass::Static, "&Antriebe für diese Tür:", 7, 7, 200, 8,
      WS_VISIBLE | WS_GROUP | SS_LEFT, 0},
-    {IDC_COMPARE_LIST, ControlClass::ListBox, nullptr, 7, 37, 415, 96,
+    {IDC_COMPARE_LIST, ControlClass::ListBox, nullptr, 7, 37, 421, 96,
      WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS |
          LBS_NOINTEGRALHEIGHT,
      0},
     {IDC_COMPARE_LIMITS, ControlClass::Static, "Grenzen: 10 J, 150 N", 7, 142, 200, 8,
      WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX, 0},
-    {IDOK, ControlClass::Button, "Übernehmen", 315, 139, 50, 14,
+    {IDOK, ControlClass::Button, "Übernehmen", 321, 139, 50, 14,
      WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
-    {IDCANCEL, ControlClass::Button, "Abbrechen", 372, 139, 50, 14,
+    {IDCANCEL, ControlClass::Button, "Abbrechen", 378, 139, 50, 14,
      WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
 };
 } // namespace
@@ -40,7 +40,7 @@ const DialogTemplate kCompareDialogTemplate{
     .exStyle = 0,
     .x = 0,
     .y = 0,
-    .cx = 429,
+    .cx = 435,
     .cy = 160,
     .caption = "Antriebe vergleichen",
     .fontFace = "MS Sans Serif",

@@ -15,7 +15,7 @@ namespace
 {
 // Where each column after the model's starts, in dialog units from a row's start: wide
 // enough for the German headings, which are the longer ones.
-constexpr std::array<int, 12> kTabStops{56, 88, 120, 152, 180, 208, 236, 260, 284, 308, 340, 372};
+constexpr std::array<int, 12> kTabStops{56, 88, 120, 156, 184, 212, 240, 264, 288, 312, 344, 376};
 
 std::string Joined(const std::vector<std::string>& cells)
 {
