@@ -8,6 +8,7 @@
 #include "CalculateProfiles.h"
 #include "ClosingForce.h"
 #include "ComputeResultFigures.h"
+#include "DriveCatalogue.h"
 #include "EngineFixtures.h"
 #include "GuardLimits.h"
 #include "LimitChecks.h"
@@ -157,6 +158,37 @@ const ScanCase kCases[] = {
      MassRule::DesignatedTime},
 };
 
+struct Scan
+{
+    int heaviest = 0;                     // the largest passing mass in tenths, 0 for none
+    int firstBrokenAfterPassing = 0;      // the first mass that breaks a rule after a passing one
+    std::optional<MassRule> boundingRule; // the rule it breaks
+    int passesAfterFailing = 0;           // the first mass that passes after one that failed
+};
+
+// Every mass from 0.1 kg to the largest, judged by ScannedRule.
+Scan ScanEveryMass(DoorInputs in, double forceLimit, MassCriterion criterion)
+{
+    Scan scan;
+    for (int tenths = 1; tenths <= kLargestMassTenths; ++tenths)
+    {
+        in.leafMass = tenths / 10.0;
+        const std::optional<MassRule> rule = ScannedRule(in, forceLimit, criterion);
+        if (!rule)
+        {
+            if (scan.firstBrokenAfterPassing != 0 && scan.passesAfterFailing == 0)
+                scan.passesAfterFailing = tenths;
+            scan.heaviest = tenths;
+        }
+        else if (scan.heaviest == tenths - 1 && scan.firstBrokenAfterPassing == 0)
+        {
+            scan.firstBrokenAfterPassing = tenths;
+            scan.boundingRule = rule;
+        }
+    }
+    return scan;
+}
+
 class HeaviestDoorScan : public ::testing::TestWithParam<ScanCase>
 {
 };
@@ -168,27 +200,11 @@ TEST_P(HeaviestDoorScan, PassesUpToTheAnswerAndBreaksTheNamedRuleAfter)
     EXPECT_EQ(door.outcome, c.outcome);
     EXPECT_EQ(door.limitedBy, c.limitedBy);
 
-    // The largest passing mass, and the first mass that breaks a rule after a passing one.
-    int heaviest = 0;
-    int firstBrokenAfterPassing = 0;
-    std::optional<MassRule> boundingRule;
+    const Scan scan = ScanEveryMass(c.inputs, c.forceLimit, c.criterion);
+    ASSERT_EQ(scan.passesAfterFailing, 0) << "after failing at " << scan.firstBrokenAfterPassing;
+    const int heaviest = scan.heaviest;
+    const std::optional<MassRule> boundingRule = scan.boundingRule;
     DoorInputs in = c.inputs;
-    for (int tenths = 1; tenths <= kLargestMassTenths; ++tenths)
-    {
-        in.leafMass = tenths / 10.0;
-        const std::optional<MassRule> rule = ScannedRule(in, c.forceLimit, c.criterion);
-        if (!rule)
-        {
-            ASSERT_EQ(firstBrokenAfterPassing, 0)
-                << "passes at " << tenths << " tenths after failing at " << firstBrokenAfterPassing;
-            heaviest = tenths;
-        }
-        else if (heaviest == tenths - 1 && firstBrokenAfterPassing == 0)
-        {
-            firstBrokenAfterPassing = tenths;
-            boundingRule = rule;
-        }
-    }
     switch (c.outcome)
     {
     case MassOutcome::Found:
@@ -216,6 +232,37 @@ TEST_P(HeaviestDoorScan, PassesUpToTheAnswerAndBreaksTheNamedRuleAfter)
 INSTANTIATE_TEST_SUITE_P(Doors, HeaviestDoorScan, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ScanCase>& info)
                          { return std::string(info.param.name); });
+
+// Every drive of the catalogue, with its own pinion, T max, speed limit and torque factor, on a
+// vertical door where it takes one: a guard without a safety edge whose force is limited on
+// the machine, so that the energy, the time or the holding bounds the mass.
+TEST(HeaviestDoor, EveryDriveModelAgreesWithTheScan)
+{
+    for (const DriveModel& model : DriveCatalogue())
+    {
+        SCOPED_TRACE(model.id);
+        DoorInputs in = WithLimits(StartUpDoor(), kEnergyLimitWithoutSafetyEdge);
+        in.pinionDiameter = ParseReal(model.pinionDiameterText, '.') * 0.001;
+        in.maxTorque = model.maxTorqueLiteral != nullptr ? ParseReal(model.maxTorqueLiteral, '.')
+                                                         : model.maxTorqueValue;
+        in.speedLimit = model.speedLimit;
+        in.familyTorqueFactor = model.familyTorqueFactor;
+        if (model.doorKindSelectable)
+        {
+            in.doorKind = DoorKind::Vertical;
+            in.travel = 1.0;
+            in.designatedTime = 6.0;
+        }
+        constexpr double kLimitedOnTheMachine = 1e9;
+        const HeaviestDoor door = FindHeaviestDoor(in, kLimitedOnTheMachine, kWithin);
+        const Scan scan = ScanEveryMass(in, kLimitedOnTheMachine, kWithin);
+        ASSERT_EQ(scan.passesAfterFailing, 0)
+            << "after failing at " << scan.firstBrokenAfterPassing;
+        ASSERT_EQ(door.outcome, MassOutcome::Found);
+        EXPECT_EQ(door.massTenths, scan.heaviest);
+        EXPECT_EQ(door.limitedBy, scan.boundingRule);
+    }
+}
 
 TEST(HeaviestDoor, EveryMassIsTheDoubleTheWindowReadsFromItsText)
 {
