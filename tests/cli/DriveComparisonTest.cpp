@@ -1,6 +1,7 @@
-// The window's comparison of the drives answers as wegbild-calc --all-models does: for the
-// same door every model moves it or not alike, with the same exact figures, closing force and
-// shown texts; a model the tool refuses for a vertical door is the one the comparison marks.
+// The window's comparison of the drives answers as wegbild-calc --all-models and --solve do:
+// for the same door every model moves it or not alike, with the same exact figures, closing
+// force, shown texts and heaviest door; a model the tool refuses for a vertical door is the
+// one the comparison marks.
 
 #include "RunTool.h"
 
@@ -164,6 +165,38 @@ TEST_P(DriveComparisonTest, HeaviestDoorIsTheLastMassTheComparisonKeeps)
     if (std::string(c.name) == "StartUpDoor")
     {
         EXPECT_GT(nFound, 0);
+    }
+}
+
+// The heaviest door of each row is the one wegbild-calc --solve max-mass finds for that model.
+TEST_P(DriveComparisonTest, HeaviestDoorIsTheOneTheToolSolvesFor)
+{
+    const ComparedDoor& c = GetParam();
+    std::vector<std::string> door;
+    for (std::size_t i = 0; i < c.args.size(); ++i)
+    {
+        if (c.args[i] == "--mass") // the mass is what the tool solves for
+            ++i;
+        else
+            door.push_back(c.args[i]);
+    }
+    for (const DriveComparisonRow& row : CompareDrives(c.form, UiLanguage::English))
+    {
+        SCOPED_TRACE(row.model->id);
+        if (row.horizontalOnly)
+            continue;
+        std::vector<std::string> args = door;
+        for (const char* flag : {"--model", row.model->id, "--solve", "max-mass", "--json"})
+            args.emplace_back(flag);
+        const ToolRun run = RunEnglish(args);
+        // Exit 1 says that not even 0.1 kg works.
+        ASSERT_EQ(run.status, row.heaviest.outcome == MassOutcome::None ? 1 : 0) << run.err;
+        const Json solution = Json::parse(run.out).at("solution");
+        EXPECT_EQ(solution.at("atLeast").get<bool>(), row.heaviest.outcome == MassOutcome::AtLeast);
+        if (row.heaviest.outcome == MassOutcome::None)
+            EXPECT_TRUE(solution.at("mass_kg").is_null()) << solution;
+        else
+            EXPECT_EQ(solution.at("mass_kg").get<double>(), MassOfTenths(row.heaviest.massTenths));
     }
 }
 
