@@ -25,6 +25,7 @@ constexpr int kResultStatics[] = {
     IDC_CANNOT_MOVE,       IDC_SAFETY_EDGE,         IDC_BRAKE_CAPTION,
     IDC_SPEED_CAPTION,     IDC_TIME_CAPTION,        IDC_ENERGY_CAPTION,
     IDC_BRAKE_UP_CAPTION,  IDC_SPEED_AXIS_CAPTION,  IDC_TIME_AXIS_CAPTION,
+    IDC_LIMIT_WARNINGS,
 };
 constexpr int kLists[] = {IDC_SPEED_LIST, IDC_TIME_LIST, IDC_ENERGY_LIST, IDC_BRAKE_LIST,
                           IDC_BRAKE_UP_LIST};
@@ -187,15 +188,17 @@ TEST_F(ProfileAnnouncement, AWarningAnnouncesItselfOnceEachTimeItAppears)
     {
         EXPECT_TRUE(IsAccessibleAlert(Item(IDC_CANNOT_MOVE)));
         EXPECT_TRUE(IsAccessibleAlert(Item(IDC_SAFETY_EDGE)));
+        EXPECT_TRUE(IsAccessibleAlert(Item(IDC_LIMIT_WARNINGS)));
         EXPECT_FALSE(IsAccessibleAlert(Item(IDC_LEGEND_DESIGNATED)));
     }
 
-    Retype(IDC_MAX_TORQUE, "1"); // no torque to move the door with
+    // No torque to move the door with, and so none to press it beyond the force limit.
+    Retype(IDC_MAX_TORQUE, "1");
     expectAlerts({IDC_CANNOT_MOVE}, "cannot move");
     Retype(IDC_MAX_TORQUE, "1");
     expectAlerts({}, "still cannot move");
     Retype(IDC_MAX_TORQUE, "6");
-    expectAlerts({}, "moves again");
+    expectAlerts({IDC_LIMIT_WARNINGS}, "moves again, with the force above the limit");
     Retype(IDC_MAX_TORQUE, "1");
     expectAlerts({IDC_CANNOT_MOVE}, "cannot move again");
     Retype(IDC_MAX_TORQUE, "6");
