@@ -52,6 +52,17 @@ protected:
                          EXPECT_EQ(pFocus, list);
                          act(*pDialog, *list);
                      });
+        // Should act leave it open, it is cancelled, so that the test fails instead of hanging.
+        const auto fallback = RunLater(10000,
+                                       [&]
+                                       {
+                                           CWnd* pFocus = nullptr;
+                                           if (FocusedOtherDialog(pFocus) != nullptr)
+                                           {
+                                               ADD_FAILURE() << "the comparison stayed open";
+                                               PressKey(*pFocus, Key::Escape);
+                                           }
+                                       });
         ASSERT_TRUE(ChooseMenuItem(*m_pDlg, ID_COMPARE_DRIVES));
         EXPECT_TRUE(bActed) << "the comparison did not open";
         ProcessEvents();
