@@ -1,6 +1,6 @@
 #pragma once
-// The program's resources: dialog templates 102 (the calculator window) and 100 (the About
-// box), menu 134, string 101, icons 128 and 132.
+// The program's resources: dialog templates 102 (the calculator window), 100 (the About
+// box) and 103 (the comparison of the drives), menu 134, string 101, icons 128 and 132.
 
 #include "DialogTemplate.h"
 #include "ProgramIcon.h"
@@ -8,6 +8,7 @@
 extern const DialogTemplate kProfileDialogTemplate;
 extern const MenuTemplate kProfileMenuTemplate;
 extern const DialogTemplate kAboutDialogTemplate;
+extern const DialogTemplate kCompareDialogTemplate;
 
 // Registers every resource with the toolkit; calling it again changes nothing.
 void RegisterProfileResources();

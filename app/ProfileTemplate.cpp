@@ -127,6 +127,8 @@ constexpr MenuItemTemplate kHelpItems[] = {
 constexpr MenuItemTemplate kOptionsItems[] = {
     {ID_GUARD_REOPENING, "&Mit reversierender Schutzeinrichtung (10 J, 150 N)"},
     {ID_GUARD_NO_DEVICE, "&Ohne reversierende Schutzeinrichtung (4 J, 75 N)"},
+    {0, nullptr},
+    {ID_COMPARE_DRIVES, "&Antriebe vergleichen…"},
 };
 
 constexpr MenuItemTemplate kMenuItems[] = {

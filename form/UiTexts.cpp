@@ -43,6 +43,7 @@ constexpr UiTexts kGerman{
     "&Mit reversierender Schutzeinrichtung (10 J, 150 N)",
     "&Ohne reversierende Schutzeinrichtung (4 J, 75 N)",
     "Grenzen:",
+    "&Antriebe vergleichen…",
     "von",
 };
 
@@ -87,6 +88,7 @@ constexpr UiTexts kEnglish{
     "&With reopening protective device (10 J, 150 N)",
     "W&ithout reopening protective device (4 J, 75 N)",
     "Limits:",
+    "&Compare drives…",
     "of",
 };
 } // namespace

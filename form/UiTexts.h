@@ -56,6 +56,8 @@ struct UiTexts
     const char* guardNoDeviceCommand;
     // Before the chosen guard's limits in the window ("Grenzen: 10 J, 150 N").
     const char* limitsCaption;
+    // The options drop-down's last item, after a separator: the comparison of the drives.
+    const char* compareDrivesCommand;
     // Read by screen readers only.
     const char* positionOf; // "3 of 6": a radio button's place among the buttons of its box
 };

@@ -56,3 +56,23 @@ void CListBox::SetRowAccessibleName(int nIndex, LPCTSTR lpszName)
     if (tk::GetWindowKind(m_hWnd) == tk::WndKind::ListBox)
         tk::SetRowAccessibleName(m_hWnd, nIndex, lpszName);
 }
+
+int CListBox::GetCurSel() const
+{
+    return static_cast<int>(const_cast<CListBox*>(this)->SendMessage(LB_GETCURSEL, 0, 0));
+}
+
+int CListBox::SetCurSel(int nSelect)
+{
+    return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nSelect), 0));
+}
+
+BOOL CListBox::SetTabStops(int nTabStops, const int* rgTabStops)
+{
+    if (nTabStops < 0 || (nTabStops > 0 && rgTabStops == nullptr))
+        return FALSE;
+    return SendMessage(LB_SETTABSTOPS, static_cast<WPARAM>(nTabStops),
+                       reinterpret_cast<LPARAM>(rgTabStops)) != 0
+               ? TRUE
+               : FALSE;
+}

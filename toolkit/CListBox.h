@@ -21,4 +21,14 @@ public:
     // "" for its text); a new name is announced. Nothing for an index out of range. The name
     // goes with the row: a row inserted in its place starts without one.
     void SetRowAccessibleName(int nIndex, LPCTSTR lpszName);
+
+    // LB_GETCURSEL: the selected row, LB_ERR when none is (and in a list without selection).
+    int GetCurSel() const;
+    // LB_SETCURSEL: selects the row and scrolls it into view, -1 clears the selection; no
+    // LBN_SELCHANGE. LB_ERR for -1 and for an index out of range (which changes nothing).
+    int SetCurSel(int nSelect);
+    // LB_SETTABSTOPS in a list with LBS_USETABSTOPS: tabs in a row jump to these positions
+    // (dialog units from the row's start, ascending); one stop repeats at that distance, none
+    // gives a stop every 32 units. FALSE for a negative count or a null array with a count.
+    BOOL SetTabStops(int nTabStops, const int* rgTabStops);
 };

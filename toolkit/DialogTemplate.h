@@ -39,7 +39,9 @@
 //           without it the pointer passes through), SS_ICON (the text names an icon resource as
 //           "#<id>"; the control takes the icon's size). Line feeds in the text break lines.
 //   ListBox LBS_NOSEL (rows cannot be selected), LBS_SORT; WS_EX_RIGHT right-aligns the rows;
-//           WS_BORDER draws a frame. Every row is one font line high.
+//           WS_BORDER draws a frame. Every row is one font line high. LBS_USETABSTOPS draws a
+//           tab in a row's text as a jump to the next tab stop (CListBox::SetTabStops);
+//           LBS_NOTIFY sends the parent LBN_SELCHANGE and LBN_DBLCLK.
 #pragma once
 
 #include "WinMessages.h"

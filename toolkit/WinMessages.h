@@ -92,14 +92,20 @@ inline constexpr UINT LB_ADDSTRING = 0x0180;
 inline constexpr UINT LB_INSERTSTRING = 0x0181;
 inline constexpr UINT LB_DELETESTRING = 0x0182;
 inline constexpr UINT LB_RESETCONTENT = 0x0184;
+inline constexpr UINT LB_SETCURSEL = 0x0186;
+inline constexpr UINT LB_GETCURSEL = 0x0188;
 inline constexpr UINT LB_GETTEXT = 0x0189;
 inline constexpr UINT LB_GETTEXTLEN = 0x018A;
 inline constexpr UINT LB_GETCOUNT = 0x018B;
+inline constexpr UINT LB_SETTABSTOPS = 0x0192;
 inline constexpr LRESULT LB_ERR = -1;
 
 // Notification codes (HIWORD of WM_COMMAND's wParam).
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT EN_CHANGE = 0x0300;
+// A list box with LBS_NOTIFY: the user moved its selection, or double-clicked a row.
+inline constexpr UINT LBN_SELCHANGE = 1;
+inline constexpr UINT LBN_DBLCLK = 2;
 
 // Check states.
 inline constexpr int BST_UNCHECKED = 0;

@@ -2,6 +2,7 @@
 
 #include "AccessibleTexts.h"
 #include "CAboutDlg.h"
+#include "CCompareDrivesDlg.h"
 #include "CDataExchange.h"
 #include "CMenu.h"
 #include "CPaintDC.h"
@@ -136,6 +137,7 @@ const MessageMap* CProfileDlg::GetMessageMap() const
         msg::Command<ID_GUARD_REOPENING, &CProfileDlg::OnGuardReopening>(),
         msg::Command<ID_GUARD_NO_DEVICE, &CProfileDlg::OnGuardNoDevice>(),
         msg::Command<ID_HELP_ABOUT, &CProfileDlg::OnHelpAbout>(),
+        msg::Command<ID_COMPARE_DRIVES, &CProfileDlg::OnCompareDrives>(),
         msg::Raw<WM_HELP, &CProfileDlg::OnHelp>(),
         msg::Timer<&CProfileDlg::OnTimer>(),
         msg::Activate<&CProfileDlg::OnActivate>(),
@@ -744,6 +746,7 @@ void CProfileDlg::ApplyLanguage(UiLanguage language)
         pBar->SetMenuItemText(ID_GUARD_NO_DEVICE, MF_BYCOMMAND, t.guardNoDeviceCommand);
         pBar->SetMenuItemText(kHelpMenuPosition, MF_BYPOSITION, t.helpMenu);
         pBar->SetMenuItemText(ID_HELP_ABOUT, MF_BYCOMMAND, t.aboutCommand);
+        pBar->SetMenuItemText(ID_COMPARE_DRIVES, MF_BYCOMMAND, t.compareDrivesCommand);
     }
     m_staticLimits.SetWindowText(LimitsText(m_guardCase, language));
     m_language = language;
@@ -925,6 +928,13 @@ void CProfileDlg::OnHelpAbout()
 {
     CAboutDlg about;
     about.DoModal();
+}
+
+void CProfileDlg::OnCompareDrives()
+{
+    CCompareDrivesDlg compare(ReadForm(), m_language, this);
+    if (compare.DoModal() == IDOK && compare.ChosenModel() != nullptr)
+        OnModelButton(static_cast<UINT>(compare.ChosenModel()->buttonId));
 }
 
 LRESULT CProfileDlg::OnHelp(WPARAM, LPARAM)

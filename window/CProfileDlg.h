@@ -58,6 +58,9 @@ protected:
     // The help drop-down's About item and F1: the About box, as from the system menu.
     void OnHelpAbout();
     LRESULT OnHelp(WPARAM wParam, LPARAM lParam);
+    // The options drop-down's comparison of the drives: the model of the row chosen there is
+    // applied as a click on its button would.
+    void OnCompareDrives();
     HCURSOR OnQueryDragIcon();
 
 private:

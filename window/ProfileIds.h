@@ -5,6 +5,7 @@
 inline constexpr unsigned IDD_ABOUTBOX = 100;
 inline constexpr unsigned IDS_ABOUTBOX = 101;
 inline constexpr unsigned IDD_PROFILE_DIALOG = 102;
+inline constexpr unsigned IDD_COMPARE_DRIVES = 103;
 inline constexpr unsigned IDR_MAINFRAME = 128; // icon: About box and drag icon
 inline constexpr unsigned IDI_WINDOW = 132;    // icon: the window's large and small icon
 inline constexpr unsigned IDR_MENU = 134;
@@ -17,6 +18,8 @@ inline constexpr unsigned ID_HELP_ABOUT = 32773; // the help drop-down's About i
 // the guard on contact (the default), and without one.
 inline constexpr unsigned ID_GUARD_REOPENING = 32774;
 inline constexpr unsigned ID_GUARD_NO_DEVICE = 32775;
+// The options drop-down's last item, after a separator: the comparison of the drives.
+inline constexpr unsigned ID_COMPARE_DRIVES = 32776;
 // The options and the help drop-downs' positions on the menu bar.
 inline constexpr int kOptionsMenuPosition = 2;
 inline constexpr int kHelpMenuPosition = 3;
@@ -107,6 +110,12 @@ inline constexpr int IDC_TIME_UNITS = 1041;
 inline constexpr int IDC_ENERGY_UNITS = 1045;
 inline constexpr int IDC_BRAKE_UNITS = 1048;
 inline constexpr int IDC_BRAKE_UP_UNITS = 1077;
+
+// The comparison of the drives (template 103)
+inline constexpr int IDC_COMPARE_CAPTION = 1080;
+inline constexpr int IDC_COMPARE_HEADING = 1081; // the columns' headings, two rows
+inline constexpr int IDC_COMPARE_LIST = 1082;    // a row per drive model
+inline constexpr int IDC_COMPARE_LIMITS = 1083;  // the limits the rows are checked against
 
 // The maker link: bound in the message table, but no control carries this ID.
 inline constexpr int IDC_MAKER_LINK = 1031;

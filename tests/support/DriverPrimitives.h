@@ -78,6 +78,8 @@ void Type(const CWnd& focused, const std::string& text);
 // A left click through the window system at the point of the window's client area (logical
 // pixels), as the user's pointer gives it.
 void ClickAt(const CWnd& wnd, int x, int y);
+// Two such clicks in quick succession, which the platform takes for a double click.
+void DoubleClickAt(const CWnd& wnd, int x, int y);
 // Puts the text (UTF-8) on the platform's clipboard.
 void SetClipboard(const std::string& text);
 

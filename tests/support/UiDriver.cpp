@@ -98,6 +98,11 @@ void Click(const CWnd& wnd)
     driver::ClickAt(wnd, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
 }
 
+void DoubleClick(const CWnd& wnd, CPoint point)
+{
+    driver::DoubleClickAt(wnd, point.x, point.y);
+}
+
 void TypeKeys(const CWnd& wnd, const std::string& text)
 {
     driver::Focus(wnd);

@@ -39,6 +39,9 @@ bool OpenModeless(CDialog& dlg);
 // A left click at the centre of the window, through the window system, as the user's pointer
 // gives it: a disabled or covered window does not get it, a modal dialog blocks its owner.
 void Click(const CWnd& wnd);
+// A double click at the point of the window's client area (logical pixels), through the window
+// system as Click.
+void DoubleClick(const CWnd& wnd, CPoint point);
 // Gives the window the focus and types the text (UTF-8) as keystrokes at its caret.
 void TypeKeys(const CWnd& wnd, const std::string& text);
 enum class Key

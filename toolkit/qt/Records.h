@@ -140,6 +140,9 @@ struct ListBoxRecord
 {
     // Rows were added or removed since the last full redraw of the dialog.
     bool bRowsChanged = false;
+    // The program sets the selection (LB_SETCURSEL), which notifies nothing.
+    bool bSettingSelection = false;
+    std::vector<int> tabStops; // dialog units, ascending; empty: every 32 units
 };
 
 struct DialogRecord

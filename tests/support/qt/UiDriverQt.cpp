@@ -241,6 +241,17 @@ void driver::ClickAt(const CWnd& wnd, int x, int y)
     ProcessEvents();
 }
 
+void driver::DoubleClickAt(const CWnd& wnd, int x, int y)
+{
+    if (QWidget* widget = GetQtWidget(&wnd))
+    {
+        QWidget* top = widget->window();
+        QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {},
+                           widget->mapTo(top, QPoint(x, y)));
+    }
+    ProcessEvents();
+}
+
 void driver::SetClipboard(const std::string& text)
 {
     QApplication::clipboard()->setText(QString::fromUtf8(text));

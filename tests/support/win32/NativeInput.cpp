@@ -91,6 +91,27 @@ void native::ClickAt(void* hWnd, int x, int y)
     ClickAtScreen(at);
 }
 
+void native::DoubleClickAt(void* hWnd, int x, int y)
+{
+    const unsigned dpi = Dpi(hWnd);
+    POINT at{ToDevice(x, dpi), ToDevice(y, dpi)};
+    ClientToScreen(H(hWnd), &at);
+    SetCursorPos(at.x, at.y);
+    native::Pump(0);
+    // One batch, so that the second click comes within the double-click time however busy
+    // the machine is.
+    std::vector<INPUT> inputs(4);
+    for (INPUT& in : inputs)
+    {
+        in.type = INPUT_MOUSE;
+        in.mi.dx = at.x;
+        in.mi.dy = at.y;
+    }
+    inputs[0].mi.dwFlags = inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = inputs[3].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    Send(inputs);
+}
+
 void native::Focus(void* hWnd)
 {
     HWND root = GetAncestor(H(hWnd), GA_ROOT);

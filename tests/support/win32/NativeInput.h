@@ -19,6 +19,8 @@ void Pump(int ms);
 // A left click at the point of the window's client area (logical pixels) through the
 // platform's input queue.
 void ClickAt(void* hWnd, int x, int y);
+// Two clicks there within the platform's double-click time.
+void DoubleClickAt(void* hWnd, int x, int y);
 // Gives the window the keyboard focus (activating its top-level window first).
 void Focus(void* hWnd);
 // Keystrokes of the text (UTF-8) into the window that has the focus.

@@ -137,6 +137,12 @@ void driver::ClickAt(const CWnd& wnd, int x, int y)
         native::ClickAt(h, x, y);
 }
 
+void driver::DoubleClickAt(const CWnd& wnd, int x, int y)
+{
+    if (void* h = Native(wnd))
+        native::DoubleClickAt(h, x, y);
+}
+
 void driver::SetClipboard(const std::string& text)
 {
     native::SetClipboardText(text);
