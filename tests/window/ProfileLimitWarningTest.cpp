@@ -43,7 +43,9 @@ TEST_F(ProfileLimitWarnings, TheStartUpDoorWarnsOfTheForceAndOfNoEnergy)
     EXPECT_EQ(Warnings().find("Energie"), std::string::npos);
     // A screen reader reads the warning as one line (wine's takes no names from the program).
     if (const auto name = AccessibleName(Item(IDC_LIMIT_WARNINGS)); name && !RunsUnderWine())
+    {
         EXPECT_EQ(*name, "Schliesskraft über 150 N: die Schliesskraft muss begrenzt werden!");
+    }
     // The warning stands apart from the safety-edge warning and the results.
     const CRect warnings = Geometry(IDC_LIMIT_WARNINGS);
     for (int nID : {IDC_SAFETY_EDGE, IDC_CANNOT_MOVE, IDC_SPEED_LIST, IDC_TIME_LIST,
