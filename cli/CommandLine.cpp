@@ -411,8 +411,8 @@ std::vector<Flag> Flags(UiLanguage defaultLanguage)
                      nullptr,
                      "Output",
                      "one JSON object with the engine's values, exact figures and the window's "
-                     "texts (an array with --all-models and --sweep), laid out as the JSON "
-                     "schema " WEGBILD_SCHEMA_PATH " describes",
+                     "texts (an array with --all-models and --sweep); the JSON schema of its "
+                     "layout: " WEGBILD_SCHEMA_PATH,
                      {},
                      [](Reading& reading) { reading.json = true; }});
     flags.push_back({"--csv",
