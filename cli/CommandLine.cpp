@@ -553,9 +553,10 @@ std::string HelpText(const std::vector<Flag>& flags)
            "\n\n" +
            WrapText("Limits of EN 953 (EN ISO 14120) for power-operated guards: 10 J and 150 N "
                     "where a protective device (a safety edge) reopens the guard on contact, "
-                    "else 4 J and 75 N. The closing force is 2 x effective torque / pinion "
-                    "diameter (plus the weight for a vertical door), friction ignored: an upper "
-                    "bound.",
+                    "else 4 J and 75 N. The closing force is 2 x T max / pinion diameter (plus "
+                    "the weight for a vertical door), with the full torque and without "
+                    "friction: a calculated upper bound, to be verified by measurement on the "
+                    "machine.",
                     kHelpWidth) +
            "\n\n" +
            WrapText("Exit status: 0 calculated (with --all-models or --sweep: the table made), 1 "

@@ -1,10 +1,10 @@
 #include "DoorReport.h"
 
 #include "CalculateDoor.h"
-#include "ClosingForce.h"
 #include "ComputeResultFigures.h"
 #include "DescribeResults.h"
 #include "DoorForm.h"
+#include "LimitChecks.h"
 #include "UiTexts.h"
 
 DoorInputs RequestedDoorInputs(const DoorRequest& request, const DriveModel& model)
@@ -28,8 +28,11 @@ DoorReport ReportDoor(const DoorRequest& request, const DriveModel& model, const
     report.chart = std::move(calculation.chart);
     const ProfileResults& r = report.results;
     report.forceLimit = forceLimit;
-    report.closingForce = ClosingForce(r, inputs);
-    report.forceLimitExceeded = report.closingForce > forceLimit;
+    const LimitCheck limits = CheckLimits(r, inputs, forceLimit);
+    report.closingForce = limits.closingForce;
+    report.effectiveClosingForce = limits.effectiveClosingForce;
+    report.forceLimitExceeded = limits.forceLimitExceeded;
+    report.energyExcesses = limits.energyExcesses;
     if (r.valid)
     {
         report.figures = ComputeResultFigures(r, inputs);
@@ -38,18 +41,28 @@ DoorReport ReportDoor(const DoorRequest& request, const DriveModel& model, const
     if (detail == ReportDetail::Figures)
         return report;
 
-    const UiTexts& texts = TextsFor(request.language);
+    const UiLanguage language = request.language;
+    const UiTexts& texts = TextsFor(language);
     if (!r.valid)
     {
-        report.warnings.push_back({"CannotMove", texts.cannotMoveWarning});
-        return report;
+        report.warnings.push_back({"CannotMove", texts.cannotMoveWarning, {}});
     }
-    if (report.safetyEdgeAdvised)
-        report.warnings.push_back({"SafetyEdgeAdvised", texts.safetyEdgeWarning});
-    if (!r.designatedFeasible)
-        report.warnings.push_back({"DesignatedTimeTooShort", texts.designatedTooShort});
+    else
+    {
+        if (report.safetyEdgeAdvised)
+            report.warnings.push_back({"SafetyEdgeAdvised", texts.safetyEdgeWarning, {}});
+        if (!r.designatedFeasible)
+            report.warnings.push_back({"DesignatedTimeTooShort", texts.designatedTooShort, {}});
+        for (const EnergyExcess& excess : report.energyExcesses)
+            report.warnings.push_back({"EnergyAboveLimit",
+                                       EnergyWarningText(language, excess, inputs.energyLimit),
+                                       excess});
+    }
+    // A stalled drive presses with the same torque, so the bound holds for a door that
+    // cannot be moved too.
     if (report.forceLimitExceeded)
-        report.warnings.push_back({"ClosingForceAboveLimit", ForceLimitWarning(request)});
+        report.warnings.push_back(
+            {"ClosingForceAboveLimit", ClosingForceWarningText(language, forceLimit), {}});
     return report;
 }
 

@@ -7,6 +7,7 @@
 #include "DoorInputs.h"
 #include "DoorRequest.h"
 #include "DriveModel.h"
+#include "LimitChecks.h"
 #include "ProfileResults.h"
 #include "ResultDisplay.h"
 #include "ResultFigures.h"
@@ -23,13 +24,14 @@ enum class ReportDetail
     Full,     // and the window's result texts and chart (tables, the door's JSON)
 };
 
-// A warning the window (or the closing-force check) gives: a fixed code and its text in the
-// request's language.
+// A warning the window (or the check against the limits) gives: a fixed code and its text in
+// the request's language.
 struct ReportWarning
 {
     const char* code; // "CannotMove", "SafetyEdgeAdvised", "DesignatedTimeTooShort",
-                      // "ClosingForceAboveLimit"
+                      // "EnergyAboveLimit", "ClosingForceAboveLimit"
     std::string text;
+    std::optional<EnergyExcess> energy; // with "EnergyAboveLimit": the profile and its energy
 };
 
 struct DoorReport
@@ -37,11 +39,15 @@ struct DoorReport
     const DriveModel* model = nullptr;
     DoorInputs inputs; // with the requested energy limit
     ProfileResults results;
-    std::optional<ResultFigures> figures; // only when results.valid
-    double forceLimit = 0.0;              // N
-    double closingForce = 0.0;            // N; infinite or NaN for absurd doors
-    bool forceLimitExceeded = false;      // closingForce above forceLimit (false for NaN)
-    bool safetyEdgeAdvised = false;       // only when results.valid
+    std::optional<ResultFigures> figures;     // only when results.valid
+    double forceLimit = 0.0;                  // N
+    double closingForce = 0.0;                // N, the bound of full T max; infinite or NaN for
+                                              // absurd doors
+    double effectiveClosingForce = 0.0;       // N, of the derated torque
+    bool forceLimitExceeded = false;          // a finite closingForce above forceLimit, also for a
+                                              // door that cannot be moved
+    std::vector<EnergyExcess> energyExcesses; // profiles (2) and (3) above the energy limit
+    bool safetyEdgeAdvised = false;           // only when results.valid
     std::vector<ReportWarning> warnings;  // from ReportDetail::Warnings on, in the window's order
     std::optional<ResultDisplay> display; // with ReportDetail::Full, only when results.valid
     std::optional<ChartPoints> chart;     // with ReportDetail::Full, only when results.valid

@@ -70,15 +70,6 @@ std::string ForceLimitText(const DoorRequest& request)
                               : FormatSignificant(kForceLimitWithSafetyEdge, 1);
 }
 
-std::string ForceLimitWarning(const DoorRequest& request)
-{
-    if (request.language == UiLanguage::German)
-        return "Schliesskraft über " + ForceLimitText(request) +
-               " N:\ndie Schliesskraft muss begrenzt werden!";
-    return "Closing force above " + ForceLimitText(request) +
-           " N:\nthe closing force must be limited!";
-}
-
 DoorKind RequestedDoorKind(const DoorRequest& request)
 {
     return request.doorKind.value_or(DoorKind::Horizontal);

@@ -129,10 +129,6 @@ std::string FieldText(const std::string& given);
 // simply holds what was asked.
 DoorForm BuildDoorForm(const DoorRequest& request, const DriveModel& model);
 
-// The two-line warning that the closing force must be limited, in the request's language
-// ("Closing force above 75 N:\nthe closing force must be limited!").
-std::string ForceLimitWarning(const DoorRequest& request);
-
 // The model's button caption in the language (English for every value but German).
 const char* ModelCaption(const DriveModel& model, UiLanguage language);
 

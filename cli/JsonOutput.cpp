@@ -95,20 +95,38 @@ Json AllFiguresJson(const DoorReport& report)
     return j;
 }
 
-Json Warning(const char* code, const char* text)
+const char* ProfileName(LimitedProfile profile)
 {
-    Json j;
-    j["code"] = code;
-    j["text"] = text;
-    return j;
+    switch (profile)
+    {
+    case LimitedProfile::Maximum:
+        return "maximum";
+    case LimitedProfile::En953:
+        return "en953";
+    case LimitedProfile::Designated:
+        break;
+    }
+    return "designated";
 }
 
-// The window's warnings for this door, then the closing force's, each with its fixed code.
+// The window's warnings for this door, then those of the limits, each with its fixed code; an
+// energy warning also names its profile and gives both energies as numbers.
 Json WarningsJson(const DoorReport& report)
 {
     Json warnings = Json::array();
     for (const ReportWarning& warning : report.warnings)
-        warnings.push_back(Warning(warning.code, warning.text.c_str()));
+    {
+        Json j;
+        j["code"] = warning.code;
+        j["text"] = warning.text;
+        if (warning.energy)
+        {
+            j["profile"] = ProfileName(warning.energy->profile);
+            j["energy_J"] = warning.energy->energy;
+            j["limit_J"] = report.inputs.energyLimit;
+        }
+        warnings.push_back(std::move(j));
+    }
     return warnings;
 }
 
@@ -168,6 +186,7 @@ constexpr const char* kCalculationKeys[] = {
     "energyLimit_J",
     "forceLimit_N",
     "closingForce_N",
+    "effectiveClosingForce_N",
     "forceLimitExceeded",
     "maximum",
     "en953",
@@ -187,9 +206,12 @@ void AddNullCalculation(Json& j, const DoorRequest& request)
     j["forceLimit_N"] = RequestedForceLimit(request);
 }
 
-// The closing force and whether it exceeds the limit; both stay null when it is not finite.
+// The closing force's bound and whether it exceeds the limit, both null when the bound is not
+// finite, and the derated torque's force beside it.
 void AddClosingForce(Json& j, const DoorReport& report)
 {
+    if (std::isfinite(report.effectiveClosingForce))
+        j["effectiveClosingForce_N"] = report.effectiveClosingForce;
     if (!std::isfinite(report.closingForce))
         return;
     j["closingForce_N"] = report.closingForce;
@@ -414,12 +436,21 @@ void WriteSweepJson(const DoorRequest& request, const SweepRun& sweep, Output& o
     std::string text;
     // Rows mostly share their warnings; they are written anew only when they change.
     std::vector<ReportWarning> lastWarnings;
+    double lastEnergyLimit = 0.0;
     std::vector<JsonObjectText> warnings;
-    const auto sameWarnings = [&lastWarnings](const std::vector<ReportWarning>& next)
+    const auto sameWarnings = [&](const DoorReport& next)
     {
-        return std::equal(next.begin(), next.end(), lastWarnings.begin(), lastWarnings.end(),
-                          [](const ReportWarning& a, const ReportWarning& b)
-                          { return std::string_view(a.code) == b.code && a.text == b.text; });
+        const auto sameEnergy =
+            [](const std::optional<EnergyExcess>& a, const std::optional<EnergyExcess>& b)
+        { return !a ? !b : b && a->profile == b->profile && a->energy == b->energy; };
+        return next.inputs.energyLimit == lastEnergyLimit &&
+               std::equal(next.warnings.begin(), next.warnings.end(), lastWarnings.begin(),
+                          lastWarnings.end(),
+                          [&](const ReportWarning& a, const ReportWarning& b)
+                          {
+                              return std::string_view(a.code) == b.code && a.text == b.text &&
+                                     sameEnergy(a.energy, b.energy);
+                          });
     };
     sweep(
         [&](const SweepRow& row)
@@ -443,15 +474,17 @@ void WriteSweepJson(const DoorRequest& request, const SweepRun& sweep, Output& o
             j.AddNumber("energyLimit_J", report.inputs.energyLimit);
             j.AddNumber("forceLimit_N", report.forceLimit);
             if (std::isfinite(report.closingForce))
-            {
                 j.AddNumber("closingForce_N", report.closingForce);
-                j.AddBool("forceLimitExceeded", report.forceLimitExceeded);
-            }
             else
-            {
                 j.AddNull("closingForce_N");
+            if (std::isfinite(report.effectiveClosingForce))
+                j.AddNumber("effectiveClosingForce_N", report.effectiveClosingForce);
+            else
+                j.AddNull("effectiveClosingForce_N");
+            if (std::isfinite(report.closingForce))
+                j.AddBool("forceLimitExceeded", report.forceLimitExceeded);
+            else
                 j.AddNull("forceLimitExceeded");
-            }
             JsonObjectText figures(kRowDepth + 1);
             if (report.figures)
             {
@@ -469,15 +502,22 @@ void WriteSweepJson(const DoorRequest& request, const SweepRun& sweep, Output& o
                 figures.AddNull("designated");
             }
             j.AddObject("figures", figures);
-            if (first || !sameWarnings(report.warnings))
+            if (first || !sameWarnings(report))
             {
                 lastWarnings = report.warnings;
+                lastEnergyLimit = report.inputs.energyLimit;
                 warnings.clear();
                 for (const ReportWarning& warning : report.warnings)
                 {
                     JsonObjectText w(kRowDepth + 2);
                     w.AddString("code", warning.code);
                     w.AddString("text", warning.text);
+                    if (warning.energy)
+                    {
+                        w.AddString("profile", ProfileName(warning.energy->profile));
+                        w.AddNumber("energy_J", warning.energy->energy);
+                        w.AddNumber("limit_J", report.inputs.energyLimit);
+                    }
                     warnings.push_back(std::move(w));
                 }
             }

@@ -1,9 +1,11 @@
 #include "TextReport.h"
 
+#include "LimitChecks.h"
 #include "NumberText.h"
 #include "UiTexts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace
@@ -26,18 +28,21 @@ struct ReportWords
     const char* energyLimitCaption;
     const char* forceLimitCaption;
     const char* closingForceCaption;
-    const char* limitWord;    // "(limit 150 N)"
-    const char* heaviestMass; // followed by " 123.4 kg"
-    const char* atLeast;      // "at least", before the mass
+    const char* atMost;           // before the closing force, which is an upper bound
+    const char* closingForceNote; // the line below it: how it is calculated and confirmed
+    const char* limitWord;        // "(limit 150 N)"
+    const char* heaviestMass;     // followed by " 123.4 kg"
+    const char* atLeast;          // "at least", before the mass
     const char* largestTheFieldTakes;
-    const char* noMass;           // followed by the reason
-    const char* cannotMoveReason; // even 0.1 kg cannot be moved
-    const char* tooShortReason;   // even with 0.1 kg the designated time is too short
-    const char* stepWord;         // "step", in a sweep's range
-    const char* cannotMoveRemark; // a sweep row that cannot be moved
-    const char* tooShortRemark;   // a sweep row whose designated time is too short
-    const char* forceAboveRemark; // a sweep row whose closing force exceeds the limit
-    const char* safetyEdgeRemark; // a sweep row with the safety-edge warning
+    const char* noMass;            // followed by the reason
+    const char* cannotMoveReason;  // even 0.1 kg cannot be moved
+    const char* tooShortReason;    // even with 0.1 kg the designated time is too short
+    const char* stepWord;          // "step", in a sweep's range
+    const char* cannotMoveRemark;  // a sweep row that cannot be moved
+    const char* tooShortRemark;    // a sweep row whose designated time is too short
+    const char* forceAboveRemark;  // a sweep row whose closing force exceeds the limit
+    const char* energyAboveRemark; // a sweep row with a profile above the energy limit
+    const char* safetyEdgeRemark;  // a sweep row with the safety-edge warning
     const char* remarksHeading;
 };
 
@@ -56,6 +61,8 @@ constexpr ReportWords kGerman{
     "Energiegrenze (2):",
     "Kraftgrenze:",
     "Schliesskraft:",
+    "höchstens",
+    "berechnet mit vollem T max, durch Messung an der Maschine zu prüfen",
     "Grenze",
     "Schwerster erster Türflügel:",
     "mindestens",
@@ -67,6 +74,7 @@ constexpr ReportWords kGerman{
     "nicht bewegbar",
     "Zeit (3) zu kurz",
     "Kraft über Grenze",
+    "Energie über Grenze",
     "Schaltleiste",
     "Bemerkung",
 };
@@ -86,6 +94,8 @@ constexpr ReportWords kEnglish{
     "Energy limit (2):",
     "Force limit:",
     "Closing force:",
+    "at most",
+    "calculated with the full T max, to be verified by measurement on the machine",
     "limit",
     "Heaviest first leaf:",
     "at least",
@@ -97,6 +107,7 @@ constexpr ReportWords kEnglish{
     "cannot be moved",
     "time (3) too short",
     "force above limit",
+    "energy above limit",
     "safety edge",
     "Remark",
 };
@@ -173,11 +184,6 @@ std::array<std::string, 2> CaptionLines(std::string_view caption)
     if (lineBreak == std::string_view::npos)
         return {"", std::string(caption)};
     return {std::string(caption.substr(0, lineBreak)), std::string(caption.substr(lineBreak + 1))};
-}
-
-std::string Newtons(double force)
-{
-    return FormatInteger(RoundHalfUp(force)) + " N";
 }
 
 // How the door data shows the value of one number: as the field holds it, or for the swept
@@ -320,10 +326,13 @@ std::string FormatDoorReport(const DoorRequest& request, const DoorReport& repor
     {
         out += '\n';
         out += ResultTable(*report.display, report.inputs.doorKind == DoorKind::Vertical, texts);
-        out += "\n  " + std::string(words.closingForceCaption) + " " +
-               Newtons(report.closingForce) + " (" + words.limitWord + " " +
-               ForceLimitText(request) + " N)\n";
     }
+    // The drive presses with its torque whether or not it can move the door.
+    if (std::isfinite(report.closingForce))
+        out += "\n  " + std::string(words.closingForceCaption) + " " + words.atMost + " " +
+               FigureBesideLimit(report.closingForce, report.forceLimit) + " N (" +
+               words.limitWord + " " + ForceLimitText(request) + " N)\n  " +
+               words.closingForceNote + "\n";
     for (const ReportWarning& warning : report.warnings)
     {
         out += '\n';
@@ -444,11 +453,13 @@ void WriteSweepTable(const DoorRequest& request, const SweepRun& sweep, Output& 
                 cells.push_back(shown ? display.timeRows[i] : "-");
                 cells.push_back(shown ? display.energyRows[i] : "-");
             }
-            cells.push_back(FormatInteger(RoundHalfUp(report.closingForce)));
+            cells.push_back(FigureBesideLimit(report.closingForce, report.forceLimit));
             if (!feasible)
                 remarkOn(words.tooShortRemark);
             if (report.safetyEdgeAdvised)
                 remarkOn(words.safetyEdgeRemark);
+            if (!report.energyExcesses.empty())
+                remarkOn(words.energyAboveRemark);
             if (report.forceLimitExceeded)
                 remarkOn(words.forceAboveRemark);
         }

@@ -1,27 +1,14 @@
 #include "DescribeResults.h"
 
 #include "ComputeResultFigures.h"
+#include "LimitChecks.h"
 #include "NumberText.h"
 #include "UiTexts.h"
 
-#include <climits>
 #include <cmath>
 
 namespace
 {
-// Kinetic energies are truncated toward zero, not rounded; saturate like RoundHalfUp so
-// that an absurd door cannot make the conversion undefined.
-int TruncateToInt(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    if (x >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (x <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(x);
-}
-
 std::string Millimetres(double metres)
 {
     return FormatInteger(RoundHalfUp(metres * 1000.0));
@@ -76,7 +63,7 @@ ResultDisplay DescribeResults(const ProfileResults& r, const DoorInputs& in, UiL
         const ProfileFigures& f = *rows[i];
         out.speedRows[i] = FormatInteger(RoundHalfUp(f.peakSpeed));
         out.timeRows[i] = FormatFixed(f.travelTime, 2, separator);
-        out.energyRows[i] = FormatInteger(TruncateToInt(f.kineticEnergy));
+        out.energyRows[i] = FormatInteger(ShownWholeJoules(f.kineticEnergy));
         out.brakeRows[i] = FormatInteger(RoundHalfUp(f.brakingDistance));
         if (f.brakingDistanceUp)
             out.brakeUpRows[i] = FormatInteger(RoundHalfUp(*f.brakingDistanceUp));

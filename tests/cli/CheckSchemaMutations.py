@@ -20,8 +20,10 @@ import jsonschema
 # The real outputs the mutations start from: name, form (a definition of the schema), flags.
 OUTPUTS = [
     ("door", "door", []),
+    ("gentle", "door", ["--torque", "3"]),
     ("short", "door", ["--time", "0.5"]),
     ("heavy", "door", ["--mass", "200"]),
+    ("energetic", "door", ["--model", "RG-4", "--mass", "200", "--travel", "1500", "--time", "1.5"]),
     ("vertical", "door", ["--model", "RG-6", "--door", "vertical", "--travel", "1000"]),
     ("friction", "door", ["--rolling-friction", "500"]),
     ("stuck", "door", ["--model", "RGe-1", "--door", "vertical", "--mass", "400"]),
@@ -60,6 +62,17 @@ def drop(path):
 def drop_warning(code):
     def mutate(document):
         document["warnings"] = [w for w in document["warnings"] if w["code"] != code]
+    return mutate
+
+
+def energy_warning(document):
+    return next(w for w in document["warnings"] if w["code"] == "EnergyAboveLimit")
+
+
+def add_energy_warning(profile):
+    def mutate(document):
+        document["warnings"].append({"code": "EnergyAboveLimit", "text": "!", "profile": profile,
+                                     "energy_J": 20.0, "limit_J": 10.0})
     return mutate
 
 
@@ -180,7 +193,7 @@ MUTATIONS = [
      add_warning("DesignatedTimeTooShort")),
     ("a force above the limit without the warning", "vertical",
      drop_warning("ClosingForceAboveLimit")),
-    ("a force within the limit with the warning", "door", add_warning("ClosingForceAboveLimit")),
+    ("a force within the limit with the warning", "gentle", add_warning("ClosingForceAboveLimit")),
     ("a verdict on a force that is not finite", "unforced", put("forceLimitExceeded", False)),
     ("no verdict on a finite force", "door", put("forceLimitExceeded", None)),
     ("the window's safety-edge warning without its text", "heavy",
@@ -194,6 +207,29 @@ MUTATIONS = [
     ("a vertical door without its upward braking distance", "vertical",
      put("figures/maximum/brakingDistanceUp_mm", None)),
     ("a second leaf of a single-leaf door", "door", put("inputs/secondLeafMass", 20.0)),
+    # The energy above the limit and the force's two figures.
+    ("an energy warning without its energy", "energetic", on(energy_warning, drop("energy_J"))),
+    ("an energy warning without its profile", "energetic", on(energy_warning, drop("profile"))),
+    ("an energy warning for an unknown profile", "energetic",
+     on(energy_warning, put("profile", "fastest"))),
+    ("an energy warning with a negative energy", "energetic",
+     on(energy_warning, put("energy_J", -215.0))),
+    ("an energy warning with the energy as text", "energetic",
+     on(energy_warning, put("energy_J", "215"))),
+    ("an energy warning without its limit", "energetic", on(energy_warning, drop("limit_J"))),
+    ("another warning with an energy", "vertical",
+     lambda d: d["warnings"][0].update(profile="designated", energy_J=20.0, limit_J=10.0)),
+    ("an energy warning for a door that cannot move", "stuck", add_energy_warning("designated")),
+    ("an energy warning for a designated run too short to exist", "short",
+     add_energy_warning("designated")),
+    ("a force above the limit of a door that cannot move without the warning", "stuck",
+     drop_warning("ClosingForceAboveLimit")),
+    ("no force of the derated torque", "door", drop("effectiveClosingForce_N")),
+    ("a negative force of the derated torque", "door", put("effectiveClosingForce_N", -148.0)),
+    ("a force of the derated torque for a refused model", "survey",
+     on(refused_entry, put("effectiveClosingForce_N", 100.0))),
+    ("a row without the force of the derated torque", "sweep",
+     drop("0/effectiveClosingForce_N")),
     # --all-models.
     ("no entries", "survey", keep_entries(0)),
     ("three entries", "survey", keep_entries(3)),

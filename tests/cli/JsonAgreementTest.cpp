@@ -4,7 +4,6 @@
 #include "RunTool.h"
 
 #include "CalculateProfiles.h"
-#include "ClosingForce.h"
 #include "ComputeChartPoints.h"
 #include "ComputeResultFigures.h"
 #include "DescribeResults.h"
@@ -335,8 +334,12 @@ TEST_P(JsonAgreementTest, JsonIsTheEnginesAnswer)
     EXPECT_EQ(j.at("effectiveTorque").get<double>(), r.effectiveTorque);
     EXPECT_EQ(j.at("energyLimit_J").get<double>(), c.expected.energyLimit);
     EXPECT_EQ(j.at("forceLimit_N").get<double>(), c.forceLimit);
-    const double force = ClosingForce(r, c.expected);
+    // The bound of full T max, and the derated torque's force beside it.
+    const double weight = c.expected.doorKind == DoorKind::Vertical ? r.movedMass * 9.81 : 0.0;
+    const double force = 2.0 * c.expected.maxTorque / c.expected.pinionDiameter + weight;
     EXPECT_EQ(j.at("closingForce_N").get<double>(), force);
+    EXPECT_EQ(j.at("effectiveClosingForce_N").get<double>(),
+              2.0 * r.effectiveTorque / c.expected.pinionDiameter + weight);
     EXPECT_EQ(j.at("forceLimitExceeded").get<bool>(), force > c.forceLimit);
     if (r.valid || r.status == CalcStatus::CannotMove)
     {
@@ -358,7 +361,10 @@ TEST_P(JsonAgreementTest, JsonIsTheEnginesAnswer)
         for (const char* key : {"maximum", "en953", "designated"})
             EXPECT_TRUE(j.at("figures").at(key).is_null()) << key;
         EXPECT_EQ(j.at("statusText"), texts.cannotMoveWarning);
-        EXPECT_EQ(WarningCodes(j.at("warnings")), std::vector<std::string>{"CannotMove"});
+        std::vector<std::string> failed = {"CannotMove"};
+        if (force > c.forceLimit)
+            failed.push_back("ClosingForceAboveLimit");
+        EXPECT_EQ(WarningCodes(j.at("warnings")), failed);
         return;
     }
     EXPECT_TRUE(j.at("statusText").is_null());
@@ -388,6 +394,8 @@ TEST_P(JsonAgreementTest, JsonIsTheEnginesAnswer)
         codes.push_back("SafetyEdgeAdvised");
     if (!r.designatedFeasible)
         codes.push_back("DesignatedTimeTooShort");
+    if (figures.designated && figures.designated->kineticEnergy > c.expected.energyLimit)
+        codes.push_back("EnergyAboveLimit");
     if (force > c.forceLimit)
         codes.push_back("ClosingForceAboveLimit");
     EXPECT_EQ(WarningCodes(j.at("warnings")), codes);

@@ -172,6 +172,24 @@ TEST(SweepTable, OneRowPerValueWithTheListsTextsAndRemarks)
     }
 }
 
+// A row's remarks say which limits it exceeds, its force column reads as the door's line does.
+TEST(SweepTable, RemarksNameTheEnergyAndForceAboveTheirLimits)
+{
+    const ToolRun run = RunEnglish(
+        {"--model", "RG-4", "--mass", "200", "--travel", "1500", "--sweep", "time=1:2:0.5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 3u);
+    const std::vector<std::string> rows(lines.end() - 3, lines.end());
+    // 2 × 32 Nm / 0.073 m = 877 N; at 1 s there is no run (3) to carry energy.
+    EXPECT_EQ(rows[0].substr(rows[0].size() - 53),
+              "877             time (3) too short, force above limit");
+    for (const std::string& row : {rows[1], rows[2]})
+        EXPECT_NE(row.find(" 877             energy above limit, force above limit"),
+                  std::string::npos)
+            << row;
+}
+
 TEST(SweepTable, AtMostTenThousandRows)
 {
     const ToolRun most = RunEnglish({"--sweep", "travel=1:10000:1", "--csv"});

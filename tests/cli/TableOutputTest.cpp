@@ -38,7 +38,11 @@ TEST(TableOutputTest, StartUpDoorInGerman)
               "  Nach EN953   (2)          500             1,27       10           41\n"
               "  Vorgegebene Zeit   (3)    172             3,00       1            5\n"
               "\n"
-              "  Schliesskraft: 148 N (Grenze 150 N)\n");
+              "  Schliesskraft: höchstens 235 N (Grenze 150 N)\n"
+              "  berechnet mit vollem T max, durch Messung an der Maschine zu prüfen\n"
+              "\n"
+              "Schliesskraft über 150 N:\n"
+              "die Schliesskraft muss begrenzt werden!\n");
 }
 
 TEST(TableOutputTest, VerticalDoorInEnglishHasBothBrakingColumns)
@@ -56,11 +60,13 @@ TEST(TableOutputTest, VerticalDoorInEnglishHasBothBrakingColumns)
                          "125              56");
     EXPECT_EQ(lines[18], "  Designated time   (3)           336       3.00   4         "
                          "4                2");
-    // 2 × 52.5 Nm / 0.073 m and the door's weight, 784.8 N: far above 150 N.
-    ASSERT_EQ(lines.size(), 24u);
-    EXPECT_EQ(lines[20], "  Closing force: 2223 N (limit 150 N)");
-    EXPECT_EQ(lines[22], "Closing force above 150 N:");
-    EXPECT_EQ(lines[23], "the closing force must be limited!");
+    // 2 × 75 Nm / 0.073 m and the door's weight, 784.8 N: far above 150 N.
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[20], "  Closing force: at most 2840 N (limit 150 N)");
+    EXPECT_EQ(lines[21],
+              "  calculated with the full T max, to be verified by measurement on the machine");
+    EXPECT_EQ(lines[23], "Closing force above 150 N:");
+    EXPECT_EQ(lines[24], "the closing force must be limited!");
 }
 
 struct WarningCase
@@ -131,26 +137,52 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     {kCannotMove},
                     {kProfileRow, kSafetyEdge}},
-        // Limits of a guard without a safety edge; the start-up door's drive closes with
-        // 148 N, below 150 N and above 75 N.
+        // Limits of a guard without a safety edge; the start-up door's drive can press with
+        // its full 6 Nm, 235 N, above 150 N and 75 N.
         WarningCase{"ClosingForceAboveTheLimit",
                     {"--energy-limit", "4", "--force-limit", "75"},
                     0,
                     {kForceAbove75, "  Energiegrenze (2):         4 J\n",
-                     "  Kraftgrenze:               75 N\n", "Schliesskraft: 148 N (Grenze 75 N)",
+                     "  Kraftgrenze:               75 N\n",
+                     "Schliesskraft: höchstens 235 N (Grenze 75 N)",
                      "Nach EN953   (2)          316"},
                     {kCannotMove}},
-        WarningCase{"ClosingForceWithinTheDefaultLimit", {}, 0, {"(Grenze 150 N)"}, {"über"}},
+        WarningCase{"ClosingForceWithinTheLimit",
+                    {"--force-limit", "240"},
+                    0,
+                    {"Schliesskraft: höchstens 235 N (Grenze 240 N)"},
+                    {"über"}},
+        // 2 × 3.8301 Nm / 0.051 m = 150.2 N, which would read 150 N beside its warning.
+        WarningCase{"ClosingForceJustAboveTheLimitShowsItsDecimals",
+                    {"--torque", "3.8301"},
+                    0,
+                    {"Schliesskraft: höchstens 150,2 N (Grenze 150 N)", "Schliesskraft über 150 N"},
+                    {}},
         WarningCase{"LimitsWithTheUsersSeparator",
                     {"--force-limit", "148.5", "--energy-limit", "7,5"},
                     0,
-                    {"Energiegrenze (2):         7,5 J", "Kraftgrenze:               148,5 N"},
-                    {"Schliesskraft über"}},
-        WarningCase{"NoClosingForceWhenTheDoorCannotMove",
+                    {"Energiegrenze (2):         7,5 J", "Kraftgrenze:               148,5 N",
+                     "\nSchliesskraft über 148,5 N:\n"},
+                    {}},
+        // A stalled drive presses with the same torque as a moving one.
+        WarningCase{"ClosingForceOfADoorThatCannotMove",
                     {"--torque", "1", "--force-limit", "1"},
                     1,
-                    {kCannotMove},
-                    {"Schliesskraft:", "Schliesskraft über"}},
+                    {kCannotMove, "Schliesskraft: höchstens 39 N (Grenze 1 N)",
+                     "\nSchliesskraft über 1 N:\n"},
+                    {kProfileRow}},
+        WarningCase{
+            "EnergyOfTheDesignatedRunAboveTheLimit",
+            {"--model", "RG-4", "--mass", "200", "--travel", "1500", "--time", "1.5"},
+            0,
+            {"\nEnergie von (3) 215 J über 10 J:\ndie vorgegebene Zeit muss länger sein!\n"},
+            {"Energie von (2)"}},
+        // Profile (2) carries the limit, evaluated a hair below it: it reads as the limit.
+        WarningCase{"En953RowReadsTheLimitItCarries",
+                    {"--model", "RG-2", "--mass", "150"},
+                    0,
+                    {"Nach EN953   (2)          365             1,59       10 "},
+                    {"Energie von"}},
         WarningCase{
             "OpposingLeavesShowBothMasses",
             {"--leaves", "opposing", "--mass2", "70"},

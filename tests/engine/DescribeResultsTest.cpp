@@ -84,13 +84,16 @@ TEST(DescribeResults, BrakeCaptionByDoorKindAndLanguage)
     EXPECT_EQ(Describe(VerticalDoor(), UiLanguage::German).brakeCaption, "Bremsweg\nabwärts");
 }
 
-TEST(DescribeResults, En953EnergyIsTruncatedNotRounded)
+TEST(DescribeResults, EnergyIsTruncatedButTheLimitReadsWhole)
 {
     // With 20.1 kg the product (v² m) / 2 evaluates a hair below 10 J (and the EN 953 speed,
-    // about 0.9975 m/s, stays below the drive's 1 m/s).
+    // about 0.9975 m/s, stays below the drive's 1 m/s): the row shows the limit it carries.
     DoorInputs in = StartUpDoor();
     in.leafMass = 20.1;
     in.travel = 3.0;
+    EXPECT_EQ(Describe(in).energyRows[1], "10");
+    // A true 9.9 J is truncated: the energy limit of 9.9 J carried exactly by profile (2).
+    in.energyLimit = 9.9;
     EXPECT_EQ(Describe(in).energyRows[1], "9");
 }
 

@@ -5,7 +5,6 @@
 
 #include "CalculateProfiles.h"
 
-#include "ClosingForce.h"
 #include "ComputeResultFigures.h"
 #include "EngineFixtures.h"
 
@@ -297,24 +296,5 @@ TEST(EnergyLimit, ALowerLimitGivesASlowerRunAndAHigherOneStopsAtTheSpeedLimit)
     const ProfileResults high = CalculateProfiles(in);
     EXPECT_EQ(high.en953Speed, 5.0);
     ExpectBits(high.en953, high.maximum, "en953 at the speed limit");
-}
-
-TEST(ClosingForce, IsTheEffectiveTorqueAtThePitchCirclePlusTheWeightOfAVerticalDoor)
-{
-    // Start-up door: 2 × 3.78 Nm / 0.051 m = 148.24 N.
-    const DoorInputs horizontal = StartUpDoor();
-    const ProfileResults h = CalculateProfiles(horizontal);
-    EXPECT_EQ(ClosingForce(h, horizontal), 2.0 * h.effectiveTorque / 0.051);
-    EXPECT_NEAR(ClosingForce(h, horizontal), 148.235, 0.001);
-    // RG-6, vertical, 80 kg: 2 × 52.5 Nm / 0.073 m + 80 kg × 9.81 m/s² = 1438.36 + 784.8 N.
-    const DoorInputs vertical = VerticalDoor();
-    const ProfileResults v = CalculateProfiles(vertical);
-    EXPECT_NEAR(ClosingForce(v, vertical), 2.0 * 52.5 / 0.073 + 80.0 * 9.81, 1e-9);
-    // A door that cannot be moved still has its drive's force.
-    DoorInputs weak = StartUpDoor();
-    weak.maxTorque = 1.0;
-    const ProfileResults w = CalculateProfiles(weak);
-    ASSERT_FALSE(w.valid);
-    EXPECT_NEAR(ClosingForce(w, weak), 2.0 * 0.63 / 0.051, 1e-9);
 }
 } // namespace
