@@ -364,14 +364,21 @@ std::vector<Flag> Flags(UiLanguage defaultLanguage)
                      "WHAT",
                      "Questions",
                      "max-mass: the heaviest first leaf, in steps of 0.1 kg up to 99999 kg, "
-                     "with which the door can be moved and meets the designated time, and the "
-                     "calculation at that mass",
+                     "with which the door stays within the limits: it can be moved, meets the "
+                     "designated time, (3) carries no more than the energy limit and the closing "
+                     "force is within the force limit; with the limit that bounds it and the "
+                     "calculation at that mass. max-mass-movable: the same for a door that only "
+                     "has to be moved and meet the designated time, whatever its energy and force",
                      [](const std::string& value, Reading& reading) -> std::string
                      {
-                         static constexpr std::array<const char*, 1> kTargets = {"max-mass"};
+                         static constexpr std::array<const char*, 2> kTargets = {
+                             "max-mass", "max-mass-movable"};
                          if (std::string problem = ChoiceProblem(value, kTargets); !problem.empty())
                              return problem;
                          reading.request.solveMaxMass = true;
+                         reading.request.massCriterion = IndexOf(kTargets, value) == 1
+                                                             ? MassCriterion::Movable
+                                                             : MassCriterion::WithinLimits;
                          return {};
                      },
                      {}});
@@ -573,7 +580,8 @@ std::string HelpText(const std::vector<Flag>& flags)
            "  wegbild-calc --time 1.5 --csv > profiles.csv\n"
            "  wegbild-calc --door vertical --mass 120 --all-models\n"
            "  wegbild-calc --energy-limit 4 --force-limit 75\n"
-           "  wegbild-calc --model RG-3 --solve max-mass --time 2\n"
+           "  wegbild-calc --torque 3.5 --solve max-mass --time 1.5\n"
+           "  wegbild-calc --model RG-3 --solve max-mass-movable --time 2\n"
            "  wegbild-calc --sweep mass=20:200:10 --csv\n";
     return out;
 }

@@ -7,6 +7,7 @@
 #include "DoorInputs.h"
 #include "DriveCatalogue.h"
 #include "DriveModel.h"
+#include "HeaviestDoor.h"
 #include "ProfileResults.h"
 #include "UiLanguage.h"
 
@@ -59,8 +60,9 @@ struct DoorRequest
     UiLanguage language = UiLanguage::English;
     OutputFormat format = OutputFormat::Table;
     bool allModels = false;
-    bool solveMaxMass = false;       // the heaviest first leaf instead of the given mass
-    std::optional<SweepRange> sweep; // one row per value of one number
+    bool solveMaxMass = false; // the heaviest first leaf instead of the given mass
+    MassCriterion massCriterion = MassCriterion::WithinLimits; // what the heaviest must pass
+    std::optional<SweepRange> sweep;                           // one row per value of one number
 };
 
 // A number that the request holds: its flag's name without the dashes, its unit, where the

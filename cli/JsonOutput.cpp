@@ -404,12 +404,16 @@ nlohmann::ordered_json SolutionJson(const MassSolution& solution)
     j["language"] = LanguageCode(request.language);
     Json found;
     found["mass_kg"] = nullptr;
-    found["atLeast"] = solution.outcome == MassSolution::Outcome::AtLeast;
+    found["atLeast"] = solution.outcome == MassOutcome::AtLeast;
     found["failure"] = nullptr;
-    if (solution.outcome == MassSolution::Outcome::None)
-        found["failure"] = SolutionFailure(solution.report);
+    if (solution.outcome == MassOutcome::None)
+        found["failure"] = SolutionFailure(solution);
     else
         found["mass_kg"] = solution.report.inputs.leafMass;
+    found["criterion"] = CriterionCode(solution.criterion);
+    found["limitedBy"] = nullptr;
+    if (solution.limitedBy)
+        found["limitedBy"] = MassRuleCode(*solution.limitedBy);
     j["solution"] = found;
     AddCalculation(j, request, solution.report);
     return j;

@@ -69,7 +69,7 @@ int DoorCsv(const DoorRequest& request, Output& out, std::string& err)
 
 int SolutionStatus(const MassSolution& solution)
 {
-    return solution.outcome == MassSolution::Outcome::None ? kExitCannotMove : kExitCalculated;
+    return solution.outcome == MassOutcome::None ? kExitCannotMove : kExitCalculated;
 }
 
 // Also for --csv, which the command line refuses with --solve.

@@ -1,7 +1,5 @@
 #include "Solve.h"
 
-#include "CalculateProfiles.h"
-
 namespace
 {
 // "1234.5" for 12345 tenths, "0.1" for 1, "80" for 800.
@@ -11,63 +9,60 @@ std::string TenthsText(int tenths)
         return std::to_string(tenths / 10);
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
-
-DoorRequest WithMass(const DoorRequest& request, int tenths)
-{
-    DoorRequest withMass = request;
-    withMass.mass = TenthsText(tenths);
-    withMass.solveMaxMass = false;
-    return withMass;
-}
-
-bool Works(const ProfileResults& results)
-{
-    return results.valid && results.designatedFeasible;
-}
-
-MassSolution Solution(const DoorRequest& request, int tenths, MassSolution::Outcome outcome,
-                      ReportDetail detail)
-{
-    MassSolution solution;
-    solution.outcome = outcome;
-    solution.massText = TenthsText(tenths);
-    solution.request = WithMass(request, tenths);
-    solution.report = ReportRequestedDoor(solution.request, *request.model, detail);
-    return solution;
-}
 } // namespace
 
 MassSolution SolveMaxMass(const DoorRequest& request, ReportDetail detail)
 {
-    const auto works = [&](int tenths)
-    {
-        return Works(
-            CalculateProfiles(RequestedDoorInputs(WithMass(request, tenths), *request.model)));
-    };
-
-    if (works(kLargestMassTenths))
-        return Solution(request, kLargestMassTenths, MassSolution::Outcome::AtLeast, detail);
-    int good = 1;
-    if (!works(good))
-        return Solution(request, good, MassSolution::Outcome::None, detail);
-    // works(good) and not works(bad), to the last tenth.
-    int bad = kLargestMassTenths;
-    while (bad - good > 1)
-    {
-        const int middle = good + (bad - good) / 2;
-        if (works(middle))
-            good = middle;
-        else
-            bad = middle;
-    }
-    return Solution(request, good, MassSolution::Outcome::Found, detail);
+    const HeaviestDoor door = FindHeaviestDoor(RequestedDoorInputs(request, *request.model),
+                                               RequestedForceLimit(request), request.massCriterion);
+    MassSolution solution;
+    solution.criterion = request.massCriterion;
+    solution.outcome = door.outcome;
+    solution.limitedBy = door.limitedBy;
+    solution.massText = TenthsText(door.massTenths);
+    // The door as if its mass had been typed: the same doubles the search judged.
+    solution.request = request;
+    solution.request.mass = solution.massText;
+    solution.request.solveMaxMass = false;
+    solution.report = ReportRequestedDoor(solution.request, *request.model, detail);
+    return solution;
 }
 
-std::string SolutionFailure(const DoorReport& report)
+std::string SolutionFailure(const MassSolution& solution)
 {
-    if (!report.results.valid)
-        return StatusCode(report.results.status);
-    if (!report.results.designatedFeasible)
+    if (solution.outcome != MassOutcome::None || !solution.limitedBy)
+        return {};
+    switch (*solution.limitedBy)
+    {
+    case MassRule::CannotMove:
+        return StatusCode(solution.report.results.status);
+    case MassRule::DesignatedTime:
         return "DesignatedTimeTooShort";
-    return {};
+    case MassRule::Energy:
+        return "EnergyAboveLimit";
+    case MassRule::ClosingForce:
+        break;
+    }
+    return "ClosingForceAboveLimit";
+}
+
+const char* CriterionCode(MassCriterion criterion)
+{
+    return criterion == MassCriterion::Movable ? "movable" : "withinLimits";
+}
+
+const char* MassRuleCode(MassRule rule)
+{
+    switch (rule)
+    {
+    case MassRule::CannotMove:
+        return "cannotMove";
+    case MassRule::DesignatedTime:
+        return "designatedTime";
+    case MassRule::Energy:
+        return "energy";
+    case MassRule::ClosingForce:
+        break;
+    }
+    return "closingForce";
 }

@@ -342,26 +342,118 @@ std::string FormatDoorReport(const DoorRequest& request, const DoorReport& repor
     return out;
 }
 
+namespace
+{
+// The words of a solution's headline beyond those of the door's report.
+struct SolveWords
+{
+    const char* withinLimits;   // after the headline's subject: "within the limits"
+    const char* boundBy;        // the second line's caption
+    const char* moreMass;       // "with 0.1 kg more", the mass put in with the separator
+    const char* drive;          // the drive, which cannot move that more
+    const char* designatedTime; // the designated time, too short with that more
+    const char* energy;         // the energy of (3), above the limit with that more
+    const char* closingForce;   // the closing force, above the limit with that more
+    const char* energyReason;   // even with 0.1 kg the energy of (3) is above the limit
+    const char* forceReason;    // even with 0.1 kg the closing force is above the limit
+    const char* reasonEnd;      // after the limit
+};
+
+constexpr SolveWords kGermanSolve{
+    "innerhalb der Grenzen",
+    "Begrenzt durch:",
+    "mit 0,1 kg mehr",
+    "den Antrieb, der 0,1 kg mehr nicht bewegen kann",
+    "die vorgegebene Zeit",
+    "die Energie von (3)",
+    "die Schliesskraft",
+    "schon mit 0,1 kg ist die Energie von (3) über",
+    "schon mit 0,1 kg ist die Schliesskraft über",
+    ".",
+};
+
+constexpr SolveWords kEnglishSolve{
+    "within the limits",
+    "Bound by:",
+    "with 0.1 kg more",
+    "the drive, which cannot move 0.1 kg more",
+    "the designated time",
+    "the energy of (3)",
+    "the closing force",
+    "even with 0.1 kg the energy of (3) is above",
+    "even with 0.1 kg the closing force is above",
+    ".",
+};
+
+// "Heaviest first leaf within the limits:" or, for a door that only has to move,
+// "Heaviest first leaf:"; likewise for the headline without a mass.
+std::string Subject(const char* caption, const MassSolution& solution, const SolveWords& words)
+{
+    if (solution.criterion == MassCriterion::Movable)
+        return caption;
+    std::string subject(caption);
+    subject.insert(subject.size() - 1, std::string(" ") + words.withinLimits);
+    return subject;
+}
+
+// The rule that the door 0.1 kg heavier breaks, for the second line.
+std::string BoundText(MassRule rule, const DoorRequest& request, const SolveWords& words)
+{
+    const bool german = request.language == UiLanguage::German;
+    switch (rule)
+    {
+    case MassRule::CannotMove:
+        return words.drive;
+    case MassRule::DesignatedTime:
+        return std::string(words.designatedTime) + ", " +
+               (german ? std::string(words.moreMass) + " zu kurz"
+                       : std::string("too short ") + words.moreMass);
+    case MassRule::Energy:
+        return std::string(words.energy) + ", " +
+               (german ? std::string(words.moreMass) + " über " + EnergyLimitText(request) + " J"
+                       : "above " + EnergyLimitText(request) + " J " + words.moreMass);
+    case MassRule::ClosingForce:
+        break;
+    }
+    return std::string(words.closingForce) + ", " +
+           (german ? std::string(words.moreMass) + " über " + ForceLimitText(request) + " N"
+                   : "above " + ForceLimitText(request) + " N " + words.moreMass);
+}
+} // namespace
+
 std::string FormatSolution(const MassSolution& solution)
 {
     const DoorRequest& request = solution.request;
     const ReportWords& words = WordsFor(request.language);
+    const SolveWords& solveWords =
+        request.language == UiLanguage::German ? kGermanSolve : kEnglishSolve;
     std::string headline;
     const std::string mass = FieldText(solution.massText) + " kg";
     switch (solution.outcome)
     {
-    case MassSolution::Outcome::Found:
-        headline = std::string(words.heaviestMass) + " " + mass;
+    case MassOutcome::Found:
+        headline = Subject(words.heaviestMass, solution, solveWords) + " " + mass;
         break;
-    case MassSolution::Outcome::AtLeast:
-        headline = std::string(words.heaviestMass) + " " + words.atLeast + " " + mass + ", " +
-                   words.largestTheFieldTakes;
+    case MassOutcome::AtLeast:
+        headline = Subject(words.heaviestMass, solution, solveWords) + " " + words.atLeast + " " +
+                   mass + ", " + words.largestTheFieldTakes;
         break;
-    case MassSolution::Outcome::None:
-        headline = std::string(words.noMass) + " " +
-                   (solution.report.results.valid ? words.tooShortReason : words.cannotMoveReason);
+    case MassOutcome::None:
+        headline = Subject(words.noMass, solution, solveWords) + " ";
+        if (solution.limitedBy == MassRule::Energy)
+            headline += std::string(solveWords.energyReason) + " " + EnergyLimitText(request) +
+                        " J" + solveWords.reasonEnd;
+        else if (solution.limitedBy == MassRule::ClosingForce)
+            headline += std::string(solveWords.forceReason) + " " + ForceLimitText(request) + " N" +
+                        solveWords.reasonEnd;
+        else
+            headline +=
+                solution.report.results.valid ? words.tooShortReason : words.cannotMoveReason;
         break;
     }
+    if (solution.outcome == MassOutcome::Found && solution.limitedBy)
+        headline += "\n" + std::string(solveWords.boundBy) + " " +
+                    BoundText(*solution.limitedBy, request, solveWords);
     return headline + "\n\n" + FormatDoorReport(request, solution.report);
 }
 

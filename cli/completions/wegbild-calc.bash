@@ -43,7 +43,7 @@ _wegbild_calc()
             return
             ;;
         --solve)
-            COMPREPLY=($(compgen -W "max-mass" -- "$cur"))
+            COMPREPLY=($(compgen -W "max-mass max-mass-movable" -- "$cur"))
             return
             ;;
         --sweep)

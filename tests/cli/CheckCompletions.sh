@@ -71,7 +71,7 @@ for package in yes no; do
     expect "$label: --door" "horizontal vertical" "$(bash_complete $package wegbild-calc --door '')"
     expect "$label: --leaves t" "telescopic" "$(bash_complete $package wegbild-calc --leaves t)"
     expect "$label: --mass (a number)" "" "$(bash_complete $package wegbild-calc --mass '')"
-    expect "$label: --solve" "max-mass" "$(bash_complete $package wegbild-calc --solve '')"
+    expect "$label: --solve" "max-mass max-mass-movable" "$(bash_complete $package wegbild-calc --solve '')"
     expect "$label: --sweep en" "energy-limit=" "$(bash_complete $package wegbild-calc --sweep en)"
     expect "$label: every flag" "$tool_flags" \
         "$(bash_complete $package wegbild-calc --json --)"
@@ -138,7 +138,7 @@ if command -v zsh >/dev/null; then
     expect "zsh: --door" "horizontal vertical" "$(zsh_complete 'wegbild-calc --door ')"
     expect "zsh: every flag" "$tool_flags" "$(zsh_complete 'wegbild-calc --')"
     expect "zsh: --sweep t" "travel time torque" "$(zsh_complete 'wegbild-calc --sweep t')"
-    expect "zsh: --solve" "max-mass" "$(zsh_complete 'wegbild-calc --solve ')"
+    expect "zsh: --solve" "max-mass max-mass-movable" "$(zsh_complete 'wegbild-calc --solve ')"
 else
     fail "zsh is not installed"
 fi
