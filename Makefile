@@ -1,6 +1,9 @@
 # The two commands of the README are `make run` and `make test`.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
+# Where `cmake --install` and the Debian packages put Wegbild, and so where the programs say
+# their files are; given on every configure, so that a build folder made before keeps to it.
+PREFIX ?= /usr
 SANITIZE_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
@@ -16,7 +19,7 @@ setup:
 	./scripts/setup
 
 configure: setup
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
 build: configure
 	cmake --build $(BUILD_DIR)

@@ -437,8 +437,8 @@ std::vector<Flag> Flags(UiLanguage defaultLanguage)
                      nullptr,
                      "Output",
                      "one JSON object with the engine's values, exact figures and the window's "
-                     "texts (an array with --all-models and --sweep); see "
-                     "docs/wegbild-calc.schema.json",
+                     "texts (an array with --all-models and --sweep); the JSON schema of its "
+                     "layout: " WEGBILD_SCHEMA_PATH,
                      {},
                      [](Reading& reading) { reading.json = true; }});
     flags.push_back({"--csv",

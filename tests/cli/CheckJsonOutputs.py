@@ -4,15 +4,13 @@ against docs/wegbild-calc.schema.json.
 
 Usage: CheckJsonOutputs.py SCHEMA OUTPUT_DIR KIND...
 
-The tests' RunTool saves each JSON output of the tool into OUTPUT_DIR. The schema lets
-readers meet keys of later tools; here it is tightened first, so that the tool writes no key
-the schema does not describe: every object schema that lists its required keys must list
-exactly its described keys, and gets additionalProperties false. Each KIND (door, survey,
+The tests' RunTool saves each JSON output of the tool into OUTPUT_DIR. The schema must be
+strict on its own, so that the tool writes no key it does not describe: every object schema
+that lists its required keys lists exactly its described keys and refuses others. Each KIND (door, survey,
 ...) names a top-level form that at least one output must have, so that a run which saved
 nothing, or never reached a form, fails instead of passing on no evidence.
 """
 
-import copy
 import json
 import pathlib
 import sys
@@ -20,30 +18,54 @@ import sys
 import jsonschema
 
 
-def tightened(schema, path="#"):
-    """The schema with additionalProperties false on every complete object schema."""
+def openings(schema):
+    """Faults of the schema's own strictness: an object schema that lists its required keys
+    must list exactly its described keys, and must refuse keys it does not describe, by
+    additionalProperties or unevaluatedProperties false, unless it is a part that such a
+    schema takes in by $ref (a part cannot refuse the keys of the schema around it)."""
     problems = []
+    nodes = []
+    closing_refs = set()
 
     def walk(node, where):
         if isinstance(node, dict):
             if "required" in node and "properties" in node:
-                required = set(node["required"])
-                described = set(node["properties"])
-                if required != described:
-                    problems.append(
-                        f"{where}: required and described keys differ: "
-                        f"only required {sorted(required - described)}, "
-                        f"only described {sorted(described - required)}")
-                node["additionalProperties"] = False
+                nodes.append((node, where))
+            if node.get("unevaluatedProperties") is False:
+                closing_refs.update(in_place_refs(node))
             for key, value in node.items():
                 walk(value, f"{where}/{key}")
         elif isinstance(node, list):
             for i, value in enumerate(node):
                 walk(value, f"{where}/{i}")
 
-    strict = copy.deepcopy(schema)
-    walk(strict, path)
-    return strict, problems
+    def in_place_refs(node):
+        """The parts a schema takes in for the same instance, not for one of its keys."""
+        refs = set()
+        if "$ref" in node:
+            refs.add(node["$ref"])
+        for key in ("allOf", "anyOf", "oneOf"):
+            for part in node.get(key, []):
+                refs |= in_place_refs(part)
+        for key in ("then", "else"):
+            if key in node:
+                refs |= in_place_refs(node[key])
+        return refs
+
+    walk(schema, "#")
+    for node, where in nodes:
+        required = set(node["required"])
+        described = set(node["properties"])
+        if required != described:
+            problems.append(
+                f"{where}: required and described keys differ: "
+                f"only required {sorted(required - described)}, "
+                f"only described {sorted(described - required)}")
+        closed = (node.get("additionalProperties") is False
+                  or node.get("unevaluatedProperties") is False)
+        if not closed and where not in closing_refs:
+            problems.append(f"{where}: takes keys it does not describe")
+    return problems
 
 
 def kind_of(document):
@@ -69,13 +91,14 @@ def main(argv):
     schema = json.loads(schema_path.read_text(encoding="utf-8"))
     validator_class = jsonschema.Draft202012Validator
     validator_class.check_schema(schema)
-    strict, problems = tightened(schema)
+    problems = openings(schema)
     for problem in problems:
         print(f"{schema_path}: {problem}")
     # One validator per top-level form, so that a fault is reported where it is rather than
     # as "not valid under any of the given schemas".
-    branches = [(branch.get("type") == "array", validator_class(dict(strict, anyOf=[branch])))
-                for branch in strict["anyOf"]]
+    forms = [schema["$defs"][branch["$ref"].rsplit("/", 1)[1]] for branch in schema["oneOf"]]
+    branches = [(form.get("type") == "array", validator_class(dict(schema, oneOf=[branch])))
+                for form, branch in zip(forms, schema["oneOf"])]
 
     def errors_of(document):
         found = [sorted(v.iter_errors(document), key=lambda e: list(e.absolute_path))

@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 # ours, so dpkg checks the dependencies against what is really here while the machine itself
 # is left alone. After a removal and purge nothing of a package may be left.
 # Run as: cmake -DPACKAGE_DIR=<dir> -DWORK_DIR=<scratch> -DDEB_VERSION=<package version>
-#               -DWITH_GUI=ON|OFF -P CheckDpkgInstall.cmake
+#               -DPREFIX=<install prefix> -DWITH_GUI=ON|OFF -P CheckDpkgInstall.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/ExpectedFiles.cmake)
 
 find_packages("${PACKAGE_DIR}" "${DEB_VERSION}")
@@ -64,7 +64,7 @@ function(install_and_remove)
     endforeach()
     check_tree("${root}" "What dpkg installed of ${names}" expected)
     if("wegbild-calc" IN_LIST ARGN)
-        run_checked(version "${root}/usr/bin/wegbild-calc" --version)
+        run_checked(version "${root}/${prefix_dir}/bin/wegbild-calc" --version)
     endif()
 
     run_checked(ignored ${dpkg} --remove ${ARGN})

@@ -5,7 +5,9 @@ cmake_minimum_required(VERSION 3.25)
 # changelog, and the unpacked wegbild-calc, which must answer as the built one does.
 # Run as: cmake -DCPACK=<cpack> -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DWORK_DIR=<scratch>
 #               -DVERSION=<project version> -DDEB_VERSION=<package version>
-#               -DBUILT_CALC=<wegbild-calc of the build> -DWITH_GUI=ON|OFF -P CheckPackage.cmake
+#               -DBUILT_CALC=<wegbild-calc of the build> -DPREFIX=<install prefix>
+#               -DSCHEMA_PATH=<where the tool names its schema> -DSCHEMA=<the schema's source>
+#               -DWITH_GUI=ON|OFF -P CheckPackage.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/ExpectedFiles.cmake)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -79,7 +81,7 @@ foreach(package IN LISTS packages)
     run_checked(ignored dpkg-deb -x "${deb}" "${root}")
     check_tree("${root}" "The unpacked ${package}" package_files_${package})
 
-    set(doc "${root}/usr/share/doc/${package}")
+    set(doc "${root}/${prefix_dir}/share/doc/${package}")
     file(READ "${doc}/copyright" copyright)
     foreach(needed IN ITEMS
             "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
@@ -124,7 +126,8 @@ if(WITH_GUI)
     require_names("${deb_wegbild}" Recommends fonts-liberation qt6-translations-l10n)
 endif()
 
-set(calc "${WORK_DIR}/root-wegbild-calc/usr/bin/wegbild-calc")
+set(calc "${WORK_DIR}/root-wegbild-calc/${prefix_dir}/bin/wegbild-calc")
+check_schema_named("${WORK_DIR}/root-wegbild-calc")
 run_checked(version "${calc}" --version)
 if(NOT version STREQUAL "wegbild-calc ${VERSION}\n")
     message(FATAL_ERROR "The unpacked wegbild-calc --version says '${version}'")

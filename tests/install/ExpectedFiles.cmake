@@ -1,35 +1,43 @@
-# What an installation under /usr holds, relative to the root it is installed into, by install
-# component (= Debian package). Needs WITH_GUI. Sets
+# What an installation under the prefix PREFIX (/usr unless given) holds, relative to the root
+# it is installed into, by install component (= Debian package). Needs WITH_GUI; SCHEMA_PATH,
+# where the build's wegbild-calc says its JSON schema is, and SCHEMA, the schema's source, for
+# check_schema_named. Sets
+#   prefix_dir                 PREFIX relative to the root
 #   packages                   the components, wegbild-calc first
 #   installed_files_<package>  what `cmake --install` puts there for the component
 #   package_files_<package>    what the Debian package holds: the same plus its copyright and
 #                              changelog, which only the package carries
 #   installed_files            everything `cmake --install` puts there
+if(NOT DEFINED PREFIX)
+    set(PREFIX /usr)
+endif()
+string(REGEX REPLACE "^/+" "" prefix_dir "${PREFIX}")
 set(packages wegbild-calc)
 set(installed_files_wegbild-calc
-    usr/bin/wegbild-calc
-    usr/share/man/man1/wegbild-calc.1.gz
-    usr/share/bash-completion/completions/wegbild-calc
-    usr/share/zsh/vendor-completions/_wegbild-calc
-    usr/share/fish/vendor_completions.d/wegbild-calc.fish
+    ${prefix_dir}/bin/wegbild-calc
+    ${prefix_dir}/share/man/man1/wegbild-calc.1.gz
+    ${prefix_dir}/share/bash-completion/completions/wegbild-calc
+    ${prefix_dir}/share/zsh/vendor-completions/_wegbild-calc
+    ${prefix_dir}/share/fish/vendor_completions.d/wegbild-calc.fish
+    ${prefix_dir}/share/wegbild-calc/wegbild-calc.schema.json
 )
 if(WITH_GUI)
     list(APPEND packages wegbild)
     set(installed_files_wegbild
-        usr/bin/wegbild
-        usr/share/applications/wegbild.desktop
-        usr/share/man/man1/wegbild.1.gz
-        usr/share/metainfo/com.kalvor.wegbild.metainfo.xml
-        usr/share/icons/hicolor/scalable/apps/wegbild.svg
+        ${prefix_dir}/bin/wegbild
+        ${prefix_dir}/share/applications/wegbild.desktop
+        ${prefix_dir}/share/man/man1/wegbild.1.gz
+        ${prefix_dir}/share/metainfo/com.kalvor.wegbild.metainfo.xml
+        ${prefix_dir}/share/icons/hicolor/scalable/apps/wegbild.svg
     )
     foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
-        list(APPEND installed_files_wegbild usr/share/icons/hicolor/${size}x${size}/apps/wegbild.png)
+        list(APPEND installed_files_wegbild ${prefix_dir}/share/icons/hicolor/${size}x${size}/apps/wegbild.png)
     endforeach()
 endif()
 set(installed_files "")
 foreach(package IN LISTS packages)
     set(package_files_${package} ${installed_files_${package}}
-        usr/share/doc/${package}/copyright usr/share/doc/${package}/changelog.Debian.gz)
+        ${prefix_dir}/share/doc/${package}/copyright ${prefix_dir}/share/doc/${package}/changelog.Debian.gz)
     list(SORT installed_files_${package})
     list(SORT package_files_${package})
     list(APPEND installed_files ${installed_files_${package}})
@@ -81,4 +89,25 @@ function(find_packages dir version)
         endif()
         set(deb_${package} "${dir}/${named}" PARENT_SCOPE)
     endforeach()
+endfunction()
+
+# Fails unless the wegbild-calc installed under root says in --help and its man page that its
+# JSON schema is at SCHEMA_PATH, and the schema is there.
+function(check_schema_named root)
+    run_checked(help "${root}/${prefix_dir}/bin/wegbild-calc" --help)
+    string(REGEX REPLACE "[ \n]+" " " help "${help}")
+    string(FIND "${help}" " ${SCHEMA_PATH} " at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${root}: wegbild-calc --help does not name ${SCHEMA_PATH}:\n${help}")
+    endif()
+    run_checked(page gzip -dc "${root}/${prefix_dir}/share/man/man1/wegbild-calc.1.gz")
+    string(FIND "${page}" "\n.I ${SCHEMA_PATH}\n" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${root}: the man page of wegbild-calc does not name ${SCHEMA_PATH}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${root}${SCHEMA_PATH}" "${SCHEMA}"
+                    RESULT_VARIABLE differs)
+    if(differs)
+        message(FATAL_ERROR "${root}${SCHEMA_PATH} is not the schema ${SCHEMA}")
+    endif()
 endfunction()

@@ -35,10 +35,10 @@ endif()
 
 wine_run(ignored "0" msiexec /i "${msi_path}" /qn)
 
-# The programs and the licence, exactly, as shipped.
+# The programs, the licence and the schema, exactly, as shipped.
 file(GLOB installed RELATIVE "${install_dir}" "${install_dir}/*")
 list(SORT installed)
-set(expected LICENSE.txt)
+set(expected LICENSE.txt wegbild-calc.schema.json)
 foreach(program IN LISTS programs)
     list(APPEND expected "${program}.exe")
 endforeach()

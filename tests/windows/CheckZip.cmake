@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
 # Unpacks the portable zip as a user would and runs the unpacked wegbild-calc under wine: the
-# zip holds one folder Wegbild with exactly the shipped programs and the licence.
+# zip holds one folder Wegbild with exactly the shipped programs, the licence and the schema.
 # Run as: cmake -DWINE_RUN=<emulator, '|' for ';'> -DZIP=<file.zip> -DWORK_DIR=<scratch>
 #               -DVERSION=<version> -DPROGRAMS=<names, '|' for ';'> -DLICENSE=<LICENSE file>
 #               -P CheckZip.cmake
@@ -17,7 +17,7 @@ endif()
 
 file(GLOB_RECURSE unpacked RELATIVE "${WORK_DIR}" LIST_DIRECTORIES true "${WORK_DIR}/*")
 list(SORT unpacked)
-set(expected Wegbild Wegbild/LICENSE.txt)
+set(expected Wegbild Wegbild/LICENSE.txt Wegbild/wegbild-calc.schema.json)
 foreach(program IN LISTS programs)
     list(APPEND expected "Wegbild/${program}.exe")
 endforeach()
