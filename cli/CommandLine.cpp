@@ -565,43 +565,44 @@ std::string HelpText(const std::vector<Flag>& flags)
     // Appended piece by piece: one long chain of + made GCC's -Wrestrict see an overlap that
     // is not there.
     out += '\n';
-    out += WrapText("Numbers are decimal: digits with at most one decimal separator, " +
-                        SeparatorWords() +
-                        " (2.5). No signs, exponents or units. Where your locale writes \",\" "
-                        "for decimals, a \".\" with exactly three digits after it (1.500) is "
-                        "refused: write 1500 or 1,5.",
-                    kHelpWidth) +
-           "\n\n" +
-           WrapText("--json and --csv exclude each other; --all-models does not take --model. "
-                    "--all-models, --solve and --sweep exclude each other; --solve takes "
-                    "neither --mass nor --csv, --sweep not the flag it sweeps.",
-                    kHelpWidth) +
-           "\n\n" +
-           WrapText("Limits of EN 953 (EN ISO 14120) for power-operated guards: 10 J and 150 N "
-                    "where a protective device (a safety edge) reopens the guard on contact, "
-                    "else 4 J and 75 N. The closing force is 2 x T max / pinion diameter (plus "
-                    "the weight for a vertical door), with the full torque and without "
-                    "friction: a calculated upper bound, to be verified by measurement on the "
-                    "machine.",
-                    kHelpWidth) +
-           "\n\n" +
-           WrapText("Exit status: 0 calculated (with --all-models or --sweep: the table made), 1 "
-                    "the door cannot be moved with these settings (the output says so; with "
-                    "--solve: not even 0.1 kg works), 2 usage error, "
-                    "3 write error (the output could not be written, as on a full disk), "
-                    "4 internal error.",
-                    kHelpWidth) +
-           "\n\n"
-           "Examples:\n"
-           "  wegbild-calc\n"
-           "  wegbild-calc --model RG-6 --door vertical --travel 1000\n"
-           "  wegbild-calc --leaves telescopic --mass 60 --mass2 40 --json\n"
-           "  wegbild-calc --time 1.5 --csv > profiles.csv\n"
-           "  wegbild-calc --door vertical --mass 120 --all-models\n"
-           "  wegbild-calc --energy-limit 4 --force-limit 75\n"
-           "  wegbild-calc --torque 3.5 --solve max-mass --time 1.5\n"
-           "  wegbild-calc --model RG-3 --solve max-mass-movable --time 2\n"
-           "  wegbild-calc --sweep mass=20:200:10 --csv\n";
+    out +=
+        WrapText(
+            "Numbers are decimal: digits with at most one decimal separator, " + SeparatorWords() +
+                " (2.5). No signs (-0 is 0), exponents or units. Where your locale writes \",\" "
+                "for decimals, a \".\" with exactly three digits after it (1.500) is "
+                "refused: write 1500 or 1,5.",
+            kHelpWidth) +
+        "\n\n" +
+        WrapText("--json and --csv exclude each other; --all-models does not take --model. "
+                 "--all-models, --solve and --sweep exclude each other; --solve takes "
+                 "neither --mass nor --csv, --sweep not the flag it sweeps.",
+                 kHelpWidth) +
+        "\n\n" +
+        WrapText("Limits of EN 953 (EN ISO 14120) for power-operated guards: 10 J and 150 N "
+                 "where a protective device (a safety edge) reopens the guard on contact, "
+                 "else 4 J and 75 N. The closing force is 2 x T max / pinion diameter (plus "
+                 "the weight for a vertical door), with the full torque and without "
+                 "friction: a calculated upper bound, to be verified by measurement on the "
+                 "machine.",
+                 kHelpWidth) +
+        "\n\n" +
+        WrapText("Exit status: 0 calculated (with --all-models or --sweep: the table made), 1 "
+                 "the door cannot be moved with these settings (the output says so; with "
+                 "--solve: not even 0.1 kg works), 2 usage error, "
+                 "3 write error (the output could not be written, as on a full disk), "
+                 "4 internal error.",
+                 kHelpWidth) +
+        "\n\n"
+        "Examples:\n"
+        "  wegbild-calc\n"
+        "  wegbild-calc --model RG-6 --door vertical --travel 1000\n"
+        "  wegbild-calc --leaves telescopic --mass 60 --mass2 40 --json\n"
+        "  wegbild-calc --time 1.5 --csv > profiles.csv\n"
+        "  wegbild-calc --door vertical --mass 120 --all-models\n"
+        "  wegbild-calc --energy-limit 4 --force-limit 75\n"
+        "  wegbild-calc --torque 3.5 --solve max-mass --time 1.5\n"
+        "  wegbild-calc --model RG-3 --solve max-mass-movable --time 2\n"
+        "  wegbild-calc --sweep mass=20:200:10 --csv\n";
     return out;
 }
 
@@ -665,7 +666,8 @@ std::vector<std::string> Suggestions(std::string_view typed, const std::vector<F
     {
         // The lengths' difference is the least distance: a pasted text is not worth a table.
         const std::size_t length = flag.name.size() - 2;
-        const std::size_t least = bare.size() > length ? bare.size() - length : length - bare.size();
+        const std::size_t least =
+            bare.size() > length ? bare.size() - length : length - bare.size();
         if (least * 3 > bare.size() + 1)
             continue;
         const std::size_t distance = EditDistance(bare, std::string_view(flag.name).substr(2));
