@@ -151,17 +151,56 @@ bool tk::SurfaceServes(WndCore* core)
 
 namespace
 {
-// The surface's rows that a paint of the window's invalid part can touch, in device pixels.
-std::pair<int, int> RowsOfPaint(const WndCore* core, const QImage& surface)
+// The parts of the surface, in device pixels, that a paint of the window's invalid part can
+// touch: the paint's painter is clipped to that part, and at the whole-number ratios the
+// surface serves at, each of its rectangles covers whole device pixels.
+QRegion PixelsOfPaint(const WndCore* core, const QImage& surface)
 {
+    const QRect whole = surface.rect();
     if (!core->bPartlyInvalid)
-        return {0, surface.height()};
-    const QRect bounds = core->rgnInvalid.boundingRect();
-    const qreal ratio = surface.devicePixelRatio();
-    const int top = std::max(0, static_cast<int>(std::floor(bounds.top() * ratio)) - 1);
-    const int bottom =
-        std::min(surface.height(), static_cast<int>(std::ceil((bounds.bottom() + 1) * ratio)) + 1);
-    return {top, std::max(top, bottom)};
+        return QRegion(whole);
+    const int nRatio = static_cast<int>(std::lround(surface.devicePixelRatio()));
+    if (nRatio == 1)
+        return core->rgnInvalid & whole;
+    QRegion pixels;
+    for (const QRect& piece : core->rgnInvalid)
+        pixels += QRect(piece.topLeft() * nRatio, piece.size() * nRatio) & whole;
+    return pixels;
+}
+
+// Copies the given pixels of one picture into another of the same size and format, row by
+// row of each rectangle.
+void CopyPixels(const QImage& from, QImage& to, const QRegion& pixels)
+{
+    const qsizetype nLine = from.bytesPerLine();
+    const uchar* source = from.constBits();
+    uchar* target = to.bits();
+    for (const QRect& piece : pixels)
+    {
+        const std::size_t nOffset = static_cast<std::size_t>(piece.left()) * 4;
+        const std::size_t nBytes = static_cast<std::size_t>(piece.width()) * 4;
+        for (int y = piece.top(); y <= piece.bottom(); ++y)
+            std::memcpy(target + y * nLine + nOffset, source + y * nLine + nOffset, nBytes);
+    }
+}
+
+// Whether the given pixels of two pictures of the same size and format are the same.
+bool SamePixels(const QImage& one, const QImage& other, const QRegion& pixels)
+{
+    const qsizetype nLine = one.bytesPerLine();
+    const uchar* first = one.constBits();
+    const uchar* second = other.constBits();
+    for (const QRect& piece : pixels)
+    {
+        const std::size_t nOffset = static_cast<std::size_t>(piece.left()) * 4;
+        const std::size_t nBytes = static_cast<std::size_t>(piece.width()) * 4;
+        for (int y = piece.top(); y <= piece.bottom(); ++y)
+        {
+            if (std::memcmp(first + y * nLine + nOffset, second + y * nLine + nOffset, nBytes) != 0)
+                return false;
+        }
+    }
+    return true;
 }
 } // namespace
 
@@ -169,13 +208,10 @@ bool tk::RepaintSurfaceUnchanged(WndCore* core)
 {
     DialogRecord& dialog = Part<DialogRecord>(core);
     const QImage& surface = dialog.imgSurface;
-    const auto [top, bottom] = RowsOfPaint(core, surface);
-    const qsizetype nLine = surface.bytesPerLine();
+    const QRegion pixels = PixelsOfPaint(core, surface);
     if (dialog.imgBefore.size() != surface.size() || dialog.imgBefore.format() != surface.format())
         dialog.imgBefore = QImage(surface.size(), surface.format());
-    // Rows of one picture lie one after the other: one copy takes them all.
-    std::memcpy(dialog.imgBefore.bits() + top * nLine, surface.constBits() + top * nLine,
-                static_cast<std::size_t>((bottom - top) * nLine));
+    CopyPixels(surface, dialog.imgBefore, pixels);
     const uchar* bitsBefore = surface.constBits();
     PaintWidget(core);
     if (!IsLiveWindow(core))
@@ -184,6 +220,5 @@ bool tk::RepaintSurfaceUnchanged(WndCore* core)
     const QImage& after = Part<DialogRecord>(core).imgSurface;
     if (after.constBits() != bitsBefore || after.size() != dialog.imgBefore.size())
         return false;
-    return std::memcmp(dialog.imgBefore.constBits() + top * nLine, after.constBits() + top * nLine,
-                       static_cast<std::size_t>((bottom - top) * nLine)) == 0;
+    return SamePixels(dialog.imgBefore, after, pixels);
 }
