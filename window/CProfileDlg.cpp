@@ -667,9 +667,8 @@ void CProfileDlg::ShowLimitWarnings(const DoorCalculation& calculation)
         text += (i > 0 ? "\n" : "") +
                 EnergyWarningText(m_language, check.energyExcesses[i], check.energyLimit);
     m_bLimitWarningShown = !text.empty();
-    CString shown;
-    m_labelLimitWarnings.GetWindowText(shown);
-    if (m_bLimitWarningShown && shown != text)
+    // The label's own record answers without a message; an unchanged text is not redrawn.
+    if (m_bLimitWarningShown && m_labelLimitWarnings.GetText() != text)
     {
         m_labelLimitWarnings.SetText(text.c_str());
         m_labelLimitWarnings.SetAccessibleName(CaptionAsRead(text).c_str());
