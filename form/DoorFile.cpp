@@ -84,10 +84,27 @@ std::string NumberWords(double x, UiLanguage language)
     return ReplaceSeparator(ShortestFixed(x, kEditDefaultLimit), ".", German(language) ? "," : ".");
 }
 
+// A text of the file as a message quotes it: one line, at most 32 characters (a model id of
+// a hundred kilobytes would fill the screen), control characters as U+FFFD.
 std::string Quoted(std::string_view text, UiLanguage language)
 {
-    return German(language) ? "\u201E" + std::string(text) + "\u201C"
-                            : "\"" + std::string(text) + "\"";
+    constexpr int kMostCharacters = 32;
+    std::string shown;
+    int characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        if ((c & 0xC0) != 0x80 && ++characters > kMostCharacters)
+        {
+            shown += "\u2026";
+            break;
+        }
+        if (c < 0x20 || c == 0x7F)
+            shown += "\uFFFD";
+        else
+            shown += static_cast<char>(c);
+    }
+    return German(language) ? "\u201E" + shown + "\u201C" : "\"" + shown + "\"";
 }
 
 std::string At(std::string_view pointer, std::string_view what)
