@@ -44,15 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(reading->reason.find_first_of("\r\n") == std::string::npos, "a refusal in one line",
                 [&] { return input + "\n" + reading->reason; });
     }
-    for (const auto& [user, process] :
-         {std::pair{"de_DE.UTF-8", "de_DE.UTF-8"}, std::pair{"ps_AF.UTF-8", "ps_AF.UTF-8"}})
+    for (const char* locale : {"de_DE.UTF-8", "ps_AF.UTF-8"})
     {
-        UseNamedLocales(user, process);
+        UseNamedLocales(locale, locale);
         const Reading again = Read(input, UiLanguage::English);
         Require(again.document == english.document && again.reason == english.reason,
                 "the process locale changes nothing",
                 [&] {
-                    return input + "\n" + process + ": " + again.reason + "\nC: " + english.reason;
+                    return input + "\n" + std::string(locale) + ": " + again.reason +
+                           "\nC: " + english.reason;
                 });
     }
     UseLocales(false, false);
