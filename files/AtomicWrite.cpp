@@ -5,7 +5,9 @@
 #include <utility>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <cerrno>
@@ -78,6 +80,11 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     std::error_code code = InjectedFault(AtomicWriteStep::CreateTemporary);
     if (code)
         return Fail(code, reason, pCode);
+    // Wine's ReplaceFileW puts the file in place of a folder of that name; Windows' refuses.
+    // Both are spared the attempt.
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return Fail(std::make_error_code(std::errc::is_a_directory), reason, pCode);
     std::wstring temporary;
     HANDLE hFile = INVALID_HANDLE_VALUE;
     for (unsigned attempt = 0; attempt < 100 && hFile == INVALID_HANDLE_VALUE; ++attempt)

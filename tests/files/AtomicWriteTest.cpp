@@ -164,12 +164,8 @@ TEST_F(AtomicWrite, ANameThatIsAFolderOrAMissingFolderIsRefusedAndNamed)
     EXPECT_TRUE(fs::is_directory(m_folder / "door.wegbild"));
     EXPECT_TRUE(fs::is_empty(m_folder / "door.wegbild"));
     EXPECT_EQ(Names(), std::vector<std::string>{"door.wegbild"});
-#if !defined(_WIN32)
     EXPECT_EQ(reason, "is a directory");
     EXPECT_EQ(code, std::errc::is_a_directory);
-#else
-    EXPECT_FALSE(reason.empty());
-#endif
 
     EXPECT_FALSE(WriteFileAtomically(PathOf("missing/door.wegbild"), "new", reason, &code));
     EXPECT_EQ(code, std::errc::no_such_file_or_directory) << reason;
@@ -253,9 +249,7 @@ TEST_F(AtomicWrite, DoorFilesThatCannotBeSavedOrLoadedSayWhyInTheLanguage)
         EXPECT_FALSE(SaveDoorFile(PathOf("gone/door.wegbild"), document, c.language, reason));
         EXPECT_EQ(reason, c.missing);
         EXPECT_FALSE(SaveDoorFile(PathOf("folder.wegbild"), document, c.language, reason));
-#if !defined(_WIN32)
         EXPECT_EQ(reason, c.folder);
-#endif
     }
     EXPECT_EQ(Names(), std::vector<std::string>{"folder.wegbild"});
 }
