@@ -513,7 +513,26 @@ bool ReadCatalogue(Reader& reader, const Json& file, const std::string& modelId,
         !reader.Number(*object, "/catalogue", "torqueFactor", catalogue.torqueFactor))
         return false;
     // The catalogue may change between versions, so its figures are kept as they were; only
-    // a row of another model contradicts the door.
+    // a row of another model, or figures no drive can have, contradict the door.
+    struct Figure
+    {
+        const char* key;
+        double value;
+        bool positive;
+    };
+    const Figure figures[] = {
+        {"pinionDiameter_mm", catalogue.pinionDiameter_mm, false},
+        {"maxTorque_Nm", catalogue.maxTorque_Nm, false},
+        {"speedLimit_m_s", catalogue.speedLimit_m_s, true},
+        {"torqueFactor", catalogue.torqueFactor, true},
+    };
+    for (const Figure& figure : figures)
+    {
+        if (figure.positive ? !(figure.value > 0) : figure.value < 0)
+            return reader.Fail(std::string("/catalogue/") + figure.key,
+                               figure.positive ? "not above zero" : "negative",
+                               figure.positive ? "nicht gr\u00F6\u00DFer als null" : "negativ");
+    }
     if (catalogue.id != modelId)
         return reader.Fail("/catalogue/id",
                            "not the door's model " + Quoted(modelId, reader.Language()),

@@ -173,6 +173,26 @@ TEST_F(AtomicWrite, ANameThatIsAFolderOrAMissingFolderIsRefusedAndNamed)
 }
 
 #if !defined(_WIN32)
+// A save through a link replaces the file it names and keeps the link; a replaced file keeps
+// its permissions.
+TEST_F(AtomicWrite, ALinkStaysALinkAndAFileKeepsItsPermissions)
+{
+    fs::create_directory(m_folder / "real");
+    const std::string target = PathOf("real/door.wegbild");
+    Put(target, kOldBytes);
+    chmod(target.c_str(), 0640);
+    fs::create_symlink("real/door.wegbild", m_folder / "link.wegbild");
+    std::string reason;
+    ASSERT_TRUE(WriteFileAtomically(PathOf("link.wegbild"), "new door", reason)) << reason;
+    EXPECT_TRUE(fs::is_symlink(m_folder / "link.wegbild"));
+    EXPECT_EQ(Contents(target), "new door");
+    struct stat status = {};
+    ASSERT_EQ(stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder / "real"), {}), 1)
+        << "no temporary file left beside the real one";
+}
+
 // A folder the user may not write to. Root may write anywhere, so as root the write runs as
 // nobody; Windows' read-only attribute of a folder does not stop new files, so POSIX only.
 TEST_F(AtomicWrite, AReadOnlyFolderIsRefusedAndNamed)

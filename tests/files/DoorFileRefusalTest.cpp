@@ -192,6 +192,12 @@ TEST(DoorFileRefusal, EachFaultOfTheLayoutIsNamedWithItsPlace)
         {{{"/catalogue/speedLimit_m_s", "\"fast\""}},
          "/catalogue/speedLimit_m_s: not a number",
          "/catalogue/speedLimit_m_s: keine Zahl"},
+        {{{"/catalogue/speedLimit_m_s", "0"}},
+         "/catalogue/speedLimit_m_s: not above zero",
+         "/catalogue/speedLimit_m_s: nicht gr\u00F6\u00DFer als null"},
+        {{{"/catalogue/maxTorque_Nm", "-1"}},
+         "/catalogue/maxTorque_Nm: negative",
+         "/catalogue/maxTorque_Nm: negativ"},
     };
     for (const Refusal& refusal : refusals)
     {
