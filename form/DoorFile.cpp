@@ -809,11 +809,13 @@ std::string FileReason(std::error_code code, const std::string& english, UiLangu
 } // namespace
 
 bool SaveDoorFile(const std::string& path, const DoorDocument& document, UiLanguage language,
-                  std::string& reason)
+                  std::string& reason, std::string_view writtenBy)
 {
     std::string english;
     std::error_code code;
-    if (WriteFileAtomically(path, WriteDoorFile(document), english, &code))
+    const std::string text =
+        writtenBy.empty() ? WriteDoorFile(document) : WriteDoorFile(document, writtenBy);
+    if (WriteFileAtomically(path, text, english, &code))
         return true;
     reason = FileReason(code, english, language);
     return false;

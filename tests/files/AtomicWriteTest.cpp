@@ -234,6 +234,10 @@ TEST_F(AtomicWrite, DoorFilesSaveAndLoadThroughIt)
     DoorFileInfo info;
     EXPECT_EQ(LoadDoorFile(path, UiLanguage::English, reason, &info), document) << reason;
     EXPECT_EQ(info.catalogue.id, "RG-2");
+    EXPECT_EQ(info.writtenBy.rfind("wegbild 1.", 0), 0u) << info.writtenBy;
+    ASSERT_TRUE(SaveDoorFile(path, document, UiLanguage::English, reason, "wegbild-calc 1.3"));
+    EXPECT_EQ(LoadDoorFile(path, UiLanguage::English, reason, &info), document) << reason;
+    EXPECT_EQ(info.writtenBy, "wegbild-calc 1.3");
 
     // Up to the limit a file is read; one byte more and it is not.
     std::string padded = WriteDoorFile(document);
