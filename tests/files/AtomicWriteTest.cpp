@@ -279,6 +279,16 @@ TEST_F(AtomicWrite, DoorFilesThatCannotBeSavedOrLoadedSayWhyInTheLanguage)
 }
 
 #if !defined(_WIN32)
+// A named pipe that nothing writes to reads as empty instead of holding the read.
+TEST_F(AtomicWrite, ANamedPipeDoesNotHoldTheLoad)
+{
+    const std::string path = PathOf("pipe.wegbild");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::string reason;
+    EXPECT_EQ(LoadDoorFile(path, UiLanguage::English, reason), std::nullopt);
+    EXPECT_EQ(reason, "not JSON (line 1, column 1)");
+}
+
 // A device that never ends is read only up to the limit.
 TEST(BoundedRead, StopsAtTheLimitOfAnEndlessFile)
 {
