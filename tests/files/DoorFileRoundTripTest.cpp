@@ -41,6 +41,7 @@ struct Side
 {
     const char* locale;
     std::string separator;
+    friend void PrintTo(const Side& side, std::ostream* os) { *os << side.locale; }
 };
 
 const Side kGerman{"de_DE.UTF-8", ","};
