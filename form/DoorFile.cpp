@@ -571,8 +571,8 @@ DoorForm FormFromDoorValues(const DoorValues& values, std::string_view separator
     auto text = [&values, separator](std::optional<double> DoorValues::*member)
     {
         const std::optional<double>& x = values.*member;
-        if (!x)
-            return std::string();
+        if (!x || !std::isfinite(*x))
+            return std::string(); // no field shows an infinity
         return ReplaceSeparator(ShortestFixed(*x, FieldOf(member).maxChars), ".", separator);
     };
     DoorForm form;

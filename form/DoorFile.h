@@ -69,8 +69,10 @@ struct DoorFileInfo
 // (null: the default one) and the guard's case.
 DoorValues DoorValuesFromForm(const DoorForm& form, std::string_view separator);
 // The form for the values: each number as the shortest digits that read back to the same
-// double, without exponent, with the separator (std::nullopt: ""); the model from the
-// catalogue (an unknown id gives the default model); the second mass shown for two leaves.
+// double, without exponent, with the separator, the "0" before it dropped only where the
+// field has no room for it (",25" in T max); "" for std::nullopt and a value that is not
+// finite. The model from the catalogue (an unknown id gives the default model); the second
+// mass shown for two leaves.
 DoorForm FormFromDoorValues(const DoorValues& values, std::string_view separator);
 
 // Empty when the window's fields and buttons can hold the values, else one line in the
