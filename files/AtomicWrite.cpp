@@ -137,9 +137,12 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     {
         const DWORD error = GetLastError();
         // No target yet, or a file system that cannot replace: a move that writes through.
-        // ReplaceFileW keeps both files as they were on these errors.
+        // ReplaceFileW keeps both files as they were on these errors, but for the last, after
+        // which the target has gone to a name of its choosing and only the move can put the
+        // door back in its place.
         if (error != ERROR_FILE_NOT_FOUND && error != ERROR_CALL_NOT_IMPLEMENTED &&
-            error != ERROR_NOT_SUPPORTED && error != ERROR_INVALID_FUNCTION)
+            error != ERROR_NOT_SUPPORTED && error != ERROR_INVALID_FUNCTION &&
+            error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
             return abandon(Win32ErrorCode(error));
         if (!MoveFileExW(temporary.c_str(), target.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
