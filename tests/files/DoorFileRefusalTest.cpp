@@ -261,6 +261,19 @@ TEST(DoorFileRefusal, UnknownKeysAndAByteOrderMarkAreTaken)
     }
 }
 
+// A zero with a sign is zero, as in the tool: the field shows "0", which it takes, not "-0".
+TEST(DoorFileRefusal, AZeroWithASignIsTakenAsZero)
+{
+    std::string reason;
+    const std::optional<DoorDocument> read =
+        ReadDoorFile(Changed({{"/door/travel_mm", "-0.0"}, {"/door/designatedTime_s", "-0"}}),
+                     UiLanguage::English, reason);
+    ASSERT_TRUE(read.has_value()) << reason;
+    const DoorForm form = FormFromDoorValues(read->door, ",");
+    EXPECT_EQ(form.travelText, "0");
+    EXPECT_EQ(form.designatedTimeText, "0");
+}
+
 // What the window's buttons and fields cannot hold, as DoorValuesProblem names it for a
 // writer that checks before saving.
 TEST(DoorFileRefusal, ValuesTheWindowCannotHoldAreNamed)
