@@ -548,8 +548,9 @@ std::string HelpText(const std::vector<Flag>& flags)
         "\n\nUsage: " + kProgram + " [FILE.wegbild] [FLAGS]\n\n" +
         WrapText("FILE.wegbild, a door file saved by the window (or with --save), gives the "
                  "door instead of the start-up door; the flags then change it as the window's "
-                 "fields and buttons would: --model sets the model's own pinion and T max "
-                 "unless given, --door vertical a single leaf.",
+                 "fields and buttons would: a number flag replaces the file's value, another "
+                 "--model brings its own pinion and T max unless given, --door vertical a "
+                 "single leaf. The output names the file (JSON: \"source\").",
                  kHelpWidth) +
         "\n";
 

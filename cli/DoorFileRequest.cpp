@@ -18,18 +18,34 @@ struct FileNumber
     std::optional<double> DoorValues::*value;
     const char* flag; // NumberValue::name
     const char* words;
+    const char* place; // in the reader's messages
 };
 
 constexpr FileNumber kFileNumbers[] = {
-    {&DoorValues::leafMass_kg, "mass", "mass"},
-    {&DoorValues::secondLeafMass_kg, "mass2", "second mass"},
-    {&DoorValues::travel_mm, "travel", "travel"},
-    {&DoorValues::rollingFriction, "rolling-friction", "rolling friction"},
-    {&DoorValues::staticFriction, "static-friction", "static friction"},
-    {&DoorValues::pinionDiameter_mm, "pinion", "pinion diameter"},
-    {&DoorValues::maxTorque_Nm, "torque", "T max"},
-    {&DoorValues::designatedTime_s, "time", "designated time"},
+    {&DoorValues::leafMass_kg, "mass", "mass", "/door/leafMass_kg: "},
+    {&DoorValues::secondLeafMass_kg, "mass2", "second mass", "/door/secondLeafMass_kg: "},
+    {&DoorValues::travel_mm, "travel", "travel", "/door/travel_mm: "},
+    {&DoorValues::rollingFriction, "rolling-friction", "rolling friction",
+     "/door/rollingFriction_N: "},
+    {&DoorValues::staticFriction, "static-friction", "static friction", "/door/staticFriction_N: "},
+    {&DoorValues::pinionDiameter_mm, "pinion", "pinion diameter", "/door/pinionDiameter_mm: "},
+    {&DoorValues::maxTorque_Nm, "torque", "T max", "/door/maxTorque_Nm: "},
+    {&DoorValues::designatedTime_s, "time", "designated time", "/door/designatedTime_s: "},
 };
+
+// The reader's refusal of a value with the flag and value that gave it in place of the file's
+// place ("--mass 80.5: not a whole number; ..."), where a flag gave it.
+std::string RefusalOfFlag(const std::string& refusal, const DoorRequest& request)
+{
+    for (const FileNumber& number : kFileNumbers)
+    {
+        const std::optional<std::string>& given = request.*FindNumberValue(number.flag)->value;
+        if (given && refusal.starts_with(number.place))
+            return "--" + std::string(number.flag) + " " + ShownValue(*given) + ": " +
+                   refusal.substr(std::string_view(number.place).size());
+    }
+    return refusal;
+}
 
 // Whether the request leaves the number to the file, and the calculation needs it.
 bool TakesFromFile(const DoorRequest& request, std::string_view flag, bool modelsOwnDrive)
@@ -153,7 +169,8 @@ std::optional<DoorDocument> SavedDocument(const DoorRequest& request, std::strin
     if (const std::string refused = DoorValuesProblem(document.door, UiLanguage::English);
         !refused.empty())
     {
-        problem = flag + "the window could not open this door: " + refused;
+        problem = flag + "a door file holds what the window's fields take: " +
+                  RefusalOfFlag(refused, request);
         return std::nullopt;
     }
     return document;

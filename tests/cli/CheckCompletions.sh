@@ -195,7 +195,8 @@ fi
 # in bash (with and without bash-completion), fish and zsh.
 tool_numbers=$("$tool" --help | grep -oE '^  --[a-z0-9-]+ (KG|MM|N|NM|S|J)( |$)' |
     awk '{print $1}' | sed 's/^--//')
-enablers=("--leaves opposing" "--model RG-6")
+# A door file holds the limits of a guard case only, so --save takes each limit with the other.
+enablers=("--leaves opposing" "--model RG-6" "--energy-limit 4" "--force-limit 75")
 cd "$scratch/run" || exit 1
 # A door file that the tool wrote, read as the first word: the start-up door.
 "$tool" --save door.wegbild >/dev/null && [[ -s door.wegbild ]] || fail "the tool saved no door file"
@@ -224,6 +225,8 @@ samples() {
         --lang) echo "de en" ;;
         --solve) echo "max-mass max-mass-movable" ;;
         --save) echo "saved.wegbild" ;;
+        --energy-limit) echo 4 ;;
+        --force-limit) echo 75 ;;
         --sweep) for name in $tool_numbers; do echo "$name=1:2:1"; done ;;
         --json | --csv | --all-models | -h | --help | --version) ;;
         *) echo 1 ;;

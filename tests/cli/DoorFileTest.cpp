@@ -83,7 +83,8 @@ Json Figures(const Json& door)
 Json JsonOf(const ToolRun& run)
 {
     EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status << ": " << run.err;
-    return Json::parse(run.out, nullptr, false);
+    const Json j = Json::parse(run.out, nullptr, false);
+    return j.is_discarded() ? Json::object() : j;
 }
 
 class DoorFileTest : public testing::Test
@@ -157,16 +158,18 @@ TEST_P(SavedDoorTest, ReadsBackAsTheSameDoorAndSavesAgainByteForByte)
 INSTANTIATE_TEST_SUITE_P(
     Doors, SavedDoorTest,
     testing::Values(DoorCase{"StartUpDoor", {}},
-                    DoorCase{"Decimals",
-                             {"--mass", "80.15", "--travel", "1234.5", "--rolling-friction", "0.1",
-                              "--static-friction", "12.25", "--time", "2.75"}},
+                    DoorCase{"EveryNumber",
+                             {"--mass", "81", "--travel", "1234", "--rolling-friction", "7",
+                              "--static-friction", "12", "--time", "2.75", "--torque", "5.5",
+                              "--pinion", "47"}},
+                    DoorCase{"ShortestDecimals", {"--time", "0.1", "--torque", ".25"}},
                     DoorCase{"VerticalWithItsOwnDrive",
                              {"--model", "RG-6", "--door", "vertical", "--travel", "1000",
-                              "--torque", "12.5", "--pinion", "57.3"}},
+                              "--torque", "12", "--pinion", "57"}},
                     DoorCase{"Telescopic",
                              {"--model", "RG-3", "--leaves", "telescopic", "--mass", "60",
                               "--mass2", "40"}},
-                    DoorCase{"Opposing", {"--leaves", "opposing", "--mass2", "55.5"}},
+                    DoorCase{"Opposing", {"--leaves", "opposing", "--mass2", "55"}},
                     DoorCase{"FixedDrive", {"--model", "PKS 3", "--mass", "30"}},
                     DoorCase{"NoSafetyEdge", {"--energy-limit", "4", "--force-limit", "75"}},
                     DoorCase{"CannotMove", {"--rolling-friction", "5000"}}),
@@ -174,10 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DoorFileTest, ADoorSavedUnderOneDecimalSeparatorOpensUnderTheOtherAsTheSameDoor)
 {
-    const std::vector<std::string> german = {"--model", "RG-4",   "--mass", "80,15",  "--travel",
-                                             "1234,5",  "--time", "1,75",   "--lang", "en"};
-    const std::vector<std::string> english = {"--model", "RG-4",   "--mass", "80.15",  "--travel",
-                                              "1234.5",  "--time", "1.75",   "--lang", "en"};
+    const std::vector<std::string> german = {"--model", "RG-4",   "--mass", "80",     "--torque",
+                                             "7,5",     "--time", "1,75",   "--lang", "en"};
+    const std::vector<std::string> english = {"--model", "RG-4",   "--mass", "80",     "--torque",
+                                              "7.5",     "--time", "1.75",   "--lang", "en"};
     const std::string fromGerman = Path("german.wegbild");
     ASSERT_EQ(RunGerman(Joined(german, {"--save", fromGerman})).status, 0);
     const std::string fromEnglish = Saved("english.wegbild", english);
@@ -414,6 +417,8 @@ TEST_F(DoorFileTest, WhatADoorFileCannotHoldIsAUsageErrorAndWritesNothing)
     const Refusal refusals[] = {
         {{"--energy-limit", "7"}, "not 7 J and 150 N"},
         {{"--energy-limit", "4"}, "not 4 J and 150 N"},
+        {{"--mass", "80.5"}, "--mass 80.5: not a whole number"},
+        {{"--torque", "12.5"}, "--torque 12.5: more characters than the field takes"},
         {{"--sweep", "mass=50:60:10"}, "--sweep calculates many doors"},
         {{"--solve", "max-mass"}, "--solve finds the mass"},
         {{"--all-models"}, "--all-models takes every model in turn"},
