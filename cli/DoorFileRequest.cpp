@@ -59,6 +59,18 @@ bool TakesFromFile(const DoorRequest& request, std::string_view flag, bool model
     return true;
 }
 
+// The shortest "." decimal without exponent that reads back to x ("0.1", "1500", 1e-7 as
+// "0.0000001").
+std::string ShortestDecimal(double x)
+{
+    // A double's fixed form has at most 309 integer digits and 1074 decimals.
+    char text[1100];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed);
+    if (error != std::errc())
+        return "0";
+    return std::string(text, end);
+}
+
 // The limits as a guard's case, when they are one.
 std::optional<GuardCase> CaseOfLimits(double energyLimit, double forceLimit)
 {
@@ -70,16 +82,6 @@ std::optional<GuardCase> CaseOfLimits(double energyLimit, double forceLimit)
     return std::nullopt;
 }
 } // namespace
-
-std::string ShortestDecimal(double x)
-{
-    // A double's fixed form has at most 309 integer digits and 1074 decimals.
-    char text[1100];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed);
-    if (error != std::errc())
-        return "0";
-    return std::string(text, end);
-}
 
 std::string ApplyDoorFile(const DoorDocument& document, DoorRequest& request)
 {
@@ -121,8 +123,8 @@ std::string ApplyDoorFile(const DoorDocument& document, DoorRequest& request)
         const bool secondMass = std::string_view(number.flag) == "mass2";
         if (secondMass && !twoLeaves)
         {
-            if (saved && !given)
-                request.keptMass2 = ShortestDecimal(*saved);
+            if (!given) // the flag is refused with one leaf below
+                request.keptMass2 = saved ? ShortestDecimal(*saved) : "";
             continue;
         }
         if (given || !TakesFromFile(request, number.flag, modelsOwnDrive))

@@ -24,9 +24,6 @@ std::string ApplyDoorFile(const DoorDocument& document, DoorRequest& request);
 // would hold it (the start-up value where nothing gave one), the guard's case from the two
 // limits. std::nullopt and a usage problem naming --save when the file cannot hold the door:
 // limits other than those of either guard case (10 J and 150 N, or 4 J and 75 N), or a value
-// the window's fields would refuse on opening it (more digits than a field takes).
+// the window's fields would refuse on opening it (more characters than a field takes, a
+// decimal in a field of whole numbers), named by the flag that gave it.
 std::optional<DoorDocument> SavedDocument(const DoorRequest& request, std::string& problem);
-
-// The shortest "." decimal without exponent that reads back to x ("0.1", "1500", "1e-7" as
-// "0.0000001"); x finite and not negative.
-std::string ShortestDecimal(double x);

@@ -267,6 +267,17 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--door", "vertical", "--travel", "900", "--all-models"}}),
     [](const testing::TestParamInfo<OverrideCase>& info) { return std::string(info.param.name); });
 
+TEST_F(DoorFileTest, TheSecondMassOfOneLeafIsKeptAsTheWindowKeepsItsHiddenField)
+{
+    const std::string two = Saved("two.wegbild", {"--leaves", "telescopic", "--mass2", "50"});
+    const std::string one = Path("one.wegbild");
+    ASSERT_EQ(RunEnglish({two, "--leaves", "single", "--save", one}).status, 0);
+    const Json again = JsonOf(RunEnglish({one, "--leaves", "telescopic", "--json"}));
+    EXPECT_EQ(
+        WithoutSource(again),
+        WithoutSource(JsonOf(RunEnglish({"--leaves", "telescopic", "--mass2", "50", "--json"}))));
+}
+
 TEST_F(DoorFileTest, TheSolvedMassIsNotTheFiles)
 {
     const std::string path = Saved("door.wegbild", {"--mass", "300", "--torque", "4"});
