@@ -390,15 +390,22 @@ TEST_F(DoorFileTest, ASaveIntoAFolderThatCannotBeWrittenSaysWhyAndLeavesTheOldFi
     chmod(locked.c_str(), 0555);
     const std::vector<std::string> args = {"--mass", "90", "--save", old};
     // The super-user writes into any folder: the tool runs as nobody then.
-    const ToolRun run = geteuid() == 0 ? RunProgram("/usr/bin/setpriv",
-                                                    Joined({"--reuid=65534", "--regid=65534",
-                                                            "--clear-groups", WEGBILD_CALC_PATH},
-                                                           args),
-                                                    {"LC_ALL=en_US.UTF-8"})
-                                       : RunEnglish(args);
-    EXPECT_EQ(run.status, 3) << run.err;
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "wegbild-calc: cannot save '" + old + "': permission denied\n");
+    const bool root = geteuid() == 0;
+    const auto run = [root](const std::vector<std::string>& flags)
+    {
+        if (!root)
+            return RunEnglish(flags);
+        return RunProgram(
+            "/usr/bin/setpriv",
+            Joined({"--reuid=65534", "--regid=65534", "--clear-groups", WEGBILD_CALC_PATH}, flags),
+            {"LC_ALL=en_US.UTF-8"});
+    };
+    if (root && run({"--version"}).status != 0)
+        GTEST_SKIP() << "nobody cannot run " << WEGBILD_CALC_PATH << " here";
+    const ToolRun saved = run(args);
+    EXPECT_EQ(saved.status, 3) << saved.err;
+    EXPECT_EQ(saved.out, "");
+    EXPECT_EQ(saved.err, "wegbild-calc: cannot save '" + old + "': permission denied\n");
     EXPECT_EQ(ReadBytes(old), "the old file\n");
     EXPECT_EQ(Names(locked), std::set<std::string>{"door.wegbild"});
 }
