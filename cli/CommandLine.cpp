@@ -454,8 +454,9 @@ std::vector<Flag> Flags(UiLanguage defaultLanguage)
                      "Output",
                      "also write the door as a door file that the window opens (FILE.wegbild): "
                      "the door file's door and details with the flags' values; the output is the "
-                     "same as without it. An existing FILE is replaced whole or not at all. Not "
-                     "with --all-models, --solve or --sweep",
+                     "same as without it. An existing FILE is replaced whole or not at all. Only "
+                     "the limits of a guard case (10 J and 150 N, 4 J and 75 N); not with "
+                     "--all-models, --solve or --sweep",
                      [](const std::string& value, Reading& reading) -> std::string
                      {
                          if (value.empty())

@@ -489,6 +489,19 @@ TEST_F(DoorFileTest, EveryOutputFormSaysWhichFileItCameFrom)
     }
 }
 
+TEST_F(DoorFileTest, ANameBeyondAsciiWithSpacesIsSavedReadAndShownAsGiven)
+{
+    fs::create_directory(Path("Türen"));
+    const std::string path = Path("Türen/Tor 1 – Süd.wegbild");
+    const ToolRun save = RunEnglish({"--model", "RG-3", "--save", path});
+    ASSERT_EQ(save.status, 0) << save.err;
+    EXPECT_TRUE(fs::is_regular_file(path));
+    const Json j = JsonOf(RunEnglish({path, "--json"}));
+    EXPECT_EQ(j.at("source"), path);
+    EXPECT_EQ(j.at("modelId"), "RG-3");
+    EXPECT_NE(RunGerman({path}).out.find("\nTürdatei: " + path + "\n"), std::string::npos);
+}
+
 TEST_F(DoorFileTest, ANameThatCouldMoveTheCursorIsShownEscaped)
 {
     if (kToolIsWindowsProgram)
