@@ -4,6 +4,7 @@
 // reason; every output form says which file the door came from.
 
 #include "RunTool.h"
+#include "ShownValue.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -513,5 +514,27 @@ TEST_F(DoorFileTest, ANameThatCouldMoveTheCursorIsShownEscaped)
     EXPECT_NE(text.out.find("gate\\x1b[2J.wegbild"), std::string::npos) << text.out;
     const Json j = JsonOf(RunEnglish({path, "--json"}));
     EXPECT_EQ(j.at("source"), path); // JSON escapes it itself
+
+    // A name that is no UTF-8, which JSON cannot hold: each stray byte becomes U+FFFD.
+    const std::string bytes = Path("gate\xff.wegbild");
+    Saved("gate\xff.wegbild", {});
+    const ToolRun json = RunEnglish({bytes, "--json"});
+    EXPECT_EQ(JsonOf(json).at("source"), Path("gate\uFFFD.wegbild"));
+    EXPECT_NE(RunEnglish({bytes}).out.find("gate\\xff.wegbild"), std::string::npos);
+}
+
+TEST(ShownPathTest, EscapesWhatCouldMoveTheCursorButKeepsWindowsFolders)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"C:\\Doors\\Tor 1.wegbild", "C:\\Doors\\Tor 1.wegbild"},
+        {"/home/k/T\u00fcr.wegbild", "/home/k/T\u00fcr.wegbild"},
+        {"a\x1b[2Jb", "a\\x1b[2Jb"},
+        {"a\nb\tc", "a\\nb\\tc"},
+        {"\xff.wegbild", "\\xff.wegbild"},
+        {"\u202egbildweg.exe", "\\u202egbildweg.exe"},
+        {std::string(200, 'x'), std::string(200, 'x')}, // whole, however long
+    };
+    for (const auto& [path, shown] : cases)
+        EXPECT_EQ(ShownPath(path), shown) << path;
 }
 } // namespace
