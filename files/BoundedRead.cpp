@@ -68,10 +68,13 @@ bool ReadFileBounded(const std::string& path, std::size_t maxBytes, std::string&
 bool ReadFileBounded(const std::string& path, std::size_t maxBytes, std::string& bytes,
                      std::string& reason, std::error_code* pCode)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a named pipe chosen by mistake would hold the open until some other
+    // program writes to it; reads block again as usual.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return Fail(std::error_code(errno, std::generic_category()), bytes, reason, pCode,
                     maxBytes);
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     bytes.clear();
     char buffer[65536];
     for (;;)

@@ -69,8 +69,10 @@ struct DoorFileInfo
 // (null: the default one) and the guard's case.
 DoorValues DoorValuesFromForm(const DoorForm& form, std::string_view separator);
 // The form for the values: each number as the shortest digits that read back to the same
-// double, without exponent, with the separator (std::nullopt: ""); the model from the
-// catalogue (an unknown id gives the default model); the second mass shown for two leaves.
+// double, without exponent, with the separator, the "0" before it dropped only where the
+// field has no room for it (",25" in T max); "" for std::nullopt and a value that is not
+// finite. The model from the catalogue (an unknown id gives the default model); the second
+// mass shown for two leaves.
 DoorForm FormFromDoorValues(const DoorValues& values, std::string_view separator);
 
 // Empty when the window's fields and buttons can hold the values, else one line in the
@@ -98,8 +100,9 @@ std::optional<DoorDocument> ReadDoorFile(std::string_view bytes, UiLanguage lang
 
 // Whole-file helpers over WriteFileAtomically and a read bounded by kDoorFileMaxBytes: false /
 // std::nullopt with `reason` one line in the language naming the OS's error ("permission
-// denied" / "Zugriff verweigert") or the file's fault as ReadDoorFile does.
+// denied" / "Zugriff verweigert") or the file's fault as ReadDoorFile does. The save writes
+// `writtenBy` into the file, this program's "wegbild <version>" when empty.
 bool SaveDoorFile(const std::string& path, const DoorDocument& document, UiLanguage language,
-                  std::string& reason);
+                  std::string& reason, std::string_view writtenBy = {});
 std::optional<DoorDocument> LoadDoorFile(const std::string& path, UiLanguage language,
                                          std::string& reason, DoorFileInfo* pInfo = nullptr);

@@ -164,12 +164,8 @@ TEST_F(AtomicWrite, ANameThatIsAFolderOrAMissingFolderIsRefusedAndNamed)
     EXPECT_TRUE(fs::is_directory(m_folder / "door.wegbild"));
     EXPECT_TRUE(fs::is_empty(m_folder / "door.wegbild"));
     EXPECT_EQ(Names(), std::vector<std::string>{"door.wegbild"});
-#if !defined(_WIN32)
     EXPECT_EQ(reason, "is a directory");
     EXPECT_EQ(code, std::errc::is_a_directory);
-#else
-    EXPECT_FALSE(reason.empty());
-#endif
 
     EXPECT_FALSE(WriteFileAtomically(PathOf("missing/door.wegbild"), "new", reason, &code));
     EXPECT_EQ(code, std::errc::no_such_file_or_directory) << reason;
@@ -177,6 +173,26 @@ TEST_F(AtomicWrite, ANameThatIsAFolderOrAMissingFolderIsRefusedAndNamed)
 }
 
 #if !defined(_WIN32)
+// A save through a link replaces the file it names and keeps the link; a replaced file keeps
+// its permissions.
+TEST_F(AtomicWrite, ALinkStaysALinkAndAFileKeepsItsPermissions)
+{
+    fs::create_directory(m_folder / "real");
+    const std::string target = PathOf("real/door.wegbild");
+    Put(target, kOldBytes);
+    chmod(target.c_str(), 0640);
+    fs::create_symlink("real/door.wegbild", m_folder / "link.wegbild");
+    std::string reason;
+    ASSERT_TRUE(WriteFileAtomically(PathOf("link.wegbild"), "new door", reason)) << reason;
+    EXPECT_TRUE(fs::is_symlink(m_folder / "link.wegbild"));
+    EXPECT_EQ(Contents(target), "new door");
+    struct stat status = {};
+    ASSERT_EQ(stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder / "real"), {}), 1)
+        << "no temporary file left beside the real one";
+}
+
 // A folder the user may not write to. Root may write anywhere, so as root the write runs as
 // nobody; Windows' read-only attribute of a folder does not stop new files, so POSIX only.
 TEST_F(AtomicWrite, AReadOnlyFolderIsRefusedAndNamed)
@@ -218,6 +234,10 @@ TEST_F(AtomicWrite, DoorFilesSaveAndLoadThroughIt)
     DoorFileInfo info;
     EXPECT_EQ(LoadDoorFile(path, UiLanguage::English, reason, &info), document) << reason;
     EXPECT_EQ(info.catalogue.id, "RG-2");
+    EXPECT_EQ(info.writtenBy.rfind("wegbild 1.", 0), 0u) << info.writtenBy;
+    ASSERT_TRUE(SaveDoorFile(path, document, UiLanguage::English, reason, "wegbild-calc 1.3"));
+    EXPECT_EQ(LoadDoorFile(path, UiLanguage::English, reason, &info), document) << reason;
+    EXPECT_EQ(info.writtenBy, "wegbild-calc 1.3");
 
     // Up to the limit a file is read; one byte more and it is not.
     std::string padded = WriteDoorFile(document);
@@ -253,14 +273,22 @@ TEST_F(AtomicWrite, DoorFilesThatCannotBeSavedOrLoadedSayWhyInTheLanguage)
         EXPECT_FALSE(SaveDoorFile(PathOf("gone/door.wegbild"), document, c.language, reason));
         EXPECT_EQ(reason, c.missing);
         EXPECT_FALSE(SaveDoorFile(PathOf("folder.wegbild"), document, c.language, reason));
-#if !defined(_WIN32)
         EXPECT_EQ(reason, c.folder);
-#endif
     }
     EXPECT_EQ(Names(), std::vector<std::string>{"folder.wegbild"});
 }
 
 #if !defined(_WIN32)
+// A named pipe that nothing writes to reads as empty instead of holding the read.
+TEST_F(AtomicWrite, ANamedPipeDoesNotHoldTheLoad)
+{
+    const std::string path = PathOf("pipe.wegbild");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::string reason;
+    EXPECT_EQ(LoadDoorFile(path, UiLanguage::English, reason), std::nullopt);
+    EXPECT_EQ(reason, "not JSON (line 1, column 1)");
+}
+
 // A device that never ends is read only up to the limit.
 TEST(BoundedRead, StopsAtTheLimitOfAnEndlessFile)
 {

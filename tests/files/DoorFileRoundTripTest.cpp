@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ struct Side
 {
     const char* locale;
     std::string separator;
+    friend void PrintTo(const Side& side, std::ostream* os) { *os << side.locale; }
 };
 
 const Side kGerman{"de_DE.UTF-8", ","};
@@ -284,13 +286,17 @@ TEST(DoorFileNumbers, FormTextsAreTheShortestTheFieldTakes)
         {500.0, &V::travel_mm, &F::travelText, "500"},
         {0.0, &V::leafMass_kg, &F::leafMassText, "0"},
         {99999.0, &V::leafMass_kg, &F::leafMassText, "99999"},
+        {std::numeric_limits<double>::infinity(), &V::travel_mm, &F::travelText, ""},
     };
     for (const Case& c : cases)
     {
         DoorValues door;
         door.*c.field = c.value;
         EXPECT_EQ(FormFromDoorValues(door, ",").*c.text, c.shown);
-        EXPECT_EQ(DoorValuesProblem(door, UiLanguage::English), "") << c.shown;
+        if (std::isfinite(c.value))
+        {
+            EXPECT_EQ(DoorValuesProblem(door, UiLanguage::English), "") << c.shown;
+        }
     }
 }
 
