@@ -1,6 +1,5 @@
 #include "Run.h"
 
-#include "AtomicWrite.h"
 #include "CommandLine.h"
 #include "CsvOutput.h"
 #include "DoorFile.h"
@@ -201,8 +200,8 @@ int RunInto(const std::vector<std::string>& args, UiLanguage defaultLanguage, Ou
     if (commandLine.saved)
     {
         std::string reason;
-        const std::string text = WriteDoorFile(*commandLine.saved, "wegbild-calc " WEGBILD_VERSION);
-        if (!WriteFileAtomically(*request.savePath, text, reason))
+        if (!SaveDoorFile(*request.savePath, *commandLine.saved, UiLanguage::English, reason,
+                          "wegbild-calc " WEGBILD_VERSION))
         {
             err = "wegbild-calc: cannot save '" + ShownPath(*request.savePath) + "': " + reason +
                   "\n";

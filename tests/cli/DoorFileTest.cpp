@@ -149,6 +149,9 @@ TEST_P(SavedDoorTest, ReadsBackAsTheSameDoorAndSavesAgainByteForByte)
     EXPECT_EQ(read.at("source"), path);
     EXPECT_TRUE(direct.at("source").is_null());
 
+    // The file says which program wrote it.
+    EXPECT_EQ(Json::parse(ReadBytes(path), nullptr, false).value("writtenBy", ""),
+              "wegbild-calc " WEGBILD_VERSION);
     // The door read and saved again is the same file: every number digit for digit.
     const std::string again = Path("again.wegbild");
     const ToolRun resave = RunEnglish({path, "--save", again});
