@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -194,6 +195,78 @@ TEST_F(DoorFileTest, ADoorSavedUnderOneDecimalSeparatorOpensUnderTheOtherAsTheSa
     EXPECT_EQ(Figures(JsonOf(RunGerman({fromEnglish, "--json", "--lang", "en"}))), expected);
     // The file holds numbers, not the locale's texts.
     EXPECT_EQ(ReadBytes(fromGerman), ReadBytes(fromEnglish));
+}
+
+// "12,75" for 1275 hundredths with the separator ",", "0.5" for 50 with ".", "7" for 700.
+std::string Hundredths(int hundredths, const char* separator)
+{
+    std::string text = std::to_string(hundredths / 100);
+    const int fraction = hundredths % 100;
+    if (fraction != 0)
+    {
+        text += separator;
+        text += fraction % 10 == 0 ? std::to_string(fraction / 10)
+                                   : (fraction < 10 ? "0" : "") + std::to_string(fraction);
+    }
+    return text;
+}
+
+// Random doors that the window's fields hold, each saved under a German locale with its ","
+// and read under an English one: the same door as the same flags give with ".".
+TEST_F(DoorFileTest, RandomDoorsSavedWithACommaReadBackWithAPointAsTheSameDoor)
+{
+    std::mt19937 random(24); // fixed, so that a failure can be repeated
+    const auto number = [&](int from, int to)
+    { return std::uniform_int_distribution<int>(from, to)(random); };
+    const auto whole = [&](int from, int to) { return std::to_string(number(from, to)); };
+    const std::vector<std::string> models = {"RGe-1", "RG-2",  "RG-3",  "RG-4",  "RG-5", "RG-6",
+                                             "VLM-1", "VLM-2", "PKS-1", "PKS-2", "PKS-3"};
+    const std::vector<std::string> arrangements = {"single", "opposing", "telescopic"};
+    for (int door = 0; door < 10; ++door)
+    {
+        const std::string& model = models[number(0, 10)];
+        const bool vertical = model.starts_with("RG") && number(0, 2) == 0;
+        const std::string& leaves = vertical ? arrangements[0] : arrangements[number(0, 2)];
+        std::vector<std::string> shared = {"--model",
+                                           model,
+                                           "--door",
+                                           vertical ? "vertical" : "horizontal",
+                                           "--leaves",
+                                           leaves,
+                                           "--mass",
+                                           whole(1, 9999),
+                                           "--travel",
+                                           whole(1, 99999),
+                                           "--rolling-friction",
+                                           whole(0, 999),
+                                           "--static-friction",
+                                           whole(0, 999)};
+        if (leaves != "single")
+            shared = Joined(shared, {"--mass2", whole(1, 9999)});
+        if (number(0, 3) == 0)
+            shared = Joined(shared, {"--energy-limit", "4", "--force-limit", "75"});
+        if (!model.starts_with("PKS"))
+            shared = Joined(shared, {"--pinion", whole(1, 999)});
+        // The decimals, the same digits with either separator: the time takes five characters,
+        // T max three ("9,5", "12").
+        const int time = number(1, 9999);
+        const int torque = number(0, 1) == 0 ? number(1, 99) * 100 : number(1, 99) * 10;
+        std::vector<std::string> german = Joined(shared, {"--time", Hundredths(time, ",")});
+        std::vector<std::string> english = Joined(shared, {"--time", Hundredths(time, ".")});
+        if (!model.starts_with("PKS"))
+        {
+            german = Joined(german, {"--torque", Hundredths(torque, ",")});
+            english = Joined(english, {"--torque", Hundredths(torque, ".")});
+        }
+        SCOPED_TRACE(testing::PrintToString(german));
+        const std::string path = Path("random" + std::to_string(door) + ".wegbild");
+        const ToolRun save = RunGerman(Joined(german, {"--save", path}));
+        ASSERT_TRUE(save.status == 0 || save.status == 1) << save.err;
+        const Json read = JsonOf(RunEnglish({path, "--json"}));
+        const Json direct = JsonOf(RunEnglish(Joined(english, {"--json"})));
+        EXPECT_EQ(Figures(read), Figures(direct));
+        EXPECT_EQ(read.at("status"), direct.at("status"));
+    }
 }
 
 // ---- The flags change the file's door --------------------------------------------------------
