@@ -355,6 +355,24 @@ TEST_F(DoorFileTest, TheSecondMassOfOneLeafIsKeptAsTheWindowKeepsItsHiddenField)
         WithoutSource(JsonOf(RunEnglish({"--leaves", "telescopic", "--mass2", "50", "--json"}))));
 }
 
+TEST_F(DoorFileTest, TheDetailsOfTheFileAreSavedWithTheChangedDoor)
+{
+    const std::string path = Saved("door.wegbild", {"--model", "RG-2"});
+    Json file = Json::parse(ReadBytes(path));
+    EXPECT_EQ(file.at("details").at("project"), ""); // a door from the flags alone has none
+    file["details"]["project"] = "Halle 3";
+    file["details"]["checkedBy"] = "J. Brückner";
+    file["details"]["notes"] = "Schiebetor\nmit Lichtschranke";
+    WriteBytes(path, file.dump(2) + "\n");
+
+    const std::string changed = Path("changed.wegbild");
+    ASSERT_EQ(RunEnglish({path, "--travel", "700", "--save", changed}).status, 0);
+    const Json saved = Json::parse(ReadBytes(changed));
+    EXPECT_EQ(saved.at("details"), file.at("details"));
+    EXPECT_EQ(saved.at("door").at("travel_mm"), 700);
+    EXPECT_EQ(saved.at("door").at("model"), "RG-2");
+}
+
 TEST_F(DoorFileTest, TheSolvedMassIsNotTheFiles)
 {
     const std::string path = Saved("door.wegbild", {"--mass", "300", "--torque", "4"});
