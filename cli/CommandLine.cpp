@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "DoorFileRequest.h"
 #include "NumberText.h"
 #include "ShownValue.h"
 #include "Sweep.h"
@@ -448,6 +449,22 @@ std::vector<Flag> Flags(UiLanguage defaultLanguage)
                      "--all-models one row per model, with --sweep one row per value)",
                      {},
                      [](Reading& reading) { reading.csv = true; }});
+    flags.push_back({"--save",
+                     "FILE",
+                     "Output",
+                     "also write the door as a door file that the window opens (FILE.wegbild): "
+                     "the door file's door and details with the flags' values; the output is the "
+                     "same as without it. An existing FILE is replaced whole or not at all. Only "
+                     "the limits of a guard case (10 J and 150 N, 4 J and 75 N); not with "
+                     "--all-models, --solve or --sweep",
+                     [](const std::string& value, Reading& reading) -> std::string
+                     {
+                         if (value.empty())
+                             return "the file name is empty";
+                         reading.request.savePath = value;
+                         return {};
+                     },
+                     {}});
     flags.push_back({"--all-models",
                      nullptr,
                      "Output",
@@ -529,7 +546,14 @@ std::string HelpText(const std::vector<Flag>& flags)
                  "VLM-1, horizontal, one leaf of 80 kg, 500 mm travel, 10 N rolling and 10 N "
                  "static friction, 3 s.",
                  kHelpWidth) +
-        "\n\nUsage: " + kProgram + " [FLAGS]\n";
+        "\n\nUsage: " + kProgram + " [FILE.wegbild] [FLAGS]\n\n" +
+        WrapText("FILE.wegbild, a door file saved by the window (or with --save), gives the "
+                 "door instead of the start-up door; the flags then change it as the window's "
+                 "fields and buttons would: a number flag replaces the file's value, another "
+                 "--model brings its own pinion and T max unless given, --door vertical a "
+                 "single leaf. The output names the file (JSON: \"source\").",
+                 kHelpWidth) +
+        "\n";
 
     for (const char* group : {"Drive", "Door", "Limits", "Questions", "Output"})
     {
@@ -588,8 +612,9 @@ std::string HelpText(const std::vector<Flag>& flags)
         "\n\n" +
         WrapText("Exit status: 0 calculated (with --all-models or --sweep: the table made), 1 "
                  "the door cannot be moved with these settings (the output says so; with "
-                 "--solve: not even 0.1 kg works), 2 usage error, "
-                 "3 write error (the output could not be written, as on a full disk), "
+                 "--solve: not even 0.1 kg works), 2 usage error (also a door file that cannot be "
+                 "read), 3 write error (the output or the file of --save could not be written, "
+                 "as on a full disk), "
                  "4 internal error.",
                  kHelpWidth) +
         "\n\n"
@@ -602,7 +627,9 @@ std::string HelpText(const std::vector<Flag>& flags)
         "  wegbild-calc --energy-limit 4 --force-limit 75\n"
         "  wegbild-calc --torque 3.5 --solve max-mass --time 1.5\n"
         "  wegbild-calc --model RG-3 --solve max-mass-movable --time 2\n"
-        "  wegbild-calc --sweep mass=20:200:10 --csv\n";
+        "  wegbild-calc --sweep mass=20:200:10 --csv\n"
+        "  wegbild-calc --model RG-4 --mass 120 --travel 900 --save gate.wegbild\n"
+        "  wegbild-calc gate.wegbild --travel 1000 --json\n";
     return out;
 }
 
@@ -614,6 +641,15 @@ CommandLine UsageError(const std::string& message)
     result.outcome = CommandLineOutcome::UsageError;
     result.text = std::string(kProgram) + ": " + message + "\nRun '" + kProgram +
                   " --help' for the flags and their defaults.\n";
+    return result;
+}
+
+// A file that cannot be read: the flags are not at fault, so no pointer to the help.
+CommandLine FileError(const std::string& message)
+{
+    CommandLine result;
+    result.outcome = CommandLineOutcome::UsageError;
+    result.text = std::string(kProgram) + ": " + message + "\n";
     return result;
 }
 
@@ -796,6 +832,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
             if (arg.size() > 1 && arg.front() == '-' && arg[1] != '-' &&
                 !std::isdigit(static_cast<unsigned char>(arg[1])))
                 return UsageError(UnknownFlagMessage(arg, flags));
+            // Only the first argument names a door file, and not when it is a number: a
+            // value that lost its flag is never read as a file.
+            if (i == 0 && !DecimalArgumentProblem(arg).empty())
+            {
+                result.request.doorFile = arg;
+                continue;
+            }
+            if (arg.ends_with(".wegbild"))
+                return UsageError(Quoted(arg) +
+                                  ": unexpected argument; the door file comes "
+                                  "first, as in " +
+                                  kProgram + " door.wegbild --mass 90");
             if (previous != nullptr && previous->valueName == nullptr)
                 return UsageError(Quoted(arg) + ": unexpected argument; " + previous->name +
                                   " takes no value");
@@ -877,6 +925,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
                           ": --solve max-mass finds the mass; leave out --mass");
     if (solve && reading.csv)
         return UsageError("--csv: --solve max-mass writes a table or JSON; leave out --csv");
+    if (request.savePath && (request.allModels || solve || sweep))
+        return UsageError("--save " + ShownPath(*request.savePath) + ": " +
+                          (solve   ? "--solve finds the mass"
+                           : sweep ? "--sweep calculates many doors"
+                                   : "--all-models takes every model in turn") +
+                          ", --save writes one door as given; leave out one of them");
     if (sweep)
     {
         const std::string name = request.sweep->number->name;
@@ -885,6 +939,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
                               ShownValue(*(request.*request.sweep->number->value)) + ": --sweep " +
                               ShownValue(given["--sweep"]) + " gives the " + name +
                               " already; leave out --" + name);
+    }
+    // The door file's door, changed by the flags; the rules below judge the result.
+    if (request.doorFile)
+    {
+        std::string reason;
+        const std::optional<DoorDocument> document =
+            LoadDoorFile(*request.doorFile, UiLanguage::English, reason);
+        if (!document)
+            return FileError("cannot read the door file '" + ShownPath(*request.doorFile) +
+                             "': " + reason);
+        if (const std::string problem = ApplyDoorFile(*document, request); !problem.empty())
+            return UsageError(problem);
+    }
+    if (sweep)
+    {
         // The rules see the swept value as given; which value does not matter to them.
         DoorRequest swept = request;
         swept.*swept.sweep->number->value = swept.sweep->from;
@@ -909,6 +978,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage de
         const std::vector<RuleBreach> breaches = ModelRuleBreaches(request, *request.model);
         if (!breaches.empty())
             return UsageError(BreachMessage(breaches.front(), *request.model));
+    }
+    if (request.savePath)
+    {
+        std::string problem;
+        result.saved = SavedDocument(request, problem);
+        if (!result.saved)
+            return UsageError(problem);
     }
     result.outcome = CommandLineOutcome::Calculate;
     return result;

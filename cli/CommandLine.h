@@ -2,9 +2,11 @@
 // The command line of wegbild-calc: its flags, their help, and the checks that turn the
 // arguments into a door request or into a message that names the bad flag and value.
 
+#include "DoorFile.h"
 #include "DoorRequest.h"
 #include "UiLanguage.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,7 @@ struct CommandLine
     CommandLineOutcome outcome = CommandLineOutcome::UsageError;
     std::string text;
     DoorRequest request;
+    std::optional<DoorDocument> saved; // with --save: what is written
 };
 
 // Reads args (without the program name), flags as "--flag value" or "--flag=value", in
@@ -29,8 +32,11 @@ struct CommandLine
 // flag when one is close), a stray argument, a missing value, a flag given twice, a number
 // that is not decimal or that reads two ways, an unknown model, door kind, leaf arrangement
 // or language, flags that exclude each other, and breaches of the model's or the door's
-// rules (with --all-models a model's rules only reject that model's row). Never throws for
-// bad input.
+// rules (with --all-models a model's rules only reject that model's row). A first argument
+// that is neither a flag nor a number is a door file, read (messages in English) and then
+// changed by the flags (ApplyDoorFile); one that cannot be read is a UsageError naming the file
+// and why. With --save, saved holds the document to write, or a door file cannot hold the door
+// and that is the UsageError. Never throws for bad input.
 CommandLine ParseCommandLine(const std::vector<std::string>& args, UiLanguage defaultLanguage);
 
 // Empty when text is a usable number: digits with at most one "." or user separator, a zero

@@ -3,6 +3,7 @@
 // the catalogue's and the window's rules about which doors a model may move, and the door as
 // the window's fields and buttons would hold it, calculated by the window's own calculation.
 
+#include "DoorFile.h"
 #include "DoorForm.h"
 #include "DoorInputs.h"
 #include "DriveCatalogue.h"
@@ -63,6 +64,13 @@ struct DoorRequest
     bool solveMaxMass = false; // the heaviest first leaf instead of the given mass
     MassCriterion massCriterion = MassCriterion::WithinLimits; // what the heaviest must pass
     std::optional<SweepRange> sweep;                           // one row per value of one number
+
+    std::optional<std::string> doorFile; // the door file read first (FILE.wegbild), as given
+    DoorDetails details;                 // the door file's, else empty
+    // The door file's second mass where the door has a single leaf: the window keeps the
+    // hidden field's text, and so does a door saved again.
+    std::optional<std::string> keptMass2;
+    std::optional<std::string> savePath; // --save FILE: where the door is written
 };
 
 // A number that the request holds: its flag's name without the dashes, its unit, where the

@@ -2,6 +2,7 @@
 
 #include "JsonObjectText.h"
 #include "NumberText.h"
+#include "ShownValue.h"
 #include "UiTexts.h"
 
 #include <algorithm>
@@ -380,6 +381,14 @@ void WriteValue(const Json& value, int depth, std::string& out)
     else
         WriteScalar(value, out);
 }
+
+// The door file's path as given, null without one.
+Json SourceJson(const DoorRequest& request)
+{
+    if (!request.doorFile)
+        return nullptr;
+    return ValidUtf8(*request.doorFile);
+}
 } // namespace
 
 nlohmann::ordered_json DoorJson(const DoorRequest& request, const DoorReport& report)
@@ -387,6 +396,7 @@ nlohmann::ordered_json DoorJson(const DoorRequest& request, const DoorReport& re
     const DriveModel& model = *report.model;
     Json j;
     j["schemaVersion"] = kJsonSchemaVersion;
+    j["source"] = SourceJson(request);
     j["modelId"] = model.id;
     j["model"] = ModelCaption(model, request.language);
     j["language"] = LanguageCode(request.language);
@@ -399,6 +409,7 @@ nlohmann::ordered_json SolutionJson(const MassSolution& solution)
     const DoorRequest& request = solution.request;
     Json j;
     j["schemaVersion"] = kJsonSchemaVersion;
+    j["source"] = SourceJson(request);
     j["modelId"] = request.model->id;
     j["model"] = ModelCaption(*request.model, request.language);
     j["language"] = LanguageCode(request.language);
@@ -463,6 +474,10 @@ void WriteSweepJson(const DoorRequest& request, const SweepRun& sweep, Output& o
             const ProfileResults& r = report.results;
             JsonObjectText j(kRowDepth);
             j.AddInteger("schemaVersion", kJsonSchemaVersion);
+            if (request.doorFile)
+                j.AddString("source", ValidUtf8(*request.doorFile));
+            else
+                j.AddNull("source");
             JsonObjectText swept(kRowDepth + 1);
             swept.AddString("name", request.sweep->number->name);
             swept.AddNumber("value", row.number);
@@ -543,6 +558,7 @@ nlohmann::ordered_json SurveyJson(const DoorRequest& request, const std::vector<
     {
         Json j;
         j["schemaVersion"] = kJsonSchemaVersion;
+        j["source"] = SourceJson(request);
         j["modelId"] = fit.model->id;
         j["model"] = ModelCaption(*fit.model, request.language);
         j["accepted"] = fit.breaches.empty();

@@ -1,5 +1,6 @@
 #pragma once
 // wegbild-calc's JSON: one door, or the survey of every model, under the engine's own names,
+// with the door file it was read from (source: its path as given, null for none),
 // with fixed codes beside the translated texts and the exact figures beside the shown ones.
 // The layout is docs/wegbild-calc.schema.json; within one schemaVersion keys are only added.
 
@@ -18,7 +19,7 @@
 
 inline constexpr int kJsonSchemaVersion = 1;
 
-// The object {schemaVersion, modelId, model, language, inputs, status, statusText, valid,
+// The object {schemaVersion, source, modelId, model, language, inputs, status, statusText, valid,
 // designatedFeasible, movedMass, effectiveTorque, acceleration, deceleration, en953Speed,
 // energyLimit_J, forceLimit_N, closingForce_N, forceLimitExceeded, maximum, en953,
 // designated, figures, warnings, display, chart}. What a failed calculation did not compute
@@ -35,14 +36,14 @@ nlohmann::ordered_json DoorJson(const DoorRequest& request, const DoorReport& re
 // 0.1 kg when none works.
 nlohmann::ordered_json SolutionJson(const MassSolution& solution);
 
-// An array with one object per swept value: {schemaVersion, sweep: {name, value}, modelId,
+// An array with one object per swept value: {schemaVersion, source, sweep: {name, value}, modelId,
 // language, status, valid, designatedFeasible, energyLimit_J, forceLimit_N, closingForce_N,
 // forceLimitExceeded, figures, warnings}, written as DumpJson writes it, one element at a
 // time as sweep (ForEachSweepRow with ReportDetail::Warnings or more) hands out the rows.
 void WriteSweepJson(const DoorRequest& request, const SweepRun& sweep, Output& out);
 
-// An array with one object per model in catalogue order: {schemaVersion, modelId, model,
-// accepted, reason, reasonCodes} and then the keys of DoorJson, all of the calculation's
+// An array with one object per model in catalogue order: {schemaVersion, source, modelId,
+// model, accepted, reason, reasonCodes} and then the keys of DoorJson, all of the calculation's
 // null for a model that does not accept the door. Reports of ReportDetail::Full.
 nlohmann::ordered_json SurveyJson(const DoorRequest& request, const std::vector<ModelFit>& fits);
 

@@ -2,9 +2,11 @@
 
 #include "CommandLine.h"
 #include "CsvOutput.h"
+#include "DoorFile.h"
 #include "DoorReport.h"
 #include "JsonOutput.h"
 #include "Output.h"
+#include "ShownValue.h"
 #include "Solve.h"
 #include "Survey.h"
 #include "Sweep.h"
@@ -14,6 +16,10 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+
+#ifndef WEGBILD_VERSION
+#define WEGBILD_VERSION "unknown"
+#endif
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -190,6 +196,18 @@ int RunInto(const std::vector<std::string>& args, UiLanguage defaultLanguage, Ou
         return kExitUsage;
     }
     const DoorRequest& request = commandLine.request;
+    // The door file first: a script that asked for it learns of a failure before any output.
+    if (commandLine.saved)
+    {
+        std::string reason;
+        if (!SaveDoorFile(*request.savePath, *commandLine.saved, UiLanguage::English, reason,
+                          "wegbild-calc " WEGBILD_VERSION))
+        {
+            err = "wegbild-calc: cannot save '" + ShownPath(*request.savePath) + "': " + reason +
+                  "\n";
+            return kExitWriteError;
+        }
+    }
     const RunMode mode = ModeOf(request);
     for (const Rendering& rendering : kRenderings)
     {

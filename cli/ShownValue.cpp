@@ -150,3 +150,31 @@ std::string QuotedValue(std::string_view text)
         quoted += Count(shown);
     return quoted;
 }
+
+std::string ShownPath(std::string_view path)
+{
+    std::string out;
+    while (!path.empty())
+    {
+        const Character c = NextCharacter(path);
+        if (c.valid && c.codePoint == '\\')
+            out += '\\';
+        else
+            AppendEscaped(c, out);
+        path.remove_prefix(c.bytes.size());
+    }
+    return out;
+}
+
+std::string ValidUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty())
+    {
+        const Character c = NextCharacter(text);
+        out += c.valid ? c.bytes : std::string_view("\xEF\xBF\xBD");
+        text.remove_prefix(c.bytes.size());
+    }
+    return out;
+}

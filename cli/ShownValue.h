@@ -15,3 +15,11 @@ std::string ShownValue(std::string_view text);
 
 // ShownValue in single quotes, the count of a shortened text behind them.
 std::string QuotedValue(std::string_view text);
+
+// A file's path as a message or a report shows it: whole, with the escapes of ShownValue but
+// for the backslash, which separates Windows's folders.
+std::string ShownPath(std::string_view path);
+
+// text with each byte that is not UTF-8 replaced by U+FFFD, for output that must be UTF-8
+// (JSON) of a text that may not be (a file name on Linux).
+std::string ValidUtf8(std::string_view text);

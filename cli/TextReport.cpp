@@ -2,6 +2,7 @@
 
 #include "LimitChecks.h"
 #include "NumberText.h"
+#include "ShownValue.h"
 #include "UiTexts.h"
 
 #include <algorithm>
@@ -44,6 +45,7 @@ struct ReportWords
     const char* energyAboveRemark; // a sweep row with a profile above the energy limit
     const char* safetyEdgeRemark;  // a sweep row with the safety-edge warning
     const char* remarksHeading;
+    const char* doorFileCaption; // before the door file's path
 };
 
 constexpr ReportWords kGerman{
@@ -77,6 +79,7 @@ constexpr ReportWords kGerman{
     "Energie über Grenze",
     "Schaltleiste",
     "Bemerkung",
+    "Türdatei:",
 };
 
 constexpr ReportWords kEnglish{
@@ -110,6 +113,7 @@ constexpr ReportWords kEnglish{
     "energy above limit",
     "safety edge",
     "Remark",
+    "Door file:",
 };
 
 const ReportWords& WordsFor(UiLanguage language)
@@ -223,9 +227,10 @@ std::string MassText(const DoorForm& form, const UiTexts& texts, const ValueText
 }
 
 // The door data as the window's fields hold them, under the window's captions, and the two
-// limits: a line with the door kind and leaves (after modelCaption when it is not null),
-// then one line per value. When pinionShown or torqueShown is false that line says the
-// value is each model's own; swept, when not null, shows its number as a range.
+// limits: a line with the door file when the door came from one, a line with the door kind and
+// leaves (after modelCaption when it is not null), then one line per value. When pinionShown or
+// torqueShown is false that line says the value is each model's own; swept, when not null, shows
+// its number as a range.
 std::string FormatDoorData(const DoorRequest& request, const DoorForm& form,
                            const char* modelCaption, bool pinionShown, bool torqueShown,
                            const SweepRange* swept)
@@ -238,6 +243,9 @@ std::string FormatDoorData(const DoorRequest& request, const DoorForm& form,
     const bool torqueSwept = swept != nullptr && std::string(swept->number->name) == "torque";
 
     std::string out;
+    // The path as given, shown as messages show a value: a name cannot move the cursor.
+    if (request.doorFile)
+        out += std::string(words.doorFileCaption) + " " + ShownPath(*request.doorFile) + "\n";
     if (modelCaption != nullptr)
         out += std::string(modelCaption) + ", ";
     out += form.horizontalCheck > 0 ? texts.horizontalDoor : texts.verticalDoor;

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-// The window's title, the door data under the window's captions with the two limits, the
+// The window's title, the door file it came from (if any), the door data under the window's
+// captions with the two limits, the
 // three profiles in list order with the result lists' captions and texts (placeholders
 // included), the closing force and its limit, and the warnings the window would show, in its
 // words: the cannot-be-moved text (then no profiles), the safety-edge text and the too-short

@@ -1,5 +1,5 @@
 # bash completion for wegbild-calc                                      -*- shell-script -*-
-# Flags, drive models, door kinds, leaf arrangements and languages. Works with the
+# Flags, drive models, door kinds, leaf arrangements, languages and door files. Works with the
 # bash-completion package (which loads it on demand) and without it (source this file).
 # Flags already on the line, and flags the tool would refuse beside them, are not offered.
 
@@ -83,12 +83,14 @@ _wegbild_calc()
     # --csv; --sweep the number it sweeps; a PKS model (TRK in English) --pinion and --torque;
     # a single leaf and a vertical door --mass2.
     local excluded=$given
+    # --save writes one door: not with --all-models, --solve or --sweep.
     [[ $given == *" --json "* ]] && excluded+="--csv "
     [[ $given == *" --csv "* ]] && excluded+="--json --solve "
-    [[ $given == *" --all-models "* ]] && excluded+="--model --solve --sweep "
+    [[ $given == *" --all-models "* ]] && excluded+="--model --solve --sweep --save "
     [[ $given == *" --model "* ]] && excluded+="--all-models "
-    [[ $given == *" --solve "* ]] && excluded+="--all-models --sweep --mass --csv "
-    [[ $given == *" --sweep "* ]] && excluded+="--all-models --solve --$swept "
+    [[ $given == *" --solve "* ]] && excluded+="--all-models --sweep --mass --csv --save "
+    [[ $given == *" --sweep "* ]] && excluded+="--all-models --solve --save --$swept "
+    [[ $given == *" --save "* ]] && excluded+="--all-models --solve --sweep "
     [[ $given == *" --mass "* ]] && excluded+="--solve "
     [[ $model == pks* || $model == trk* ]] && excluded+="--pinion --torque "
     [[ $leaves == single || $door == vertical ]] && excluded+="--mass2 "
@@ -126,6 +128,10 @@ _wegbild_calc()
             compopt -o nospace 2>/dev/null
             return
             ;;
+        --save)
+            _wegbild_calc_door_files
+            return
+            ;;
         --mass | --mass2 | --travel | --rolling-friction | --static-friction | --pinion | \
             --torque | --time | --energy-limit | --force-limit)
             # A number: nothing to offer.
@@ -136,12 +142,36 @@ _wegbild_calc()
 
     local flags="--model --pinion --torque --door --leaves --mass --mass2 --travel
         --rolling-friction --static-friction --time --energy-limit --force-limit --solve
-        --sweep --lang --json --csv --all-models --help --version" offered=
+        --sweep --lang --json --csv --save --all-models --help --version" offered=
     for flag in $flags; do
         [[ $excluded == *" $flag "* ]] || offered+=" $flag"
     done
     if [[ $cur == -* || -z $cur ]]; then
         COMPREPLY=($(compgen -W "$offered" -- "$cur"))
     fi
+    # The first word may name a door file, which the flags then change.
+    if ((${#typed[@]} == 0)) && [[ $cur != -* ]]; then
+        local -a flagOffers=("${COMPREPLY[@]}")
+        _wegbild_calc_door_files
+        COMPREPLY+=("${flagOffers[@]}")
+    fi
+}
+
+# Door files (*.wegbild, in any case) and folders that lead to them, for the word being
+# completed ($cur).
+_wegbild_calc_door_files()
+{
+    COMPREPLY=()
+    if declare -F _filedir >/dev/null 2>&1; then
+        _filedir wegbild
+        return
+    fi
+    local path
+    while IFS= read -r path; do
+        if [[ -d $path || ${path,,} == *.wegbild ]]; then
+            COMPREPLY+=("$path")
+        fi
+    done < <(compgen -f -- "$cur")
+    compopt -o filenames 2>/dev/null
 }
 complete -F _wegbild_calc wegbild-calc

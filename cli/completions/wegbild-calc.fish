@@ -1,5 +1,5 @@
-# fish completion for wegbild-calc: flags, drive models, door kinds, leaf arrangements and
-# languages. Flags already on the line, and flags the tool would refuse beside them, are not
+# fish completion for wegbild-calc: flags, drive models, door kinds, leaf arrangements,
+# languages and door files. Flags already on the line, and flags the tool would refuse beside them, are not
 # offered.
 
 # Reads the line before the word being completed: the flags given ("--flag value" or
@@ -44,17 +44,19 @@ end
 # Whether flag may be offered: it is not given, and no given flag or value makes the tool
 # refuse it. --json and --csv exclude each other; --all-models, --solve and --sweep each
 # other; --all-models --model; --solve --mass and --csv; --sweep the number it sweeps; a PKS
-# model (TRK in English) --pinion and --torque; a single leaf and a vertical door --mass2.
+# model (TRK in English) --pinion and --torque; a single leaf and a vertical door --mass2;
+# --save, which writes one door, --all-models, --solve and --sweep.
 function __wegbild_calc_offers --argument-names flag
     __wegbild_calc_read_line
     set -l given $__wegbild_calc_given
     set -l excluded $given
     contains -- --json $given; and set -a excluded --csv
     contains -- --csv $given; and set -a excluded --json --solve
-    contains -- --all-models $given; and set -a excluded --model --solve --sweep
+    contains -- --all-models $given; and set -a excluded --model --solve --sweep --save
     contains -- --model $given; and set -a excluded --all-models
-    contains -- --solve $given; and set -a excluded --all-models --sweep --mass --csv
-    contains -- --sweep $given; and set -a excluded --all-models --solve --$__wegbild_calc_swept
+    contains -- --solve $given; and set -a excluded --all-models --sweep --mass --csv --save
+    contains -- --sweep $given; and set -a excluded --all-models --solve --save --$__wegbild_calc_swept
+    contains -- --save $given; and set -a excluded --all-models --solve --sweep
     contains -- --mass $given; and set -a excluded --solve
     string match -q -r -- '^(pks|trk)' $__wegbild_calc_model; and set -a excluded --pinion --torque
     if test "$__wegbild_calc_leaves" = single; or test "$__wegbild_calc_door" = vertical
@@ -103,7 +105,22 @@ function __wegbild_calc_values --argument-names kind
     end
 end
 
+# Door files (*.wegbild, in any case) and the folders that may hold them, for the token being
+# completed.
+function __wegbild_calc_door_files
+    set -l token (commandline -ct)
+    for path in $token*
+        if test -d $path
+            echo $path/
+        else if string match -q -i -- '*.wegbild' $path
+            echo $path
+        end
+    end
+end
+
 complete -c wegbild-calc -f
+# The first word may name a door file, which the flags then change.
+complete -c wegbild-calc -n '__fish_is_first_arg; and not string match -q -- "-*" (commandline -ct)' -k -a '(__wegbild_calc_door_files)'
 
 complete -c wegbild-calc -l model -x -n '__wegbild_calc_offers --model' -d 'drive model' -a '(__wegbild_calc_values model)'
 complete -c wegbild-calc -l pinion -x -n '__wegbild_calc_offers --pinion' -d 'pinion diameter in mm'
@@ -123,6 +140,7 @@ complete -c wegbild-calc -l sweep -x -n '__wegbild_calc_offers --sweep' -d 'one 
 complete -c wegbild-calc -l lang -x -n '__wegbild_calc_offers --lang' -d 'language of the texts' -a 'de en'
 complete -c wegbild-calc -l json -n '__wegbild_calc_offers --json' -d 'JSON output'
 complete -c wegbild-calc -l csv -n '__wegbild_calc_offers --csv' -d 'CSV output'
+complete -c wegbild-calc -l save -x -n '__wegbild_calc_offers --save' -d 'also write the door as a door file' -a '(__wegbild_calc_door_files)'
 complete -c wegbild-calc -l all-models -n '__wegbild_calc_offers --all-models' -d 'the door with every drive model'
 complete -c wegbild-calc -s h -l help -d 'print the help and exit'
 complete -c wegbild-calc -l version -d 'print the version and exit'

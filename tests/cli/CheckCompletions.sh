@@ -7,8 +7,9 @@
 # Usage: CheckCompletions.sh WEGBILD_CALC COMPLETIONS_DIR
 set -u
 
-tool=$1
-dir=$2
+# Absolute, for the runs in folders of their own.
+tool=$(realpath "$1")
+dir=$(realpath "$2")
 failures=0
 
 fail() {
@@ -27,6 +28,15 @@ expect() {
         echo "ok: $what"
     fi
 }
+
+# The completions run in a folder of door files to complete; the tool, when the rules below
+# try --save, writes into another.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/files/sub" "$scratch/run"
+cd "$scratch/files" || exit 1
+touch gate.wegbild SHED.WEGBILD notes.txt
+door_files="gate.wegbild SHED.WEGBILD sub"
 
 # ---- What the tool itself names -------------------------------------------------------------
 tool_flags=$("$tool" --help | grep -oE '^  (-h, )?--[a-z0-9-]+' | sed 's/^  //; s/^-h, //')
@@ -78,6 +88,11 @@ for package in yes no; do
         "$(bash_complete $package wegbild-calc --model rg)"
     expect "$label: --model=pks (lower case)" "pks-1 pks-2 pks-3" \
         "$(bash_complete $package wegbild-calc --model = pks)"
+    expect "$label: a door file or a flag first" "$door_files $tool_flags" \
+        "$(bash_complete $package wegbild-calc '')"
+    expect "$label: a door file first, g" "gate.wegbild" "$(bash_complete $package wegbild-calc g)"
+    expect "$label: --save" "$door_files" "$(bash_complete $package wegbild-calc --mass 9 --save '')"
+    expect "$label: no door file later" "" "$(bash_complete $package wegbild-calc --json g)"
 done
 
 # ---- fish ---------------------------------------------------------------------------------
@@ -94,6 +109,11 @@ if command -v fish >/dev/null; then
         "$(fish_complete 'wegbild-calc --leaves ')"
     expect "fish: every flag" "$tool_flags" "$(fish_complete 'wegbild-calc --')"
     expect "fish: --sweep f" "force-limit=" "$(fish_complete 'wegbild-calc --sweep f')"
+    expect "fish: a door file first" "gate.wegbild SHED.WEGBILD sub/" \
+        "$(fish_complete 'wegbild-calc ')"
+    expect "fish: --save" "gate.wegbild SHED.WEGBILD sub/" \
+        "$(fish_complete 'wegbild-calc --mass 9 --save ')"
+    expect "fish: no door file later" "" "$(fish_complete 'wegbild-calc --json g')"
 else
     fail "fish is not installed"
 fi
@@ -161,6 +181,8 @@ if command -v zsh >/dev/null; then
     expect "zsh: --model rg (lower case)" "rge-1 rg-2 rg-3 rg-4 rg-5 rg-6" \
         "$(zsh_complete 'wegbild-calc --model rg')"
     expect "zsh: --model=vlm (lower case)" "vlm-1 vlm-2" "$(zsh_complete 'wegbild-calc --model=vlm')"
+    expect "zsh: a door file first" "$door_files" "$(zsh_complete 'wegbild-calc ')"
+    expect "zsh: --save" "$door_files" "$(zsh_complete 'wegbild-calc --mass 9 --save ')"
 else
     fail "zsh is not installed"
 fi
@@ -173,7 +195,11 @@ fi
 # in bash (with and without bash-completion), fish and zsh.
 tool_numbers=$("$tool" --help | grep -oE '^  --[a-z0-9-]+ (KG|MM|N|NM|S|J)( |$)' |
     awk '{print $1}' | sed 's/^--//')
-enablers=("--leaves opposing" "--model RG-6")
+# A door file holds the limits of a guard case only, so --save takes each limit with the other.
+enablers=("--leaves opposing" "--model RG-6" "--energy-limit 4" "--force-limit 75")
+cd "$scratch/run" || exit 1
+# A door file that the tool wrote, read as the first word: the start-up door.
+"$tool" --save door.wegbild >/dev/null && [[ -s door.wegbild ]] || fail "the tool saved no door file"
 
 # takes WORD...: whether the tool takes the command line, alone or with one enabler (not one
 # whose flag the line has already, which the tool would refuse as given twice).
@@ -198,6 +224,9 @@ samples() {
         --leaves) echo "single opposing telescopic" ;;
         --lang) echo "de en" ;;
         --solve) echo "max-mass max-mass-movable" ;;
+        --save) echo "saved.wegbild" ;;
+        --energy-limit) echo 4 ;;
+        --force-limit) echo 75 ;;
         --sweep) for name in $tool_numbers; do echo "$name=1:2:1"; done ;;
         --json | --csv | --all-models | -h | --help | --version) ;;
         *) echo 1 ;;
@@ -260,6 +289,8 @@ lines=(
     "--leaves=opposing --mass2 40"
     "--pinion 60 --mass 100"
     "--door vertical"
+    "--save next.wegbild"
+    "door.wegbild --leaves opposing"
 )
 zsh_lines=()
 checks=()

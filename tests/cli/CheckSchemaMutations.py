@@ -14,8 +14,12 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 
 import jsonschema
+
+# The door file that some of the outputs are read from, in place of this name.
+DOOR_FILE = "{door file}"
 
 # The real outputs the mutations start from: name, form (a definition of the schema), flags.
 OUTPUTS = [
@@ -34,6 +38,11 @@ OUTPUTS = [
     ("forceful", "solvedDoor", ["--solve", "max-mass"]),
     ("survey", "survey", ["--all-models", "--door", "vertical", "--lang", "de"]),
     ("sweep", "sweep", ["--sweep", "mass=50:2050:500", "--time", "2"]),
+    # The same forms of a door read from a door file, which main writes first.
+    ("fromFile", "door", [DOOR_FILE, "--time", "2"]),
+    ("surveyFromFile", "survey", [DOOR_FILE, "--all-models"]),
+    ("sweepFromFile", "sweep", [DOOR_FILE, "--sweep", "travel=500:1500:500"]),
+    ("solveFromFile", "solvedDoor", [DOOR_FILE, "--solve", "max-mass"]),
 ]
 
 
@@ -121,6 +130,14 @@ MUTATIONS = [
     ("a key a profile's figures do not have", "door", put("figures/maximum/power_W", 1.0)),
     ("a key a warning does not have", "short", put("warnings/0/level", "high")),
     ("a later schema version", "door", put("schemaVersion", 2)),
+    # The door file the door came from.
+    ("no source", "door", drop("source")),
+    ("no source of a door from a file", "fromFile", drop("source")),
+    ("a source that is a number", "fromFile", put("source", 7)),
+    ("an empty source", "fromFile", put("source", "")),
+    ("a survey entry without its source", "surveyFromFile", drop("3/source")),
+    ("a row without its source", "sweepFromFile", drop("1/source")),
+    ("a solved door with a source that is a list", "solveFromFile", put("source", ["a"])),
     # Required keys and types.
     ("no warnings", "door", drop("warnings")),
     ("no EN953 figures", "door", drop("figures/en953")),
@@ -295,10 +312,17 @@ def main(argv):
     form_validators = {form: validator_class(dict(schema, oneOf=[{"$ref": f"#/$defs/{form}"}]))
                        for form in forms}
     failures = []
+    folder = tempfile.TemporaryDirectory()
+    door_file = os.path.join(folder.name, "gate.wegbild")
+    env = dict(os.environ, LC_ALL="C.UTF-8")
+    saved = subprocess.run([tool, "--model", "RG-4", "--mass", "120", "--save", door_file],
+                           capture_output=True, check=False, env=env)
+    if saved.returncode != 0:
+        failures.append(f"the door file was not saved: {saved.stderr.decode(errors='replace')}")
 
     for name, form, flags in OUTPUTS:
-        run = subprocess.run([tool, *flags, "--json"], capture_output=True, check=False,
-                             env=dict(os.environ, LC_ALL="C.UTF-8"))
+        flags = [door_file if flag == DOOR_FILE else flag for flag in flags]
+        run = subprocess.run([tool, *flags, "--json"], capture_output=True, check=False, env=env)
         if run.returncode not in (0, 1):
             failures.append(f"{name}: wegbild-calc {' '.join(flags)} --json ended with "
                             f"{run.returncode}: {run.stderr.decode(errors='replace')}")
