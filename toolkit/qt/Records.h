@@ -45,6 +45,7 @@ struct GdiObject
     int penWidth = 1;        // pen
     LOGFONT lf{};            // font
     QFont font;              // font
+    std::string strFontKey;  // font: its QFont's key, for the faces kept of its text
     QImage image;            // bitmap: its pixels, with their device pixel ratio
     int cx = 0;              // bitmap: logical width
     int cy = 0;              // bitmap: logical height
