@@ -71,11 +71,22 @@ bool CopyRowsIntoStore(QPainter& painter, const QImage& surface, const QRegion& 
 }
 } // namespace
 
+void tk::FillBackground(QWidget* widget, const QRegion& region)
+{
+    QPainter painter(widget);
+    painter.setClipRegion(region);
+    painter.fillRect(widget->rect(), widget->palette().brush(widget->backgroundRole()));
+}
+
 void tk::PaintDialog(WndCore* core, const QRegion& exposed)
 {
     HoldWindows hold;
     if (!IsLiveWindow(core) || !core->widget || PartIf<DialogRecord>(core) == nullptr)
+    {
+        if (core != nullptr && IsLiveWindow(core) && core->widget)
+            FillBackground(core->widget, exposed);
         return;
+    }
     DialogRecord& dialog = Part<DialogRecord>(core);
     QWidget* widget = core->widget;
     const qreal ratio = widget->devicePixelRatioF();
@@ -88,6 +99,7 @@ void tk::PaintDialog(WndCore* core, const QRegion& exposed)
     {
         // The window rendered into a picture of another resolution: painted into it afresh,
         // at that resolution, and its surface left as it is.
+        FillBackground(widget, exposed);
         dialog.bPaintsDirectly = true;
         core->bInvalid = false;
         core->bPartlyInvalid = false;
@@ -120,6 +132,11 @@ void tk::PaintDialog(WndCore* core, const QRegion& exposed)
     QPainter painter(core->widget);
     if (CopyRowsIntoStore(painter, dialog.imgSurface, exposed, widget->rect()))
         return;
+    // Drawn at a fractional ratio, the copy may leave out a device pixel at an edge: the
+    // window's background goes first, as beneath any widget that is not opaque.
+    painter.setClipRegion(exposed.isEmpty() ? QRegion(widget->rect()) : exposed);
+    painter.fillRect(widget->rect(), widget->palette().brush(widget->backgroundRole()));
+    painter.setClipping(false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect whole = widget->rect();
     for (const QRect& piece : exposed.isEmpty() ? QRegion(whole) : exposed)

@@ -180,6 +180,8 @@ void tk::ClientWidget::paintEvent(QPaintEvent* event)
 {
     if (WndCore* core = tk::CoreOfWidget(this))
         tk::PaintDialog(core, event->region());
+    else
+        FillBackground(this, event->region());
 }
 
 tk::DialogFrameWidget::DialogFrameWidget(QWidget* parent) : QDialog(parent) {}

@@ -51,6 +51,7 @@ GdiObject* StockFont(const LOGFONT& lf)
     GdiObject* object = NewStock(OBJ_FONT);
     object->lf = lf;
     object->font = tk::MakeQFont(lf);
+    object->strFontKey = tk::ToUtf8(object->font.key());
     return object;
 }
 
@@ -167,6 +168,7 @@ HFONT CreateFontIndirect(const LOGFONT* lplf)
     font->lf = *lplf;
     font->lf.lfFaceName[LF_FACESIZE - 1] = '\0';
     font->font = tk::MakeQFont(font->lf);
+    font->strFontKey = tk::ToUtf8(font->font.key());
     return font;
 }
 

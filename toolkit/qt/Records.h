@@ -45,6 +45,7 @@ struct GdiObject
     int penWidth = 1;        // pen
     LOGFONT lf{};            // font
     QFont font;              // font
+    std::string strFontKey;  // font: its QFont's key, for the faces kept of its text
     QImage image;            // bitmap: its pixels, with their device pixel ratio
     int cx = 0;              // bitmap: logical width
     int cy = 0;              // bitmap: logical height
@@ -311,6 +312,9 @@ bool IsChildShown(WndCore* core);
 // the widget any more, then shows the part of the surface inside `exposed` (all of it when
 // `exposed` is empty).
 void PaintDialog(WndCore* core, const QRegion& exposed);
+// Fills the region of the widget with its palette's background, as Qt fills beneath a widget
+// that is not opaque.
+void FillBackground(QWidget* widget, const QRegion& region);
 // A static's own paint of its text or icon inside a paint scope (its WM_PAINT default).
 void PaintStaticNatively(WndCore* core);
 

@@ -4,6 +4,9 @@
 #include "Widgets.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
 
 namespace
 {
@@ -54,13 +57,25 @@ HICON IconOfText(const CString& text)
 tk::StaticWidget::StaticWidget(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    // An opaque control: its repaint never asks its parent to paint beneath it.
-    setAutoFillBackground(true);
+    // An opaque control: its repaint never asks its parent to paint beneath it. The background
+    // is filled by its paint event only where its face may leave pixels out.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void tk::StaticWidget::paintEvent(QPaintEvent*)
 {
-    tk::PaintWidget(tk::CoreOfWidget(this));
+    WndCore* core = tk::CoreOfWidget(this);
+    // The face of an opaque text static, its own or its object's, covers every pixel at a
+    // whole-number ratio: the fill beneath it would be painted over. A transparent static, an
+    // icon and a face at a fractional ratio get the palette's background first.
+    const qreal ratio = devicePixelRatioF();
+    if (core == nullptr || (core->exStyle & WS_EX_TRANSPARENT) != 0 ||
+        (core->style & SS_TYPEMASK) == SS_ICON || ratio != std::round(ratio))
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().brush(backgroundRole()));
+    }
+    tk::PaintWidget(core);
 }
 
 void tk::StaticWidget::mouseMoveEvent(QMouseEvent* event)

@@ -70,7 +70,7 @@ std::string StaticFaceKey(WndCore* core, HDC hdc, const CRect& rc, HBRUSH hbr)
     if (font != nullptr)
     {
         key.append(reinterpret_cast<const char*>(&font->lf), sizeof font->lf);
-        key += tk::ToUtf8(font->font.key());
+        key += font->strFontKey;
     }
     key += '\0';
     key += core->text;

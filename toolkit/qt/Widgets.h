@@ -161,7 +161,12 @@ private:
 class ClientWidget final : public QWidget
 {
 public:
-    explicit ClientWidget(QWidget* parent) : QWidget(parent) {}
+    // Opaque: each paint copies every exposed pixel from the dialog's surface, or fills what
+    // the copy may leave out (see PaintDialog), so Qt fills nothing of the window beneath.
+    explicit ClientWidget(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

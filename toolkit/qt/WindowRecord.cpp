@@ -8,22 +8,42 @@
 #include <QWidget>
 
 #include <iterator>
+#include <unordered_map>
 #include <utility>
+
+namespace
+{
+// The record of each widget that has one. A property of the widget would cost a search
+// through the names of all its class's properties on every look-up, and widgets are looked up
+// on every event and paint. Made once and never destroyed: widgets may be destroyed after the
+// static objects are.
+std::unordered_map<const QObject*, WndCore*>& WidgetCores()
+{
+    static auto* cores = new std::unordered_map<const QObject*, WndCore*>();
+    return *cores;
+}
+} // namespace
 
 WndCore* tk::CoreOfWidget(const QObject* widget)
 {
     if (widget == nullptr)
         return nullptr;
-    const QVariant value = widget->property("tkCore");
-    if (!value.isValid())
+    const auto& cores = WidgetCores();
+    const auto it = cores.find(widget);
+    if (it == cores.end() || !IsLiveWindow(it->second))
         return nullptr;
-    auto* core = reinterpret_cast<WndCore*>(value.value<quintptr>());
-    return IsLiveWindow(core) ? core : nullptr;
+    return it->second;
 }
 
 void tk::SetWidgetCore(QObject* widget, WndCore* core)
 {
-    widget->setProperty("tkCore", QVariant::fromValue(reinterpret_cast<quintptr>(core)));
+    auto& cores = WidgetCores();
+    const bool bNew = cores.find(widget) == cores.end();
+    cores[widget] = core;
+    // A widget destroyed lets its address go to another, which may have no record.
+    if (bNew)
+        QObject::connect(widget, &QObject::destroyed,
+                         [](QObject* gone) { WidgetCores().erase(gone); });
 }
 
 namespace
@@ -69,9 +89,9 @@ void tk::ReleasePlatformWindow(HWND core)
         core->hoverTimer = nullptr;
     }
     if (core->widget)
-        core->widget->setProperty("tkCore", QVariant());
+        WidgetCores().erase(core->widget.data());
     if (core->frame)
-        core->frame->setProperty("tkCore", QVariant());
+        WidgetCores().erase(core->frame.data());
     if (auto* dialog = PartIf<DialogRecord>(core); dialog && dialog->hOwnedFont)
     {
         ::DeleteObject(dialog->hOwnedFont);
