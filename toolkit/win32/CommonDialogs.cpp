@@ -29,9 +29,13 @@ int tk::RunMessageBox(HWND hOwner, const MessageBoxRequest& request)
     for (int i = 0; i < 4; ++i)
         labels[i] = Wide(request.labels[i]);
     // The type's bits are the platform's; the box is modal to the owner's thread (MB_APPLMODAL).
-    return w32::MessageBoxOver(NativeOf(hOwner), Wide(request.text), Wide(request.caption),
-                               request.nType, labels, &Shown,
-                               const_cast<MessageBoxRequest*>(&request));
+    const int nResult = w32::MessageBoxOver(NativeOf(hOwner), Wide(request.text),
+                                            Wide(request.caption), request.nType, labels, &Shown,
+                                            const_cast<MessageBoxRequest*>(&request));
+    // Windows answers Escape in a box with only OK with IDOK; wine with IDCANCEL.
+    if ((request.nType & MB_TYPEMASK) == MB_OK && nResult == IDCANCEL)
+        return IDOK;
+    return nResult;
 }
 
 std::optional<std::string> tk::RunFileDialog(HWND hOwner, const FileDialogRequest& request)
