@@ -122,8 +122,11 @@ TEST_F(MessageBoxes, TheOwnerIsDisabledWhileTheBoxRunsAndActiveAfter)
                               bEnabledDuring = m_dlg.IsWindowEnabled() != FALSE;
                               bChecked = true;
                           });
+    const int nCancelModes = m_dlg.m_nCancelModes;
     AnswerMessageBox(IDOK);
     EXPECT_EQ(m_dlg.MessageBox("Gespeichert.", "Wegbild", MB_OK), IDOK);
+    // A capture or mode of the owner ends once as the box takes the input.
+    EXPECT_EQ(m_dlg.m_nCancelModes, nCancelModes + 1);
     EXPECT_TRUE(bChecked);
     EXPECT_FALSE(bEnabledDuring);
     EXPECT_TRUE(m_dlg.IsWindowEnabled());

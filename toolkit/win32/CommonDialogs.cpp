@@ -5,6 +5,25 @@
 
 namespace
 {
+WndCore* g_pCommonDialogOwner = nullptr;
+
+// Marks the owner while the platform's box runs over it: the platform's disabling sends it
+// WM_CANCELMODE, which the class layer has sent already.
+class OwnerMark
+{
+public:
+    explicit OwnerMark(WndCore* pOwner) : m_pOuter(g_pCommonDialogOwner)
+    {
+        g_pCommonDialogOwner = pOwner;
+    }
+    ~OwnerMark() { g_pCommonDialogOwner = m_pOuter; }
+    OwnerMark(const OwnerMark&) = delete;
+    OwnerMark& operator=(const OwnerMark&) = delete;
+
+private:
+    WndCore* m_pOuter;
+};
+
 void Shown(w32::Native hBox, void* pContext)
 {
     const auto* pBox = static_cast<const tk::MessageBoxRequest*>(pContext);
@@ -23,8 +42,14 @@ std::wstring Wide(const std::string& text)
 }
 } // namespace
 
+WndCore* tk::CommonDialogOwner()
+{
+    return g_pCommonDialogOwner;
+}
+
 int tk::RunMessageBox(HWND hOwner, const MessageBoxRequest& request)
 {
+    OwnerMark mark(IsLiveWindow(hOwner) ? hOwner : nullptr);
     std::wstring labels[4];
     for (int i = 0; i < 4; ++i)
         labels[i] = Wide(request.labels[i]);
@@ -40,6 +65,7 @@ int tk::RunMessageBox(HWND hOwner, const MessageBoxRequest& request)
 
 std::optional<std::string> tk::RunFileDialog(HWND hOwner, const FileDialogRequest& request)
 {
+    OwnerMark mark(IsLiveWindow(hOwner) ? hOwner : nullptr);
     w32::FileDialogSpec spec;
     spec.bOpen = request.bOpen;
     spec.title = Wide(request.title);
