@@ -314,13 +314,19 @@ struct Leftover
 {
     void* pDialog;
     unsigned nSerial;
+    int nTries = 0;
 };
 
 void CloseIfLeft(void* pContext)
 {
     auto* pLeft = static_cast<Leftover*>(pContext);
-    if (pLeft->nSerial == Answers().nShown && driver::StillOpen(pLeft->pDialog))
+    if (pLeft->nSerial == Answers().nShown && driver::StillOpen(pLeft->pDialog) &&
+        pLeft->nTries++ < 3)
+    {
         driver::ForceClose(pLeft->pDialog);
+        driver::After(1000, &CloseIfLeft, pLeft);
+        return;
+    }
     delete pLeft;
 }
 
@@ -374,8 +380,9 @@ void OnDialogShown(const PlatformDialogShown& shown, void*)
             path = answers.files.front();
             answers.files.pop_front();
         }
-        driver::AnswerFileDialogWith(shown.pPlatformDialog, path ? &*path : nullptr);
+        // Set first: the answer may open the dialog's own warning, whose loop runs inside it.
         CloseLaterIfLeft(shown.pPlatformDialog);
+        driver::AnswerFileDialogWith(shown.pPlatformDialog, path ? &*path : nullptr);
         return;
     }
     ShownMessageBox box;
@@ -386,6 +393,7 @@ void OnDialogShown(const PlatformDialogShown& shown, void*)
         box.buttons.push_back(button.text);
     answers.shownBoxes.push_back(box);
 
+    CloseLaterIfLeft(shown.pPlatformDialog);
     BoxAnswer answer = IDCANCEL;
     if (!answers.boxes.empty())
     {
@@ -413,7 +421,6 @@ void OnDialogShown(const PlatformDialogShown& shown, void*)
         stroke.alt = true;
         driver::PressInBox(shown.pPlatformDialog, stroke);
     }
-    CloseLaterIfLeft(shown.pPlatformDialog);
 }
 
 void Watch()

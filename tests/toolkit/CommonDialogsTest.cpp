@@ -228,4 +228,29 @@ TEST_F(FileDialogs, SaveAddsTheDefaultExtensionToANameWithoutOne)
     EXPECT_EQ(dlg.GetFileName(), "Halle Süd.wegbild");
 }
 
+TEST_F(FileDialogs, OpenRefusesAFileThatDoesNotExist)
+{
+    // The dialog stays open on a missing file (with the platform's warning); the driver then
+    // cancels what an answer left open, so the run ends without a file.
+    CFileDialog dlg(TRUE, "wegbild", nullptr, OFN_HIDEREADONLY, kFilter, &m_dlg);
+    AnswerFileDialog(PathOf("fehlt.wegbild"));
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(FileDialogs, SaveAsksBeforeReplacingAFileOnlyWithTheOverwritePrompt)
+{
+    const std::string path = PathOf("Da.wegbild");
+    MakeFile(path);
+    {
+        // The platform asks; the driver's No leaves the dialog open, then cancels it.
+        CFileDialog dlg(FALSE, "wegbild", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter,
+                        &m_dlg);
+        AnswerFileDialog(path);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+    CFileDialog dlg(FALSE, "wegbild", nullptr, OFN_HIDEREADONLY, kFilter, &m_dlg);
+    AnswerFileDialog(path);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetFileName(), "Da.wegbild");
+}
 } // namespace

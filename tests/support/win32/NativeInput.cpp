@@ -721,7 +721,11 @@ void native::CancelDialog(void* hDialog)
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
+    // A question of the dialog's own (replace the file?) is answered No, a warning closed.
     for (HWND owned : search.owned)
+    {
+        PostMessageW(owned, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
         PostMessageW(owned, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
