@@ -163,13 +163,16 @@ public:
     void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
     CFont* GetFont() const;
 
-    // The platform's message box, modal over this window's dialog (over the active modal dialog,
-    // or none, while no window is bound): nType is MB_OK, MB_OKCANCEL, MB_YESNOCANCEL or MB_YESNO
-    // (another value: MB_OK), with MB_ICONWARNING / MB_ICONERROR / MB_ICONQUESTION /
-    // MB_ICONINFORMATION and MB_DEFBUTTON1..3 (beyond the last button: the first). Texts are
-    // UTF-8; a nullptr caption gives the application's name. Returns IDOK, IDCANCEL, IDYES or
-    // IDNO; Escape and the close button give IDCANCEL where there is a Cancel button, IDOK for
-    // MB_OK and IDNO for MB_YESNO. The owner is disabled while the box runs and active after.
+    // The platform's message box, modal over this window's dialog (while no window is bound:
+    // over the active modal dialog, else the main window, else none): nType is MB_OK, MB_OKCANCEL,
+    // MB_YESNOCANCEL or MB_YESNO (another value: MB_OK), with MB_ICONWARNING / MB_ICONERROR /
+    // MB_ICONQUESTION / MB_ICONINFORMATION and MB_DEFBUTTON1..3 (beyond the last button: the
+    // first). Texts are UTF-8; a nullptr caption gives the application's name (without one, the
+    // owner's caption). Returns IDOK, IDCANCEL, IDYES or IDNO; Escape and the close button give
+    // IDCANCEL where there is a Cancel button and IDOK for MB_OK; an MB_YESNO box answers Escape
+    // with IDNO on Qt, and not at all on Windows (it has no close button there). The owner is
+    // disabled (WM_ENABLE) while the box runs, and active again after it, with the focus where it
+    // was.
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK,
                    const MessageBoxButtonTexts* pTexts = nullptr);
 
