@@ -158,6 +158,9 @@ inline const KindTraits& KindOf(const WndCore* core)
 // A BN_CLICKED of the radio button taking the focus now, which the keyboard did not give it
 // (ButtonControl.cpp): the platform's click is no choice of the user's.
 bool DropsFocusClick(WndCore* from, w32::Wp wParam);
+// The window over which a message box or file dialog runs now (CommonDialogs.cpp), whose
+// WM_CANCELMODE the class layer has sent already; nullptr for none.
+WndCore* CommonDialogOwner();
 // The platform window's text, as UTF-8.
 std::string NativeText(w32::Native hWnd);
 

@@ -174,6 +174,8 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
         if (!tk::ModalStack().empty() && tk::ModalStack().back()->owner == core &&
             tk::ModalStack().back()->hwnd == nullptr)
             return 0;
+        if (tk::CommonDialogOwner() == core)
+            return 0;
         return tk::Dispatch(core, message, wParam, lParam);
     case WM_MOVE:
     case WM_MOUSEMOVE:
