@@ -145,6 +145,14 @@ public:
     CMenu* GetSystemMenu(BOOL bRevert) const;
     CMenu* GetMenu() const;
 
+    // Keyboard accelerators: binds the registered table (Resources.h) to this dialog (a
+    // control: to its dialog). A key of the table pressed while any control of the dialog has
+    // the focus, an edit included (the key then types nothing), sends WM_COMMAND(MAKEWPARAM(cmd,
+    // 1), 0) to the dialog; not while a modal dialog opened over it runs, nor while one of its
+    // menus is open. 0 unbinds. FALSE without a window or for an ID with no table registered
+    // (the binding is left as it was).
+    BOOL SetAccelerators(UINT nIDResource);
+
     // Icons (WM_SETICON): returns the previous icon.
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     HICON GetIcon(BOOL bBigIcon) const;
