@@ -48,7 +48,8 @@ public:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Looks the message up in the message table; TRUE when an entry took it. A control's
     // WM_COMMAND notifications also route to the application's table when the window's tables
-    // do not take them.
+    // do not take them. An accelerator's command (code 1, lParam 0) reaches the entries of a
+    // menu command (msg::Command) of its ID.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // The class's default processing.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -34,6 +34,15 @@ Lp Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp lParam);
 void Detached(void* record);
 // WM_INITDIALOG of a dialog made by CreateDialogFrom or RunDialogFrom.
 Lp InitDialog(void* record, Native hDlg, Native hFocus);
+// The accelerator table bound to the dialog of the record, in the platform's ACCEL layout;
+// empty for none (DialogWindow.cpp).
+struct Accel
+{
+    unsigned char fVirt;
+    unsigned short key;
+    unsigned short cmd;
+};
+std::vector<Accel> AcceleratorsOf(void* record);
 
 // ---------------------------------------------------------------------------------------------
 // Windows (Native.cpp).
