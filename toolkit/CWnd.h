@@ -154,6 +154,11 @@ public:
     // (the binding is left as it was).
     BOOL SetAccelerators(UINT nIDResource);
 
+    // Files dragged from the desktop onto this dialog (a control: its dialog) are accepted
+    // (bAccept) or refused; accepted, they reach the dialog as WM_DROPFILES (msg::DropFiles).
+    // Sets or clears WS_EX_ACCEPTFILES.
+    void DragAcceptFiles(BOOL bAccept = TRUE);
+
     // Icons (WM_SETICON): returns the previous icon.
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     HICON GetIcon(BOOL bBigIcon) const;

@@ -76,6 +76,8 @@ inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_MOUSEHOVER = 0x02A1;
 inline constexpr UINT WM_MOUSELEAVE = 0x02A3;
+// Files dropped on a dialog that accepts them (CWnd::DragAcceptFiles): wParam the HDROP, which
+// DragQueryFile reads (WinUser.h) while the message is handled.
 inline constexpr UINT WM_DROPFILES = 0x0233;
 inline constexpr UINT WM_USER = 0x0400;
 // A message reflected back to the control that sent it to its parent.
@@ -143,6 +145,7 @@ inline constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
 
 // Extended window styles.
 inline constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
+inline constexpr DWORD WS_EX_ACCEPTFILES = 0x00000010; // set by CWnd::DragAcceptFiles
 inline constexpr DWORD WS_EX_TRANSPARENT = 0x00000020;
 inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 inline constexpr DWORD WS_EX_RIGHT = 0x00001000;

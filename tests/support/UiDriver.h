@@ -60,6 +60,11 @@ enum class Key
 };
 // Gives the window the focus and presses the key there.
 void PressKey(const CWnd& wnd, Key key);
+// Drops the files (full paths, UTF-8) on the window at its centre, as a drag from the desktop
+// ends there and the event loop then handles it: on Qt through Qt's drag events; on Win32 as
+// the shell's WM_DROPFILES with its drop of the files, posted to the window's top-level
+// window, since a test cannot drag from another program.
+void DropFiles(const CWnd& wnd, const std::vector<std::string>& paths);
 // Puts the text on the clipboard and pastes it into the window with Ctrl+V.
 void Paste(const CWnd& wnd, const std::string& text);
 

@@ -93,6 +93,9 @@ std::span<const ACCEL> AcceleratorsOf(HWND hDlg);
 // The entry of the table for the virtual key with the modifiers (FCONTROL | FSHIFT | FALT);
 // nullptr when none matches.
 const ACCEL* MatchAccelerator(std::span<const ACCEL> table, int nVirtKey, BYTE fModifiers);
+// Delivers files dropped on the dialog as WM_DROPFILES with a drop of the paths (UTF-8), and
+// lets the drop go once the message is handled.
+void DeliverDroppedFiles(HWND hDlg, std::vector<std::string> paths);
 // The program's arguments, from the back end's start (see AfxGetArguments).
 void SetProgramArguments(std::vector<CString> arguments);
 
@@ -151,6 +154,9 @@ BOOL KillTimer(HWND hWnd, UINT_PTR nIDEvent);
 // Menus of a dialog.
 CMenu* GetSystemMenu(HWND hWnd, BOOL bRevert); // reverted: nullptr
 CMenu* GetMenu(HWND hWnd);
+
+// Whether files dropped on the dialog are accepted (WS_EX_ACCEPTFILES, which the caller sets).
+void AcceptDroppedFiles(HWND hDlg, bool bAccept);
 
 // Statics.
 HICON SetStaticIcon(HWND hWnd, HICON hIcon); // returns the previous icon

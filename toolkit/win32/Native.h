@@ -142,6 +142,9 @@ bool WriteRegistryString(const std::wstring& path, const std::wstring& name,
                          const std::wstring* pValue);
 bool WriteRegistryDword(const std::wstring& path, const std::wstring& name, std::uint32_t nValue);
 bool DeleteRegistryKey(const std::wstring& path);
+// The files of a platform drop (WM_DROPFILES), which it lets go; whether the window takes drops.
+std::vector<std::wstring> TakeDroppedFiles(Native hDrop);
+void AcceptDroppedFiles(Native hWnd, bool bAccept);
 // The program's arguments from the UTF-16 command line, the program's name left out.
 std::vector<std::string> CommandLineArguments();
 

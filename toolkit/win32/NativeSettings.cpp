@@ -1,5 +1,5 @@
-// The platform's side of the user's settings and of the program's arguments: the registry under
-// HKEY_CURRENT_USER and the UTF-16 command line.
+// The platform's side of the user's settings, of the program's arguments and of dropped files:
+// the registry under HKEY_CURRENT_USER, the UTF-16 command line and the shell's drops.
 #ifndef UNICODE
 #define UNICODE
 #endif
@@ -115,6 +115,26 @@ bool w32::DeleteRegistryKey(const std::wstring& path)
 {
     const LSTATUS status = RegDeleteKeyW(HKEY_CURRENT_USER, path.c_str());
     return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
+}
+
+std::vector<std::wstring> w32::TakeDroppedFiles(Native hDrop)
+{
+    std::vector<std::wstring> paths;
+    auto* drop = static_cast<HDROP>(hDrop);
+    const UINT n = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < n; ++i)
+    {
+        std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+        paths.push_back(std::move(path));
+    }
+    DragFinish(drop);
+    return paths;
+}
+
+void w32::AcceptDroppedFiles(Native hWnd, bool bAccept)
+{
+    DragAcceptFiles(static_cast<HWND>(hWnd), bAccept ? TRUE : FALSE);
 }
 
 std::vector<std::string> w32::CommandLineArguments()

@@ -185,6 +185,14 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
     case WM_SIZE:
         return tk::Dispatch(core, message, wParam,
                             SizeParam(lParam, &tk::ToLogical, tk::DpiOf(core)));
+    case WM_DROPFILES:
+    {
+        std::vector<std::string> paths;
+        for (const std::wstring& path : w32::TakeDroppedFiles(N(wParam)))
+            paths.push_back(w32::Utf8(path.c_str(), static_cast<int>(path.size())));
+        tk::DeliverDroppedFiles(core, std::move(paths));
+        return 0;
+    }
     case WM_DESTROY:
     case WM_ENABLE:
     case WM_CLOSE:

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,10 +24,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <QWindow>
 
@@ -249,6 +252,34 @@ void driver::DoubleClickAt(const CWnd& wnd, int x, int y)
         QWidget* top = widget->window();
         QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {},
                            widget->mapTo(top, QPoint(x, y)));
+    }
+    ProcessEvents();
+}
+
+void DropFiles(const CWnd& wnd, const std::vector<std::string>& paths)
+{
+    QWidget* widget = GetQtWidget(&wnd);
+    if (widget == nullptr)
+        return;
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths)
+        urls << QUrl::fromLocalFile(QString::fromStdString(path));
+    data.setUrls(urls);
+    // Qt hands a drag event up to the widget that accepts drops, as the window system's drag
+    // does.
+    const QPointF at = QRectF(widget->rect()).center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    if (enter.isAccepted())
+    {
+        QDropEvent drop(at, enter.dropAction(), &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &drop);
+    }
+    else
+    {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(widget, &leave);
     }
     ProcessEvents();
 }
