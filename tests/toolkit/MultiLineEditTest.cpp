@@ -126,6 +126,7 @@ TEST_F(MultiLineEdit, EnterBreaksTheLineWhereTheStyleWantsItAndOffsetsCountBothC
     notes.SendMessage(EM_SETSEL, 0, -1);
     EXPECT_EQ(SelectionOf(notes), std::make_pair(DWORD{0}, DWORD{6}));
     EXPECT_TRUE(IsWindow(m_dlg.m_hWnd)); // Enter did not end the dialog
+    SaveScreenshot(Grab(m_dlg), "toolkit_multiline_edit");
 }
 
 TEST_F(MultiLineEdit, TabMovesTheFocusOnAndTypesNoTab)
