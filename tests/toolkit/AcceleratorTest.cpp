@@ -154,6 +154,25 @@ TEST_F(Accelerators, NotWhileAModalDialogOverItRuns)
     EXPECT_EQ(m_dlg.m_commands, std::vector<UINT>{ID_CMD_NEW});
 }
 
+TEST(AcceleratorModal, KeysWorkInsideTheDialogsOwnModalRun)
+{
+    RegisterAcceleratorResource(IDR_TEST_ACCELERATORS, kTable);
+    CAcceleratedDlg dlg;
+    dlg.m_onInit = [&] { EXPECT_TRUE(dlg.SetAccelerators(IDR_TEST_ACCELERATORS)); };
+    RunModal(dlg,
+             [&]
+             {
+                 CWnd* pEdit = dlg.GetDlgItem(IDC_EDIT);
+                 ASSERT_NE(pEdit, nullptr);
+                 PressCtrlLetter(*pEdit, 's');
+                 PressCtrlLetter(*pEdit, 's', true);
+                 ProcessEvents();
+                 dlg.EndDialog(IDCANCEL);
+             });
+    const std::vector<std::pair<UINT, UINT>> expected{{ID_CMD_SAVE, 1u}, {ID_CMD_SAVE_AS, 1u}};
+    EXPECT_EQ(dlg.m_commandCodes, expected);
+}
+
 TEST(AcceleratorTable, RegistryCopiesATableAndAnEmptyOneRemovesIt)
 {
     RegisterAcceleratorResource(IDR_TEST_ACCELERATORS, kTable);

@@ -96,33 +96,6 @@ HACCEL AcceleratorTable(const std::vector<w32::Accel>& table)
     return hAccel;
 }
 
-// A key down in a dialog with an accelerator table becomes its command, as the platform's
-// translation gives it: not in a dialog opened over it, whose messages its own loop sees.
-bool TranslateDialogAccelerators(MSG* pMsg)
-{
-    if (pMsg == nullptr || pMsg->hwnd == nullptr ||
-        (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN))
-        return false;
-    HWND root = GetAncestor(pMsg->hwnd, GA_ROOT);
-    const Subclassed* entry = root != nullptr ? Find(root) : nullptr;
-    if (entry == nullptr || entry->record == nullptr)
-        return false;
-    const std::vector<w32::Accel> table = w32::AcceleratorsOf(entry->record);
-    if (table.empty())
-        return false;
-    HACCEL hAccel = AcceleratorTable(table);
-    return hAccel != nullptr && TranslateAcceleratorW(root, hAccel, pMsg) != 0;
-}
-
-// The dialog manager's modal loop (DialogBoxIndirectParam) hands every message to this hook
-// before it processes it; the only way into that loop.
-LRESULT CALLBACK DialogMessageFilter(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == MSGF_DIALOGBOX && TranslateDialogAccelerators(reinterpret_cast<MSG*>(lParam)))
-        return TRUE;
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 HMENU BuildMenu(HMENU menu, const std::vector<w32::MenuItem>& items)
 {
     for (const w32::MenuItem& item : items)
@@ -244,6 +217,21 @@ std::vector<w32::Native> w32::Children(Native hWnd)
     return children;
 }
 
+bool w32::TranslateAccelerators(Native hDlg, const std::vector<Accel>& table, Native hWnd,
+                                unsigned message, Wp wParam, Lp lParam)
+{
+    HACCEL hAccel = table.empty() ? nullptr : AcceleratorTable(table);
+    if (hAccel == nullptr)
+        return false;
+    MSG msg{};
+    msg.hwnd = H(hWnd);
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = static_cast<DWORD>(GetMessageTime());
+    return TranslateAcceleratorW(H(hDlg), hAccel, &msg) != 0;
+}
+
 bool w32::DestroyWindow(Native hWnd)
 {
     return ::DestroyWindow(H(hWnd)) != FALSE;
@@ -254,8 +242,6 @@ void w32::RunMessageLoop()
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0)
     {
-        if (TranslateDialogAccelerators(&msg))
-            continue;
         HWND root = msg.hwnd != nullptr ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
         if (root != nullptr && IsDialogMessageW(root, &msg))
             continue;
@@ -268,9 +254,6 @@ void w32::InitControls()
 {
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
-    static HHOOK s_hook =
-        SetWindowsHookExW(WH_MSGFILTER, &DialogMessageFilter, nullptr, GetCurrentThreadId());
-    (void)s_hook;
 }
 
 bool w32::ShowWindow(Native hWnd, int nCmdShow)

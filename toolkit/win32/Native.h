@@ -34,15 +34,6 @@ Lp Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp lParam);
 void Detached(void* record);
 // WM_INITDIALOG of a dialog made by CreateDialogFrom or RunDialogFrom.
 Lp InitDialog(void* record, Native hDlg, Native hFocus);
-// The accelerator table bound to the dialog of the record, in the platform's ACCEL layout;
-// empty for none (DialogWindow.cpp).
-struct Accel
-{
-    unsigned char fVirt;
-    unsigned short key;
-    unsigned short cmd;
-};
-std::vector<Accel> AcceleratorsOf(void* record);
 
 // ---------------------------------------------------------------------------------------------
 // Windows (Native.cpp).
@@ -64,6 +55,18 @@ std::vector<Native> Children(Native hWnd); // in creation order
 bool DestroyWindow(Native hWnd);
 void RunMessageLoop();
 void InitControls();
+// An accelerator table's entry in the platform's ACCEL layout.
+struct Accel
+{
+    unsigned char fVirt;
+    unsigned short key;
+    unsigned short cmd;
+};
+// A key message of a window of the dialog, translated by the platform's accelerator
+// translation with the table (made once for each table): true when it sent the dialog the
+// command (not for a disabled item of its menu bar, which swallows the key all the same).
+bool TranslateAccelerators(Native hDlg, const std::vector<Accel>& table, Native hWnd,
+                           unsigned message, Wp wParam, Lp lParam);
 
 bool ShowWindow(Native hWnd, int nCmdShow);
 bool IsWindowVisible(Native hWnd);
