@@ -182,6 +182,16 @@ template <auto Pfn> constexpr MessageEntry QueryDragIcon()
                 return reinterpret_cast<LRESULT>((detail::Target<Pfn>(p)->*Pfn)());
             }};
 }
+// WM_DROPFILES: void OnDropFiles(HDROP hDropInfo).
+template <auto Pfn> constexpr MessageEntry DropFiles()
+{
+    return {WM_DROPFILES, 0, 0, 0,
+            [](CCmdTarget* p, UINT, WPARAM w, LPARAM) -> LRESULT
+            {
+                (detail::Target<Pfn>(p)->*Pfn)(reinterpret_cast<HDROP>(w));
+                return 0;
+            }};
+}
 // WM_ENABLE: void OnEnable(BOOL bEnable).
 template <auto Pfn> constexpr MessageEntry Enable()
 {

@@ -45,6 +45,7 @@ struct GdiObject;   // a pen, brush, font or bitmap
 struct IconObject;  // an icon or cursor (shared program resource, never destroyed)
 struct MenuObject;  // a menu
 struct InstanceTag; // the program's module instance
+struct DropObject;  // the files of one drop (WM_DROPFILES)
 using HWND = WndCore*;
 using HDC = DcCore*;
 using HGDIOBJ = GdiObject*;
@@ -56,6 +57,7 @@ using HICON = IconObject*;
 using HCURSOR = IconObject*;
 using HMENU = MenuObject*;
 using HINSTANCE = InstanceTag*;
+using HDROP = DropObject*;
 
 struct POINT
 {

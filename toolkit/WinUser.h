@@ -77,3 +77,12 @@ short GetKeyState(int nVirtKey);
 // offered. Returns a value above 32 on success, 2 when the target cannot be opened.
 INT_PTR ShellExecute(HWND hWnd, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR lpParameters,
                      LPCTSTR lpDirectory, int nShowCmd);
+
+// The files of a drop (WM_DROPFILES). iFile 0xFFFFFFFF gives their number; else the path of
+// file iFile (UTF-8, a full path as the desktop gave it) is copied into lpszFile, cut to cch
+// bytes with its terminating zero, and its length returned (lpszFile nullptr: the length only).
+// 0 for an invalid or finished drop or a file number out of range.
+UINT DragQueryFile(HDROP hDrop, UINT iFile, LPTSTR lpszFile, UINT cch);
+// Lets the drop go; the toolkit does it as well once WM_DROPFILES has been handled, so that
+// a handler may, but need not, call it.
+void DragFinish(HDROP hDrop);

@@ -60,6 +60,11 @@ enum class Key
 };
 // Gives the window the focus and presses the key there.
 void PressKey(const CWnd& wnd, Key key);
+// Drops the files (full paths, UTF-8) on the window at its centre, as a drag from the desktop
+// ends there and the event loop then handles it: on Qt through Qt's drag events; on Win32 as
+// the shell's WM_DROPFILES with its drop of the files, posted to the window's top-level
+// window, since a test cannot drag from another program.
+void DropFiles(const CWnd& wnd, const std::vector<std::string>& paths);
 // Puts the text on the clipboard and pastes it into the window with Ctrl+V.
 void Paste(const CWnd& wnd, const std::string& text);
 
@@ -182,6 +187,9 @@ enum class OtherKey
 void PressOtherKey(const CWnd& wnd, OtherKey key);
 // Gives the window the focus and presses Alt with the letter (a-z, 0-9) there.
 void PressAltLetter(const CWnd& wnd, char letter);
+// Gives the window the focus and presses Ctrl (and Shift with bShift) with the letter (a-z,
+// 0-9) there, as an accelerator's key.
+void PressCtrlLetter(const CWnd& wnd, char letter, bool bShift = false);
 // Whether the top-level window's menu bar shows an item highlighted for the keyboard.
 bool MenuBarHighlighted(const CWnd& topLevel);
 // Leaves the menu bar's keyboard mode: Escape on Qt, as the user does; on Win32 the platform's

@@ -10,6 +10,7 @@
 
 #include "Native.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace
@@ -71,6 +72,28 @@ INT_PTR CALLBACK DialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPara
         return w32::InitDialog(reinterpret_cast<void*>(lParam), hDlg,
                                reinterpret_cast<HWND>(wParam));
     return FALSE;
+}
+
+// The platform's accelerator table of each table the program bound, made once and kept for the
+// life of the process (a handful of tables).
+HACCEL AcceleratorTable(const std::vector<w32::Accel>& table)
+{
+    using Key = std::vector<std::uint64_t>;
+    static std::map<Key, HACCEL> tables;
+    Key key;
+    std::vector<ACCEL> accels;
+    for (const w32::Accel& entry : table)
+    {
+        key.push_back(std::uint64_t{entry.fVirt} << 32 | std::uint64_t{entry.key} << 16 |
+                      entry.cmd);
+        accels.push_back(ACCEL{entry.fVirt, entry.key, entry.cmd});
+    }
+    auto it = tables.find(key);
+    if (it != tables.end())
+        return it->second;
+    HACCEL hAccel = CreateAcceleratorTableW(accels.data(), static_cast<int>(accels.size()));
+    tables.emplace(std::move(key), hAccel);
+    return hAccel;
 }
 
 HMENU BuildMenu(HMENU menu, const std::vector<w32::MenuItem>& items)
@@ -192,6 +215,21 @@ std::vector<w32::Native> w32::Children(Native hWnd)
          child = GetWindow(child, GW_HWNDNEXT))
         children.push_back(child);
     return children;
+}
+
+bool w32::TranslateAccelerators(Native hDlg, const std::vector<Accel>& table, Native hWnd,
+                                unsigned message, Wp wParam, Lp lParam)
+{
+    HACCEL hAccel = table.empty() ? nullptr : AcceleratorTable(table);
+    if (hAccel == nullptr)
+        return false;
+    MSG msg{};
+    msg.hwnd = H(hWnd);
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = static_cast<DWORD>(GetMessageTime());
+    return TranslateAcceleratorW(H(hDlg), hAccel, &msg) != 0;
 }
 
 bool w32::DestroyWindow(Native hWnd)

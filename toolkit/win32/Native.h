@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,18 @@ std::vector<Native> Children(Native hWnd); // in creation order
 bool DestroyWindow(Native hWnd);
 void RunMessageLoop();
 void InitControls();
+// An accelerator table's entry in the platform's ACCEL layout.
+struct Accel
+{
+    unsigned char fVirt;
+    unsigned short key;
+    unsigned short cmd;
+};
+// A key message of a window of the dialog, translated by the platform's accelerator
+// translation with the table (made once for each table): true when it sent the dialog the
+// command (not for a disabled item of its menu bar, which swallows the key all the same).
+bool TranslateAccelerators(Native hDlg, const std::vector<Accel>& table, Native hWnd,
+                           unsigned message, Wp wParam, Lp lParam);
 
 bool ShowWindow(Native hWnd, int nCmdShow);
 bool IsWindowVisible(Native hWnd);
@@ -143,6 +156,22 @@ struct MenuItem
 };
 void SetMenuBar(Native hWnd, const std::vector<MenuItem>& items);
 void SetSystemMenuExtras(Native hWnd, const std::vector<MenuItem>& items);
+
+// The user's settings and the program's arguments (NativeSettings.cpp). A path is a key below
+// HKEY_CURRENT_USER ("Software\\Wegbild\\wegbild\\Recent File List"). Reading gives
+// std::nullopt for a missing key or value or one of another type; writing a null value removes
+// it (true when it is gone); DeleteRegistryKey removes a key without subkeys.
+std::optional<std::wstring> ReadRegistryString(const std::wstring& path, const std::wstring& name);
+std::optional<std::uint32_t> ReadRegistryDword(const std::wstring& path, const std::wstring& name);
+bool WriteRegistryString(const std::wstring& path, const std::wstring& name,
+                         const std::wstring* pValue);
+bool WriteRegistryDword(const std::wstring& path, const std::wstring& name, std::uint32_t nValue);
+bool DeleteRegistryKey(const std::wstring& path);
+// The files of a platform drop (WM_DROPFILES), which it lets go; whether the window takes drops.
+std::vector<std::wstring> TakeDroppedFiles(Native hDrop);
+void AcceptDroppedFiles(Native hWnd, bool bAccept);
+// The program's arguments from the UTF-16 command line, the program's name left out.
+std::vector<std::string> CommandLineArguments();
 
 // ---------------------------------------------------------------------------------------------
 // Drawing (NativeGdi.cpp). The toolkit's LOGFONT, LOGPEN, LOGBRUSH and BITMAP have the

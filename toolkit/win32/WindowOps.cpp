@@ -123,3 +123,9 @@ BOOL tk::SetExStyle(HWND hWnd, DWORD dwExStyle)
     w32::SetStyle(core->hwnd, true, dwExStyle);
     return TRUE;
 }
+
+void tk::AcceptDroppedFiles(HWND hDlg, bool bAccept)
+{
+    if (IsLiveWindow(hDlg) && hDlg->hwnd != nullptr)
+        w32::AcceptDroppedFiles(hDlg->hwnd, bAccept);
+}

@@ -4,7 +4,10 @@
 // class (records taken back to handles, UTF-8 texts to UTF-16; a kind's own part first), the
 // table of kinds, and destruction.
 #include "Records.h"
+#include "Resources.h"
 #include "TestHooks.h"
+
+#include <utility>
 
 #include "WinUser.h"
 
@@ -112,11 +115,61 @@ void tk::DiscardWindow(WndCore* core)
     ForgetWindow(core, false);
 }
 
+namespace
+{
+constexpr unsigned kWmKeyDown = 0x0100;
+constexpr unsigned kWmChar = 0x0102;
+constexpr unsigned kWmSysKeyDown = 0x0104;
+constexpr unsigned kWmSysChar = 0x0106;
+
+// The character that the message loop made of a key the dialog's accelerators took: the key
+// is the command's, not typing.
+bool g_bSwallowChar = false;
+
+// A key down in any window of a dialog with an accelerator table goes through the platform's
+// accelerator translation first, as a program's loop translates it before dispatching; the
+// windows' own procedure sees it because the dialog manager's modal loop has no place for it.
+bool TranslateDialogKey(WndCore* core, w32::Native hWnd, unsigned message, w32::Wp wParam,
+                        w32::Lp lParam)
+{
+    if (message == kWmChar || message == kWmSysChar)
+        return std::exchange(g_bSwallowChar, false);
+    if (message != kWmKeyDown && message != kWmSysKeyDown)
+        return false;
+    g_bSwallowChar = false;
+    WndCore* dialog = tk::GetDialog(core);
+    if (dialog == nullptr || dialog->hwnd == nullptr)
+        return false;
+    std::vector<w32::Accel> table;
+    for (const ACCEL& entry : tk::AcceleratorsOf(dialog))
+        table.push_back(w32::Accel{entry.fVirt, entry.key, entry.cmd});
+    if (table.empty())
+        return false;
+    BYTE fModifiers = 0;
+    if ((w32::GetKeyState(0x11) & 0x8000) != 0) // VK_CONTROL
+        fModifiers |= FCONTROL;
+    if ((w32::GetKeyState(0x10) & 0x8000) != 0) // VK_SHIFT
+        fModifiers |= FSHIFT;
+    if ((w32::GetKeyState(0x12) & 0x8000) != 0) // VK_MENU
+        fModifiers |= FALT;
+    // Only a key of the table is the platform's to translate; every other key stays the
+    // control's.
+    if (tk::MatchAccelerator(tk::AcceleratorsOf(dialog), static_cast<int>(wParam), fModifiers) ==
+        nullptr)
+        return false;
+    w32::TranslateAccelerators(dialog->hwnd, table, hWnd, message, wParam, lParam);
+    g_bSwallowChar = true;
+    return true;
+}
+} // namespace
+
 w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp lParam)
 {
     auto* core = static_cast<WndCore*>(record);
     if (!tk::IsLiveWindow(core))
         return CallOriginal(hWnd, message, wParam, lParam);
+    if (TranslateDialogKey(core, hWnd, message, wParam, lParam))
+        return 0;
     if (message == WM_SETFOCUS && core->parent != nullptr)
         core->parent->pLastFocus = core;
     if (const tk::KindTraits& kind = tk::KindOf(core); kind.pfnDeliver != nullptr)
@@ -187,6 +240,14 @@ w32::Lp w32::Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp 
     case WM_SIZE:
         return tk::Dispatch(core, message, wParam,
                             SizeParam(lParam, &tk::ToLogical, tk::DpiOf(core)));
+    case WM_DROPFILES:
+    {
+        std::vector<std::string> paths;
+        for (const std::wstring& path : w32::TakeDroppedFiles(N(wParam)))
+            paths.push_back(w32::Utf8(path.c_str(), static_cast<int>(path.size())));
+        tk::DeliverDroppedFiles(core, std::move(paths));
+        return 0;
+    }
     case WM_DESTROY:
     case WM_ENABLE:
     case WM_CLOSE:

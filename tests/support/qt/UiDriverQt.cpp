@@ -17,6 +17,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -25,9 +26,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <QWindow>
 
@@ -260,6 +264,34 @@ void driver::DoubleClickAt(const CWnd& wnd, int x, int y)
     ProcessEvents();
 }
 
+void DropFiles(const CWnd& wnd, const std::vector<std::string>& paths)
+{
+    QWidget* widget = GetQtWidget(&wnd);
+    if (widget == nullptr)
+        return;
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths)
+        urls << QUrl::fromLocalFile(QString::fromStdString(path));
+    data.setUrls(urls);
+    // Qt hands a drag event up to the widget that accepts drops, as the window system's drag
+    // does.
+    const QPointF at = QRectF(widget->rect()).center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    if (enter.isAccepted())
+    {
+        QDropEvent drop(at, enter.dropAction(), &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &drop);
+    }
+    else
+    {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(widget, &leave);
+    }
+    ProcessEvents();
+}
+
 void driver::SetClipboard(const std::string& text)
 {
     QApplication::clipboard()->setText(QString::fromUtf8(text));
@@ -274,6 +306,9 @@ std::string driver::Text(const CWnd& wnd)
         return top->windowTitle().toStdString();
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         return line->text().toStdString();
+    // An edit of several lines shows its line ends, which the platform's text writes "\r\n".
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(widget))
+        return lines->toPlainText().replace(u'\n', QStringLiteral("\r\n")).toStdString();
     // Qt holds some of these without the mark (a group box's title): the toolkit's text is
     // the one drawn with its mnemonic.
     if (DrawsMnemonic(wnd))

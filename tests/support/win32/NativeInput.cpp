@@ -5,9 +5,11 @@
 
 #include <initguid.h>
 #include <oleacc.h>
+#include <shlobj.h>
 
 #include "NativeInput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -68,6 +70,33 @@ INPUT KeyInput(WORD vk, WORD scan, DWORD flags)
     return in;
 }
 } // namespace
+
+void native::PostDrop(void* hWnd, const std::vector<std::wstring>& paths)
+{
+    // The shell's drop: a DROPFILES header, then the wide paths, each ending with a zero, and
+    // one zero more.
+    std::size_t nChars = 1;
+    for (const std::wstring& path : paths)
+        nChars += path.size() + 1;
+    HGLOBAL memory =
+        GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + nChars * sizeof(wchar_t));
+    if (memory == nullptr)
+        return;
+    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    auto* text = reinterpret_cast<wchar_t*>(reinterpret_cast<BYTE*>(header) + sizeof(DROPFILES));
+    for (const std::wstring& path : paths)
+    {
+        std::copy(path.begin(), path.end(), text);
+        text += path.size() + 1;
+    }
+    GlobalUnlock(memory);
+    HWND root = GetAncestor(H(hWnd), GA_ROOT);
+    if (!PostMessageW(root, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0))
+        GlobalFree(memory);
+    Pump(0);
+}
 
 void native::Pump(int ms)
 {

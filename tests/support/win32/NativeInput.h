@@ -22,6 +22,8 @@ void Pump(int ms);
 void ClickAt(void* hWnd, int x, int y);
 // Two clicks there within the platform's double-click time.
 void DoubleClickAt(void* hWnd, int x, int y);
+// Posts the shell's WM_DROPFILES with a drop of the files to the window's top-level window.
+void PostDrop(void* hWnd, const std::vector<std::wstring>& paths);
 // Gives the window the keyboard focus (activating its top-level window first).
 void Focus(void* hWnd);
 // Keystrokes of the text (UTF-8) into the window that has the focus.

@@ -28,6 +28,14 @@ void* Native(const CWnd& wnd)
 }
 } // namespace
 
+void DropFiles(const CWnd& wnd, const std::vector<std::string>& paths)
+{
+    std::vector<std::wstring> wide;
+    for (const std::string& path : paths)
+        wide.push_back(native::Wide(path));
+    native::PostDrop(Native(wnd), wide);
+}
+
 void* driver::PlatformWindow(const CWnd& wnd)
 {
     return Native(wnd);
