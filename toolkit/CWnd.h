@@ -48,7 +48,8 @@ public:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Looks the message up in the message table; TRUE when an entry took it. A control's
     // WM_COMMAND notifications also route to the application's table when the window's tables
-    // do not take them.
+    // do not take them. An accelerator's command (code 1, lParam 0) reaches the entries of a
+    // menu command (msg::Command) of its ID.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // The class's default processing.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -144,6 +145,14 @@ public:
     // WS_SYSMENU; bRevert TRUE restores the standard entries. GetMenu gives the menu bar.
     CMenu* GetSystemMenu(BOOL bRevert) const;
     CMenu* GetMenu() const;
+
+    // Keyboard accelerators: binds the registered table (Resources.h) to this dialog (a
+    // control: to its dialog). A key of the table pressed while any control of the dialog has
+    // the focus, an edit included (the key then types nothing), sends WM_COMMAND(MAKEWPARAM(cmd,
+    // 1), 0) to the dialog; not while a modal dialog opened over it runs, nor while one of its
+    // menus is open. 0 unbinds. FALSE without a window or for an ID with no table registered
+    // (the binding is left as it was).
+    BOOL SetAccelerators(UINT nIDResource);
 
     // Icons (WM_SETICON): returns the previous icon.
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);

@@ -182,6 +182,11 @@ void PressAltLetter(const CWnd& wnd, char letter)
     FocusAndPress(wnd, {KeyCode::Letter, letter, false, false, true});
 }
 
+void PressCtrlLetter(const CWnd& wnd, char letter, bool bShift)
+{
+    FocusAndPress(wnd, {KeyCode::Letter, letter, true, bShift, false});
+}
+
 void Paste(const CWnd& wnd, const std::string& text)
 {
     driver::SetClipboard(text);

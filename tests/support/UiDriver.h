@@ -182,6 +182,9 @@ enum class OtherKey
 void PressOtherKey(const CWnd& wnd, OtherKey key);
 // Gives the window the focus and presses Alt with the letter (a-z, 0-9) there.
 void PressAltLetter(const CWnd& wnd, char letter);
+// Gives the window the focus and presses Ctrl (and Shift with bShift) with the letter (a-z,
+// 0-9) there, as an accelerator's key.
+void PressCtrlLetter(const CWnd& wnd, char letter, bool bShift = false);
 // Whether the top-level window's menu bar shows an item highlighted for the keyboard.
 bool MenuBarHighlighted(const CWnd& topLevel);
 // Leaves the menu bar's keyboard mode: Escape on Qt, as the user does; on Win32 the platform's

@@ -20,13 +20,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 class CDC;
 class CGdiObject;
 class CMenu;
 class CWinApp;
 class CWnd;
+struct ACCEL;
 struct DialogTemplate;
 struct WNDCLASS;
 
@@ -81,6 +85,16 @@ HWND GetDialog(HWND hWnd); // the dialog of a control, or the dialog itself
 HICON GetIcon(HWND hWnd, BOOL bBigIcon); // WM_SETICON's icons
 // The innermost dialog of a modal run in progress; nullptr outside one.
 HWND ActiveModalDialog();
+// The accelerator table bound to the dialog (CWnd::SetAccelerators), by its resource ID (0:
+// none); false for an invalid window.
+bool SetAcceleratorTable(HWND hDlg, UINT nIDResource);
+// The table bound to the dialog; empty for none or for a window that is no dialog.
+std::span<const ACCEL> AcceleratorsOf(HWND hDlg);
+// The entry of the table for the virtual key with the modifiers (FCONTROL | FSHIFT | FALT);
+// nullptr when none matches.
+const ACCEL* MatchAccelerator(std::span<const ACCEL> table, int nVirtKey, BYTE fModifiers);
+// The program's arguments, from the back end's start (see AfxGetArguments).
+void SetProgramArguments(std::vector<CString> arguments);
 
 // ---------------------------------------------------------------------------------------------
 // Implemented by the back end.
@@ -170,6 +184,21 @@ bool IsLiveIcon(HICON hIcon);
 // picture, which every holder of its handle then shows.
 HICON CreateIconFromPixels(int cx, int cy, const std::uint32_t* pArgb);
 void SetIconPixels(HICON hIcon, int cx, int cy, const std::uint32_t* pArgb);
+
+// The user's settings store (CWinApp's profile functions): the entry's text, std::nullopt
+// when it, its section or the store is missing; writing with a null value removes the entry,
+// with a null entry the section. Store, section and entry are never empty here.
+std::optional<std::string> ReadProfileValue(const std::string& strKey, const std::string& strApp,
+                                            const std::string& strSection,
+                                            const std::string& strEntry);
+bool WriteProfileValue(const std::string& strKey, const std::string& strApp,
+                       const std::string& strSection, const std::string* pEntry,
+                       const std::string* pValue);
+// The numbers: the registry's own DWORD values on Windows, the file's decimal text elsewhere.
+std::optional<UINT> ReadProfileNumber(const std::string& strKey, const std::string& strApp,
+                                      const std::string& strSection, const std::string& strEntry);
+bool WriteProfileNumber(const std::string& strKey, const std::string& strApp,
+                        const std::string& strSection, const std::string& strEntry, int nValue);
 
 // The application: AfxWinMain's platform start and CWinApp::Run's message loop.
 int RunApplication(int argc, char** argv, CWinApp* pApp);
