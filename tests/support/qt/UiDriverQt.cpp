@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -266,6 +267,9 @@ std::string driver::Text(const CWnd& wnd)
         return top->windowTitle().toStdString();
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         return line->text().toStdString();
+    // An edit of several lines shows its line ends, which the platform's text writes "\r\n".
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(widget))
+        return lines->toPlainText().replace(u'\n', QStringLiteral("\r\n")).toStdString();
     // Qt holds some of these without the mark (a group box's title): the toolkit's text is
     // the one drawn with its mnemonic.
     if (DrawsMnemonic(wnd))
