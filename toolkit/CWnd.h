@@ -30,6 +30,16 @@ class CDataExchange;
 class CFont;
 class CMenu;
 
+// Labels that replace the platform's own button texts of a message box, each with its '&'
+// mnemonic; nullptr or "" keeps the platform's (translated) text.
+struct MessageBoxButtonTexts
+{
+    LPCTSTR lpszYes = nullptr;
+    LPCTSTR lpszNo = nullptr;
+    LPCTSTR lpszCancel = nullptr;
+    LPCTSTR lpszOk = nullptr;
+};
+
 class CWnd : public CCmdTarget
 {
 public:
@@ -161,6 +171,16 @@ public:
     // The font the window draws its text with (WM_SETFONT / WM_GETFONT); not owned.
     void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
     CFont* GetFont() const;
+
+    // The platform's message box, modal over this window's dialog (over the active modal dialog,
+    // or none, while no window is bound): nType is MB_OK, MB_OKCANCEL, MB_YESNOCANCEL or MB_YESNO
+    // (another value: MB_OK), with MB_ICONWARNING / MB_ICONERROR / MB_ICONQUESTION /
+    // MB_ICONINFORMATION and MB_DEFBUTTON1..3 (beyond the last button: the first). Texts are
+    // UTF-8; a nullptr caption gives the application's name. Returns IDOK, IDCANCEL, IDYES or
+    // IDNO; Escape and the close button give IDCANCEL where there is a Cancel button, IDOK for
+    // MB_OK and IDNO for MB_YESNO. The owner is disabled while the box runs and active after.
+    int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK,
+                   const MessageBoxButtonTexts* pTexts = nullptr);
 
     // Handlers of the base that do the default processing; derived handlers may call them.
     void OnPaint();

@@ -117,7 +117,25 @@ inline constexpr int BST_CHECKED = 1;
 inline constexpr int IDC_STATIC = -1;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 inline constexpr UINT ID_HELP = 0xE146;
+
+// Message box types (CWnd::MessageBox): the buttons, the icon and the default button.
+inline constexpr UINT MB_OK = 0x00000000;
+inline constexpr UINT MB_OKCANCEL = 0x00000001;
+inline constexpr UINT MB_YESNOCANCEL = 0x00000003;
+inline constexpr UINT MB_YESNO = 0x00000004;
+inline constexpr UINT MB_TYPEMASK = 0x0000000F;
+inline constexpr UINT MB_ICONERROR = 0x00000010;
+inline constexpr UINT MB_ICONQUESTION = 0x00000020;
+inline constexpr UINT MB_ICONWARNING = 0x00000030;
+inline constexpr UINT MB_ICONINFORMATION = 0x00000040;
+inline constexpr UINT MB_ICONMASK = 0x000000F0;
+inline constexpr UINT MB_DEFBUTTON1 = 0x00000000;
+inline constexpr UINT MB_DEFBUTTON2 = 0x00000100;
+inline constexpr UINT MB_DEFBUTTON3 = 0x00000200;
+inline constexpr UINT MB_DEFMASK = 0x00000F00;
 
 // Window styles.
 inline constexpr DWORD WS_OVERLAPPED = 0x00000000;

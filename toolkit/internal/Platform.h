@@ -23,6 +23,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CDC;
@@ -164,6 +165,36 @@ HWND CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, bool 
 // Runs the modal dialog until it ends, then hands the activation back to its owner.
 void RunModalLoop(HWND hDlg);
 void EndDialog(HWND hDlg, int nResult);
+
+// The platform's message box, modal over hOwner (a live dialog, or nullptr for none) while it
+// runs: the owner is disabled (WM_ENABLE) until the box ends, then enabled and activated again.
+// The class layer (CWnd::MessageBox) has checked the type. labels are the buttons' texts in the
+// order Yes, No, Cancel, OK ("" for the platform's own). Returns the button the user chose: IDOK,
+// IDCANCEL, IDYES or IDNO.
+struct MessageBoxRequest
+{
+    std::string text, caption;
+    UINT nType = 0; // MB_OK ... with the icon and the default button
+    std::string labels[4];
+};
+int RunMessageBox(HWND hOwner, const MessageBoxRequest& request);
+// The platform's file dialog, modal over hOwner (or nullptr) as a message box. filters are (label,
+// patterns separated by ';'); folder is "" for the platform's choice. Returns the chosen path
+// (UTF-8), std::nullopt on Cancel.
+struct FileDialogRequest
+{
+    bool bOpen = true;
+    std::string title, defExt, fileName, folder;
+    DWORD dwFlags = 0;
+    std::vector<std::pair<std::string, std::string>> filters;
+};
+std::optional<std::string> RunFileDialog(HWND hOwner, const FileDialogRequest& request);
+// Called by the back end from inside the box's or dialog's modal loop once it runs, with the
+// platform's dialog (Qt: the QDialog; Win32: its window) and the request it shows (one of the
+// two); tells the test driver's watcher (TestHooks.h), if any.
+void NotifyPlatformDialogShown(void* pPlatformDialog, const MessageBoxRequest* pBox,
+                               const FileDialogRequest* pFile);
+
 // Drawing objects: the class layer's wrapper of a handle, owned by the handle's object.
 bool IsLiveGdiObject(HGDIOBJ hObject);
 // The OBJ_xxx type of the stock object GetStockObject gives for the index (WHITE_BRUSH ...),

@@ -45,6 +45,28 @@ struct Accel
 std::vector<Accel> AcceleratorsOf(void* record);
 
 // ---------------------------------------------------------------------------------------------
+// The platform's message box and file dialogs (NativeDialogs.cpp). onShown is called once from
+// inside the box's or dialog's modal loop, after it was activated, with its window.
+
+using ShownFn = void (*)(Native hBox, void* pContext);
+// MessageBoxW over hOwner; labels (Yes, No, Cancel, OK; "" keeps the platform's) replace the
+// buttons' texts before the box shows.
+int MessageBoxOver(Native hOwner, const std::wstring& text, const std::wstring& caption,
+                   unsigned nType, const std::wstring (&labels)[4], ShownFn onShown,
+                   void* pContext);
+struct FileDialogSpec
+{
+    bool bOpen = true;
+    std::wstring title, defExt, fileName, folder;
+    std::wstring filter; // "label\0patterns\0...\0\0", empty for none
+    std::uint32_t flags = 0;
+};
+// GetOpenFileNameW / GetSaveFileNameW over hOwner; false on Cancel (or a failure), else the
+// chosen path in path.
+bool FileDialogOver(Native hOwner, const FileDialogSpec& spec, std::wstring& path, ShownFn onShown,
+                    void* pContext);
+
+// ---------------------------------------------------------------------------------------------
 // Windows (Native.cpp).
 
 Native Instance();
