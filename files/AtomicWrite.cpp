@@ -5,10 +5,13 @@
 #include <utility>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,6 +81,11 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     std::error_code code = InjectedFault(AtomicWriteStep::CreateTemporary);
     if (code)
         return Fail(code, reason, pCode);
+    // Wine's ReplaceFileW puts the file in place of a folder of that name; Windows' refuses.
+    // Both are spared the attempt.
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return Fail(std::make_error_code(std::errc::is_a_directory), reason, pCode);
     std::wstring temporary;
     HANDLE hFile = INVALID_HANDLE_VALUE;
     for (unsigned attempt = 0; attempt < 100 && hFile == INVALID_HANDLE_VALUE; ++attempt)
@@ -143,12 +151,25 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     return true;
 }
 #else
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& reason,
+bool WriteFileAtomically(const std::string& given, std::string_view bytes, std::string& reason,
                          std::error_code* pCode)
 {
     std::error_code code = InjectedFault(AtomicWriteStep::CreateTemporary);
     if (code)
         return Fail(code, reason, pCode);
+    // A link stays a link: the file it names is replaced, where the link may lead elsewhere.
+    std::string path = given;
+    struct stat link = {};
+    if (lstat(given.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+    {
+        if (char* resolved = realpath(given.c_str(), nullptr))
+        {
+            path = resolved;
+            free(resolved);
+        }
+    }
+    struct stat old = {};
+    const bool replacing = stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // Beside the target, so that the rename stays within one file system; a dot hides it
     // from file managers while it exists.
     const std::string folder = FolderOf(path);
@@ -170,10 +191,18 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         return Fail(failure, reason, pCode);
     };
 
-    // mkstemp gives 0600; a door file is an ordinary document, readable as the umask allows.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    // mkstemp gives 0600: a new door file is an ordinary document, readable as the umask
+    // allows, and a replaced one keeps the permissions it had.
+    if (replacing)
+    {
+        fchmod(fd, old.st_mode & 07777);
+    }
+    else
+    {
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+    }
 
     if ((code = InjectedFault(AtomicWriteStep::Write)))
         return abandon(code);

@@ -84,10 +84,27 @@ std::string NumberWords(double x, UiLanguage language)
     return ReplaceSeparator(ShortestFixed(x, kEditDefaultLimit), ".", German(language) ? "," : ".");
 }
 
+// A text of the file as a message quotes it: one line, at most 32 characters (a model id of
+// a hundred kilobytes would fill the screen), control characters as U+FFFD.
 std::string Quoted(std::string_view text, UiLanguage language)
 {
-    return German(language) ? "\u201E" + std::string(text) + "\u201C"
-                            : "\"" + std::string(text) + "\"";
+    constexpr int kMostCharacters = 32;
+    std::string shown;
+    int characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        if ((c & 0xC0) != 0x80 && ++characters > kMostCharacters)
+        {
+            shown += "\u2026";
+            break;
+        }
+        if (c < 0x20 || c == 0x7F)
+            shown += "\uFFFD";
+        else
+            shown += static_cast<char>(c);
+    }
+    return German(language) ? "\u201E" + shown + "\u201C" : "\"" + shown + "\"";
 }
 
 std::string At(std::string_view pointer, std::string_view what)
@@ -496,7 +513,26 @@ bool ReadCatalogue(Reader& reader, const Json& file, const std::string& modelId,
         !reader.Number(*object, "/catalogue", "torqueFactor", catalogue.torqueFactor))
         return false;
     // The catalogue may change between versions, so its figures are kept as they were; only
-    // a row of another model contradicts the door.
+    // a row of another model, or figures no drive can have, contradict the door.
+    struct Figure
+    {
+        const char* key;
+        double value;
+        bool positive;
+    };
+    const Figure figures[] = {
+        {"pinionDiameter_mm", catalogue.pinionDiameter_mm, false},
+        {"maxTorque_Nm", catalogue.maxTorque_Nm, false},
+        {"speedLimit_m_s", catalogue.speedLimit_m_s, true},
+        {"torqueFactor", catalogue.torqueFactor, true},
+    };
+    for (const Figure& figure : figures)
+    {
+        if (figure.positive ? !(figure.value > 0) : figure.value < 0)
+            return reader.Fail(std::string("/catalogue/") + figure.key,
+                               figure.positive ? "not above zero" : "negative",
+                               figure.positive ? "nicht gr\u00F6\u00DFer als null" : "negativ");
+    }
     if (catalogue.id != modelId)
         return reader.Fail("/catalogue/id",
                            "not the door's model " + Quoted(modelId, reader.Language()),
@@ -773,11 +809,13 @@ std::string FileReason(std::error_code code, const std::string& english, UiLangu
 } // namespace
 
 bool SaveDoorFile(const std::string& path, const DoorDocument& document, UiLanguage language,
-                  std::string& reason)
+                  std::string& reason, std::string_view writtenBy)
 {
     std::string english;
     std::error_code code;
-    if (WriteFileAtomically(path, WriteDoorFile(document), english, &code))
+    const std::string text =
+        writtenBy.empty() ? WriteDoorFile(document) : WriteDoorFile(document, writtenBy);
+    if (WriteFileAtomically(path, text, english, &code))
         return true;
     reason = FileReason(code, english, language);
     return false;

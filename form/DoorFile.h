@@ -98,8 +98,9 @@ std::optional<DoorDocument> ReadDoorFile(std::string_view bytes, UiLanguage lang
 
 // Whole-file helpers over WriteFileAtomically and a read bounded by kDoorFileMaxBytes: false /
 // std::nullopt with `reason` one line in the language naming the OS's error ("permission
-// denied" / "Zugriff verweigert") or the file's fault as ReadDoorFile does.
+// denied" / "Zugriff verweigert") or the file's fault as ReadDoorFile does. The save writes
+// `writtenBy` into the file, this program's "wegbild <version>" when empty.
 bool SaveDoorFile(const std::string& path, const DoorDocument& document, UiLanguage language,
-                  std::string& reason);
+                  std::string& reason, std::string_view writtenBy = {});
 std::optional<DoorDocument> LoadDoorFile(const std::string& path, UiLanguage language,
                                          std::string& reason, DoorFileInfo* pInfo = nullptr);

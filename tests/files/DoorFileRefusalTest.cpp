@@ -118,6 +118,10 @@ TEST(DoorFileRefusal, EachFaultOfTheLayoutIsNamedWithItsPlace)
         {{{"/door/model", "\"rg-4\""}},
          "/door/model: unknown drive model \"rg-4\"",
          "/door/model: unbekanntes Antriebsmodell \u201Erg-4\u201C"},
+        {{{"/door/model", "\"RG-4\\nxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\""}},
+         "/door/model: unknown drive model \"RG-4\uFFFDxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026\"",
+         "/door/model: unbekanntes Antriebsmodell "
+         "\u201ERG-4\uFFFDxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026\u201C"},
         {{{"/door/kind", "\"diagonal\""}},
          "/door/kind: not one of \"horizontal\", \"vertical\"",
          "/door/kind: nicht eins von \u201Ehorizontal\u201C, \u201Evertical\u201C"},
@@ -188,6 +192,12 @@ TEST(DoorFileRefusal, EachFaultOfTheLayoutIsNamedWithItsPlace)
         {{{"/catalogue/speedLimit_m_s", "\"fast\""}},
          "/catalogue/speedLimit_m_s: not a number",
          "/catalogue/speedLimit_m_s: keine Zahl"},
+        {{{"/catalogue/speedLimit_m_s", "0"}},
+         "/catalogue/speedLimit_m_s: not above zero",
+         "/catalogue/speedLimit_m_s: nicht gr\u00F6\u00DFer als null"},
+        {{{"/catalogue/maxTorque_Nm", "-1"}},
+         "/catalogue/maxTorque_Nm: negative",
+         "/catalogue/maxTorque_Nm: negativ"},
     };
     for (const Refusal& refusal : refusals)
     {
