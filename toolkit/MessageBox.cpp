@@ -59,6 +59,9 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType,
     }
 
     const HWND hOwner = OwnerFor(m_hWnd);
+    // A box needs a title: without the application's name, the owner's.
+    if (request.caption.empty() && hOwner != nullptr)
+        request.caption = tk::WindowText(hOwner);
     // A pointer capture or menu of the owner ends before the box takes the input.
     if (hOwner != nullptr)
         tk::Dispatch(hOwner, WM_CANCELMODE, 0, 0);

@@ -269,6 +269,10 @@ struct ShownFileDialog
 // order; a box that opens with none queued is answered IDCANCEL (Escape) and recorded, so a
 // test never hangs. A button the box does not have is answered as Escape answers it.
 void AnswerMessageBox(int nButton);
+// Answers the next message box by pressing the key where its focus is (Enter: the default
+// button; Escape; Tab then Enter: the next button), or with Alt and a letter (its mnemonic).
+void AnswerMessageBoxWithKeys(std::vector<Key> keys);
+void AnswerMessageBoxWithAltLetter(char letter);
 // Answers the next file dialog: types the path (UTF-8) into its name field and presses Open or
 // Save; std::nullopt presses Cancel. Used once each, in order, as AnswerMessageBox.
 void AnswerFileDialog(std::optional<std::string> path);

@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 
 namespace
 {
@@ -20,15 +19,13 @@ QWidget* FrameOf(HWND hOwner)
 }
 
 // The box is a window of its own, not a child of the owner's frame: the disabled owner would
-// disable its children, the box with them. The window system still sees it as the owner's.
+// disable its children, the box with them. It stands over the owner's middle. (Made transient
+// for the disabled owner, the box could not be activated, so its mnemonics did not work.)
 void ShowOver(QWidget& box, QWidget* pOwnerFrame)
 {
     box.setWindowModality(Qt::ApplicationModal);
     if (pOwnerFrame == nullptr)
         return;
-    box.winId();
-    if (QWindow* window = box.windowHandle())
-        window->setTransientParent(pOwnerFrame->windowHandle());
     box.adjustSize();
     const QRect owner = pOwnerFrame->frameGeometry();
     box.move(owner.center() - QPoint(box.width() / 2, box.height() / 2));
@@ -42,6 +39,8 @@ int RunOver(QDialog& box, HWND hOwner, const tk::MessageBoxRequest* pBox,
     QWidget* pFrame = FrameOf(hOwner);
     ShowOver(box, pFrame);
     const bool bWasEnabled = tk::IsLiveWindow(hOwner) && (tk::GetStyle(hOwner) & WS_DISABLED) == 0;
+    // Disabling the frame takes the focus out of it: it goes back where it was.
+    const HWND hFocus = tk::GetFocus();
     if (bWasEnabled)
         tk::EnableWindow(hOwner, FALSE);
     QPointer<QDialog> guard(&box);
@@ -58,6 +57,8 @@ int RunOver(QDialog& box, HWND hOwner, const tk::MessageBoxRequest* pBox,
     pFrame = FrameOf(hOwner);
     if (pFrame != nullptr && pFrame->isVisible())
         pFrame->activateWindow();
+    if (tk::IsLiveWindow(hFocus) && tk::GetDialog(hFocus) == hOwner)
+        tk::SetFocus(hFocus);
     return nResult;
 }
 
