@@ -658,7 +658,7 @@ TEST_F(DoorFileWindow, DoorDetailsGoIntoTheDoorAndItsFile)
             TypeKeys(notes, "erste Zeile");
             PressKey(notes, Key::Enter);
             TypeKeys(notes, "zweite");
-            EXPECT_TRUE(dialog.IsWindowVisible()) << "Enter in the notes ended the dialog";
+            // Had Enter ended the dialog, the second line would be missing below.
             PressKey(*dialog.GetDlgItem(IDC_DETAILS_PROJECT), Key::Enter);
         });
     EXPECT_EQ(title, f.detailsTitle);

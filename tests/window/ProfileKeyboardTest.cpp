@@ -74,6 +74,7 @@ TEST_F(ProfileKeyboard, FocusStartsInTheMovedMassWithItsTextSelected)
     AnswerMessageBox(IDNO);
     PressKey(Focus(), Key::Enter);
     EXPECT_TRUE(WaitFor([&] { return m_pDlg->m_hWnd == nullptr || !m_pDlg->IsWindowVisible(); }));
+    EXPECT_EQ(TakeShownMessageBoxes().size(), 1u);
 }
 
 struct TabCase
