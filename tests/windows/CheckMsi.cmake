@@ -1,8 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Installs the MSI with wine's msiexec into the test prefix as a user would, checks what it
 # put there (the programs and the licence under Program Files\Wegbild, the Start-menu entry
-# of the window, the uninstall entry), runs the installed wegbild-calc's version query,
-# uninstalls it and checks that nothing of it is left.
+# of the window, the uninstall entry, the association of .wegbild files), runs the installed
+# wegbild-calc's version query, uninstalls it and checks that nothing of it is left.
 # Run as: cmake -DWINE_RUN=<emulator, '|' for ';'> -DWINEPREFIX=<prefix> -DMSI=<file.msi>
 #               -DPRODUCT_CODE=<GUID> -DVERSION=<version> -DMAKER=<maker>
 #               -DPROGRAMS=<names, '|' for ';'> -DSTAGE=<folder of the shipped programs>
@@ -90,7 +90,39 @@ foreach(value IN ITEMS "DisplayName;Wegbild" "DisplayVersion;${VERSION}" "Publis
     endif()
 endforeach()
 
+# .wegbild files belong to the window, by the ProgId Wegbild.Door in the machine's classes.
+set(classes "HKLM\\Software\\Classes")
+set(window_program "C:\\Program Files\\Wegbild\\wegbild.exe")
+set(registration
+    ".wegbild|/ve|Wegbild.Door"
+    ".wegbild|/v|Content Type|application/x-wegbild"
+    ".wegbild\\OpenWithProgids|/v|Wegbild.Door|"
+    "Wegbild.Door|/ve|Wegbild door"
+    "Wegbild.Door\\DefaultIcon|/ve|${window_program},0"
+    "Wegbild.Door\\shell\\open\\command|/ve|\"${window_program}\" \"%1\"")
+if("wegbild" IN_LIST programs)
+    foreach(entry IN LISTS registration)
+        string(REPLACE "|" ";" entry "${entry}")
+        list(POP_FRONT entry key)
+        list(POP_BACK entry expected)
+        wine_run(listing "0;1" reg query "${classes}\\${key}" ${entry})
+        string(REGEX MATCH "    REG_SZ    ([^\n]*)\n" line "${listing}")
+        if(NOT line OR NOT CMAKE_MATCH_1 STREQUAL expected)
+            message(FATAL_ERROR "${classes}\\${key} ${entry} is not the string '${expected}':\n"
+                                "${listing}")
+        endif()
+    endforeach()
+else()
+    wine_run(ignored "1" reg query "${classes}\\.wegbild")
+endif()
+
 wine_run(ignored "0" msiexec /x ${product} /qn)
+foreach(key IN ITEMS .wegbild Wegbild.Door)
+    wine_run(listing "0;1" reg query "${classes}\\${key}")
+    if(listing_EXIT EQUAL 0)
+        message(FATAL_ERROR "The uninstallation left ${classes}\\${key}:\n${listing}")
+    endif()
+endforeach()
 
 if(EXISTS "${install_dir}")
     message(FATAL_ERROR "Program Files\\Wegbild is still there after the uninstallation")
