@@ -14,6 +14,8 @@
 
 #include "CCmdTarget.h"
 
+#include <vector>
+
 class CWnd;
 
 class CWinApp : public CCmdTarget
@@ -35,13 +37,42 @@ public:
 
     const MessageMap* GetMessageMap() const override;
 
+    // The user's settings. SetRegistryKey names the store (lpszRegistryKey, e.g. "Wegbild"):
+    // on Windows the registry key HKEY_CURRENT_USER\Software\<key>\<application>\<section>
+    // (the application's name, m_strAppName); elsewhere the UTF-8 file
+    // $XDG_CONFIG_HOME/<key>/<key>.ini with the key in lower case ($HOME/.config when
+    // XDG_CONFIG_HOME is unset, empty or not absolute), a "[section]" per section, written
+    // anew (to a temporary file renamed over it) on every write. Names of sections and entries compare without regard to ASCII case; texts are
+    // UTF-8 and may hold any character, line ends and '=' too. Before SetRegistryKey (or with
+    // nullptr or "") there is no store: reads give the default and writes FALSE.
+    void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    // The entry's text; lpszDefault (nullptr: "") when the entry, its section or the store is
+    // missing or cannot be read. A file that is broken in part is read as far as it makes sense
+    // (lines that are no entry are passed over).
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+    // Writes the entry (lpszValue nullptr: removes it; lpszEntry nullptr: removes the whole
+    // section). FALSE when the store cannot be written (the old one is then left as it was) or
+    // for a null or empty section.
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+    // The entry as a number (the registry's DWORD; in the file a decimal integer), nDefault
+    // when it is missing or is no number.
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+
     CWnd* m_pMainWnd = nullptr;
     CString m_strAppName;
+    CString m_strRegistryKey; // SetRegistryKey's; empty: no store
 };
 
 CWinApp* AfxGetApp();  // the application object, nullptr when there is none
 CWnd* AfxGetMainWnd(); // its m_pMainWnd, nullptr without an application object
 int AfxWinMain(int argc, char** argv);
+
+// The program's arguments in UTF-8, the program's name (argv[0]) left out and the platform's
+// own options taken out (Qt's -platform NAME, -display NAME, ...); on Windows read from the
+// platform's UTF-16 command line with its quoting rules. Filled when AfxWinMain starts the
+// platform, before InitInstance; empty before.
+const std::vector<CString>& AfxGetArguments();
 
 // Whether the program can open windows here; for its main to ask before AfxWinMain, which cannot
 // go on without a display. A platform chosen through QT_QPA_PLATFORM or a -platform argument is

@@ -50,10 +50,12 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     }
     if (!bHandled && message == WM_COMMAND)
     {
-        bHandled = OnCmdMsg(LOWORD(wParam), HIWORD(wParam), wParam, lParam, &result);
+        // A command from an accelerator (code 1, no control) is the menu's command (code 0)
+        // to the tables, so that one handler serves the item and its key.
+        const UINT nCode = lParam == 0 && HIWORD(wParam) == 1 ? 0 : HIWORD(wParam);
+        bHandled = OnCmdMsg(LOWORD(wParam), nCode, wParam, lParam, &result);
         if (!bHandled && AfxGetApp() != nullptr)
-            bHandled =
-                AfxGetApp()->OnCmdMsg(LOWORD(wParam), HIWORD(wParam), wParam, lParam, &result);
+            bHandled = AfxGetApp()->OnCmdMsg(LOWORD(wParam), nCode, wParam, lParam, &result);
     }
     else if (!bHandled)
     {

@@ -30,6 +30,16 @@ class CDataExchange;
 class CFont;
 class CMenu;
 
+// Labels that replace the platform's own button texts of a message box, each with its '&'
+// mnemonic; nullptr or "" keeps the platform's (translated) text.
+struct MessageBoxButtonTexts
+{
+    LPCTSTR lpszYes = nullptr;
+    LPCTSTR lpszNo = nullptr;
+    LPCTSTR lpszCancel = nullptr;
+    LPCTSTR lpszOk = nullptr;
+};
+
 class CWnd : public CCmdTarget
 {
 public:
@@ -48,7 +58,8 @@ public:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Looks the message up in the message table; TRUE when an entry took it. A control's
     // WM_COMMAND notifications also route to the application's table when the window's tables
-    // do not take them.
+    // do not take them. An accelerator's command (code 1, lParam 0) reaches the entries of a
+    // menu command (msg::Command) of its ID.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // The class's default processing.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -145,6 +156,14 @@ public:
     CMenu* GetSystemMenu(BOOL bRevert) const;
     CMenu* GetMenu() const;
 
+    // Keyboard accelerators: binds the registered table (Resources.h) to this dialog (a
+    // control: to its dialog). A key of the table pressed while any control of the dialog has
+    // the focus, an edit included (the key then types nothing), sends WM_COMMAND(MAKEWPARAM(cmd,
+    // 1), 0) to the dialog; not while a modal dialog opened over it runs, nor while one of its
+    // menus is open. 0 unbinds. FALSE without a window or for an ID with no table registered
+    // (the binding is left as it was).
+    BOOL SetAccelerators(UINT nIDResource);
+
     // Icons (WM_SETICON): returns the previous icon.
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     HICON GetIcon(BOOL bBigIcon) const;
@@ -152,6 +171,16 @@ public:
     // The font the window draws its text with (WM_SETFONT / WM_GETFONT); not owned.
     void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
     CFont* GetFont() const;
+
+    // The platform's message box, modal over this window's dialog (over the active modal dialog,
+    // or none, while no window is bound): nType is MB_OK, MB_OKCANCEL, MB_YESNOCANCEL or MB_YESNO
+    // (another value: MB_OK), with MB_ICONWARNING / MB_ICONERROR / MB_ICONQUESTION /
+    // MB_ICONINFORMATION and MB_DEFBUTTON1..3 (beyond the last button: the first). Texts are
+    // UTF-8; a nullptr caption gives the application's name. Returns IDOK, IDCANCEL, IDYES or
+    // IDNO; Escape and the close button give IDCANCEL where there is a Cancel button, IDOK for
+    // MB_OK and IDNO for MB_YESNO. The owner is disabled while the box runs and active after.
+    int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK,
+                   const MessageBoxButtonTexts* pTexts = nullptr);
 
     // Handlers of the base that do the default processing; derived handlers may call them.
     void OnPaint();

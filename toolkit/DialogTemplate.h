@@ -34,6 +34,12 @@
 //           notifies BN_CLICKED; the mark changes only by BM_SETCHECK), BS_AUTORADIOBUTTON,
 //           BS_CHECKBOX, BS_AUTOCHECKBOX, BS_GROUPBOX (a frame with a caption).
 //   Edit    ES_LEFT / ES_CENTER / ES_RIGHT, ES_READONLY, WS_BORDER (a frame; none without it).
+//           ES_MULTILINE makes an edit of several lines, which wrap at its width: its text has
+//           "\r\n" line ends through WM_GETTEXT / WM_SETTEXT (a lone "\n" written in becomes
+//           one), EM_SETSEL / EM_GETSEL count the two characters of a line end, Tab and
+//           Shift+Tab move the focus on, Enter breaks the line only with ES_WANTRETURN (else
+//           Enter is the dialog's), ES_AUTOVSCROLL scrolls to the caret, WS_VSCROLL shows a
+//           vertical scroll bar.
 //   Static  SS_LEFT / SS_CENTER / SS_RIGHT (word wrap), SS_LEFTNOWORDWRAP, SS_CENTERIMAGE
 //           (one line, vertically centred), SS_NOPREFIX, SS_NOTIFY (receives pointer messages;
 //           without it the pointer passes through), SS_ICON (the text names an icon resource as

@@ -32,6 +32,12 @@ std::map<UINT, std::string>& Strings()
     return map;
 }
 
+std::map<UINT, std::vector<ACCEL>>& AcceleratorTables()
+{
+    static std::map<UINT, std::vector<ACCEL>> map;
+    return map;
+}
+
 std::map<UINT, IconData>& IconSources()
 {
     static std::map<UINT, IconData> map;
@@ -76,6 +82,22 @@ void RegisterIconResource(UINT nID, int cx, int cy, const std::uint32_t* pArgb)
     if (auto it = LoadedIcons().find(nID); it != LoadedIcons().end())
         tk::SetIconPixels(it->second, cx, cy, data.argb.data());
     IconSources()[nID] = std::move(data);
+}
+
+void RegisterAcceleratorResource(UINT nID, std::span<const ACCEL> table)
+{
+    if (table.empty())
+        AcceleratorTables().erase(nID);
+    else
+        AcceleratorTables()[nID] = std::vector<ACCEL>(table.begin(), table.end());
+}
+
+std::span<const ACCEL> FindAcceleratorResource(UINT nID)
+{
+    auto it = AcceleratorTables().find(nID);
+    if (it == AcceleratorTables().end())
+        return {};
+    return it->second;
 }
 
 const DialogTemplate* FindDialogResource(UINT nID)

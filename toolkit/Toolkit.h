@@ -9,6 +9,7 @@
 //   CWnd.h           windows and their operations; CDialog.h dialogs and modal runs
 //   CButton.h, CEdit.h, CListBox.h, CStatic.h   the control classes
 //   CMenu.h          the menu bar and the system menu
+//   CFileDialog.h    the platform's file open and save dialogs (CWnd::MessageBox: its box)
 //   CDataExchange.h  DDX_Control, DDX_Text, DDV_MaxChars
 //   CDC.h, CPaintDC.h, CGdiObject.h, CPen.h, CBrush.h, CFont.h, CBitmap.h   drawing classes
 //   DialogTemplate.h dialog and menu templates, dialog units
@@ -29,6 +30,7 @@
 #include "CDialog.h"
 #include "CEdit.h"
 #include "CException.h"
+#include "CFileDialog.h"
 #include "CFont.h"
 #include "CGdiObject.h"
 #include "CListBox.h"

@@ -2,7 +2,9 @@
 // windows kept while a message may still touch them, binding, the tree's queries, the modal
 // stack and the paint counts.
 #include "WindowTree.h"
+
 #include "DialogTemplate.h"
+#include "Resources.h"
 #include "TestHooks.h"
 
 #include <algorithm>
@@ -191,6 +193,23 @@ HWND tk::GetDialog(HWND hWnd)
         if (node->kind == WndKind::Dialog)
             return hWnd;
     return nullptr;
+}
+
+bool tk::SetAcceleratorTable(HWND hDlg, UINT nIDResource)
+{
+    WindowNode* node = Node(hDlg);
+    if (node == nullptr)
+        return false;
+    node->nAcceleratorTable = nIDResource;
+    return true;
+}
+
+std::span<const ACCEL> tk::AcceleratorsOf(HWND hDlg)
+{
+    const WindowNode* node = Node(hDlg);
+    if (node == nullptr || node->kind != WndKind::Dialog || node->nAcceleratorTable == 0)
+        return {};
+    return FindAcceleratorResource(node->nAcceleratorTable);
 }
 
 HICON tk::GetIcon(HWND hWnd, BOOL bBigIcon)

@@ -1,8 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Checks the one-way dependencies between the layers by the #include lines of every source in
 # every folder of theirs:
-# app -> window -> {controls, form} -> toolkit, form -> engine -> numtext,
-# cli -> {form, engine, numtext}
+# app -> window -> {controls, form} -> toolkit, form -> {engine, files}, engine -> numtext,
+# cli -> {form, engine, numtext, files}
 # (each layer may use what its dependencies use). Beyond that:
 # - only the toolkit's Qt back end (toolkit/qt/) and its bridge for tests include Qt;
 # - window/, controls/ and app/ use the toolkit's public headers only: none of its internals
@@ -10,28 +10,30 @@ cmake_minimum_required(VERSION 3.25)
 #   headers (toolkit/testing/: the bridges and Diagnostics.h), which nothing but tests and
 #   toolkit/testing/ itself includes;
 # - only the Win32 back end (toolkit/win32/) includes the platform's headers (<windows.h> and
-#   the like, in any case), apart from the few Windows branches of number text and cli listed
-#   below; resource scripts (.rc) are no sources here.
+#   the like, in any case), apart from the few Windows branches of number text, files and cli
+#   listed below; resource scripts (.rc) are no sources here.
 # Run as: cmake -DSOURCE_DIR=<repository> -P CheckLayers.cmake
 
-set(layers numtext engine form cli toolkit controls window app)
+set(layers numtext files engine form cli toolkit controls window app)
 set(allowed_numtext "")
+set(allowed_files "")
 set(allowed_engine numtext)
-set(allowed_form engine numtext)
-set(allowed_cli form engine numtext)
+set(allowed_form engine numtext files)
+set(allowed_cli form engine numtext files)
 set(allowed_toolkit "")
 set(allowed_controls toolkit)
-set(allowed_window controls form engine numtext toolkit)
-set(allowed_app window controls form engine numtext toolkit)
+set(allowed_window controls form engine numtext files toolkit)
+set(allowed_app window controls form engine numtext files toolkit)
 # The layers that see the toolkit only from outside.
 set(outside_toolkit controls window app)
 # Folders that are no layer but build into the programs' neighbours; they are held to the
 # platform header rule too.
 set(other_folders fuzz tools)
 
-# The Windows branches outside the Win32 back end: the user's decimal separator, and the
-# command-line tool's console and arguments.
-set(platform_header_files numtext/DecimalSeparator.cpp cli/main.cpp cli/Run.cpp)
+# The Windows branches outside the Win32 back end: the user's decimal separator, the files'
+# atomic write and bounded read, and the command-line tool's console and arguments.
+set(platform_header_files numtext/DecimalSeparator.cpp files/AtomicWrite.cpp
+    files/BoundedRead.cpp files/FileErrors.cpp cli/main.cpp cli/Run.cpp)
 # The platform's headers, by name in any case; the toolkit's own WinUser.h and WinGdi.h are
 # included in quotes.
 set(platform_header_names

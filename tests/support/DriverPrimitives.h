@@ -110,3 +110,30 @@ bool AccessibleEventsTold();
 // The events recorded since the last call (of those the loop has handled).
 std::vector<AccessibleNews> TakeAccessibleEvents();
 } // namespace driver
+
+namespace driver
+{
+// --- The platform's message boxes and file dialogs, given as PlatformDialogShown gives them
+
+struct BoxButton
+{
+    std::string text; // as the platform shows it, with its '&' mnemonic where it keeps one
+    int nId;          // IDOK, IDCANCEL, IDYES, IDNO
+};
+// The box's text, caption and buttons in the platform's order.
+void ReadMessageBox(void* pBox, std::string& text, std::string& caption,
+                    std::vector<BoxButton>& buttons);
+// Presses the box's button as a click does.
+void PressBoxButton(void* pBox, int nId);
+// Presses the key where the box has its keyboard focus.
+void PressInBox(void* pBox, const Stroke& stroke);
+// The file dialog's caption as shown.
+std::string FileDialogCaption(void* pDialog);
+// Puts the path into the file dialog's name field and presses Open / Save; with no path,
+// presses Cancel.
+void AnswerFileDialogWith(void* pDialog, const std::string* pPath);
+// Whether the box or dialog is still open; ForceClose cancels it (and what it opened over
+// itself), for an answer that did not end it.
+bool StillOpen(void* pDialog);
+void ForceClose(void* pDialog);
+} // namespace driver

@@ -2,9 +2,13 @@
 // primitives (DriverPrimitives.h).
 #include "UiDriver.h"
 
+#include "Diagnostics.h"
 #include "DriverPrimitives.h"
 
 #include <chrono>
+#include <deque>
+#include <utility>
+#include <variant>
 
 using driver::KeyCode;
 using driver::Stroke;
@@ -182,6 +186,11 @@ void PressAltLetter(const CWnd& wnd, char letter)
     FocusAndPress(wnd, {KeyCode::Letter, letter, false, false, true});
 }
 
+void PressCtrlLetter(const CWnd& wnd, char letter, bool bShift)
+{
+    FocusAndPress(wnd, {KeyCode::Letter, letter, true, bShift, false});
+}
+
 void Paste(const CWnd& wnd, const std::string& text)
 {
     driver::SetClipboard(text);
@@ -271,4 +280,201 @@ std::vector<AccessibleEvent> AccessibleEventRecorder::Take()
             {news.alert ? AccessibleEventKind::Alert : AccessibleEventKind::NameChanged,
              news.source, news.nRow});
     return events;
+}
+
+// --- The platform's message boxes and file dialogs
+
+namespace
+{
+struct KeysAnswer
+{
+    std::vector<Key> keys;
+};
+struct AltLetterAnswer
+{
+    char letter;
+};
+using BoxAnswer = std::variant<int, KeysAnswer, AltLetterAnswer>;
+
+struct DialogAnswers
+{
+    bool bWatching = false;
+    std::deque<BoxAnswer> boxes;
+    std::deque<std::optional<std::string>> files;
+    std::vector<ShownMessageBox> shownBoxes;
+    std::vector<ShownFileDialog> shownFiles;
+    unsigned nShown = 0; // boxes and dialogs shown so far
+};
+
+DialogAnswers& Answers()
+{
+    static DialogAnswers answers;
+    return answers;
+}
+
+// An answer that left its box or dialog open (a key it ignores, a file name it refuses) must
+// not hang the test: what is still open a while later is cancelled.
+// Only the last one shown is closed: a later box may take the address of an earlier one.
+struct Leftover
+{
+    void* pDialog;
+    unsigned nSerial;
+};
+
+void CloseIfLeft(void* pContext)
+{
+    auto* pLeft = static_cast<Leftover*>(pContext);
+    if (pLeft->nSerial == Answers().nShown && driver::StillOpen(pLeft->pDialog))
+        driver::ForceClose(pLeft->pDialog);
+    delete pLeft;
+}
+
+void CloseLaterIfLeft(void* pDialog)
+{
+    driver::After(3000, &CloseIfLeft, new Leftover{pDialog, Answers().nShown});
+}
+
+Stroke StrokeOf(Key key)
+{
+    switch (key)
+    {
+    case Key::Enter:
+        return {KeyCode::Enter};
+    case Key::Escape:
+        return {KeyCode::Escape};
+    case Key::Tab:
+        return {KeyCode::Tab};
+    default:
+        return {KeyCode::Escape};
+    }
+}
+
+// The button that Escape or the close button would give, pressed where a box lacks the one
+// asked for: a test that forgot an answer, or gave a wrong one, ends instead of hanging.
+int FallbackButton(const std::vector<driver::BoxButton>& buttons)
+{
+    for (int nId : {IDCANCEL, IDNO, IDOK})
+    {
+        for (const driver::BoxButton& button : buttons)
+        {
+            if (button.nId == nId)
+                return nId;
+        }
+    }
+    return buttons.empty() ? IDCANCEL : buttons.front().nId;
+}
+
+void OnDialogShown(const PlatformDialogShown& shown, void*)
+{
+    DialogAnswers& answers = Answers();
+    ++answers.nShown;
+    if (shown.bFileDialog)
+    {
+        answers.shownFiles.push_back(
+            ShownFileDialog{shown.bOpen, driver::FileDialogCaption(shown.pPlatformDialog),
+                            shown.strFileName, shown.strFilter});
+        std::optional<std::string> path;
+        if (!answers.files.empty())
+        {
+            path = answers.files.front();
+            answers.files.pop_front();
+        }
+        driver::AnswerFileDialogWith(shown.pPlatformDialog, path ? &*path : nullptr);
+        CloseLaterIfLeft(shown.pPlatformDialog);
+        return;
+    }
+    ShownMessageBox box;
+    box.type = shown.nType;
+    std::vector<driver::BoxButton> buttons;
+    driver::ReadMessageBox(shown.pPlatformDialog, box.text, box.caption, buttons);
+    for (const driver::BoxButton& button : buttons)
+        box.buttons.push_back(button.text);
+    answers.shownBoxes.push_back(box);
+
+    BoxAnswer answer = IDCANCEL;
+    if (!answers.boxes.empty())
+    {
+        answer = answers.boxes.front();
+        answers.boxes.pop_front();
+    }
+    if (const int* pButton = std::get_if<int>(&answer))
+    {
+        int nButton = FallbackButton(buttons);
+        for (const driver::BoxButton& button : buttons)
+        {
+            if (button.nId == *pButton)
+                nButton = *pButton;
+        }
+        driver::PressBoxButton(shown.pPlatformDialog, nButton);
+    }
+    else if (const auto* pKeys = std::get_if<KeysAnswer>(&answer))
+    {
+        for (Key key : pKeys->keys)
+            driver::PressInBox(shown.pPlatformDialog, StrokeOf(key));
+    }
+    else if (const auto* pLetter = std::get_if<AltLetterAnswer>(&answer))
+    {
+        Stroke stroke{KeyCode::Letter, pLetter->letter};
+        stroke.alt = true;
+        driver::PressInBox(shown.pPlatformDialog, stroke);
+    }
+    CloseLaterIfLeft(shown.pPlatformDialog);
+}
+
+void Watch()
+{
+    DialogAnswers& answers = Answers();
+    if (!answers.bWatching)
+    {
+        SetPlatformDialogWatcher(&OnDialogShown, nullptr);
+        answers.bWatching = true;
+    }
+}
+
+// Every test program watches from its first box on, so that none can hang it.
+const bool g_bWatchingFromStart = []
+{
+    Watch();
+    return true;
+}();
+} // namespace
+
+void AnswerMessageBox(int nButton)
+{
+    Watch();
+    Answers().boxes.emplace_back(nButton);
+}
+
+void AnswerMessageBoxWithKeys(std::vector<Key> keys)
+{
+    Watch();
+    Answers().boxes.emplace_back(KeysAnswer{std::move(keys)});
+}
+
+void AnswerMessageBoxWithAltLetter(char letter)
+{
+    Watch();
+    Answers().boxes.emplace_back(AltLetterAnswer{letter});
+}
+
+void AnswerFileDialog(std::optional<std::string> path)
+{
+    Watch();
+    Answers().files.push_back(std::move(path));
+}
+
+std::vector<ShownMessageBox> TakeShownMessageBoxes()
+{
+    return std::exchange(Answers().shownBoxes, {});
+}
+
+std::vector<ShownFileDialog> TakeShownFileDialogs()
+{
+    return std::exchange(Answers().shownFiles, {});
+}
+
+void ClearDialogAnswers()
+{
+    Answers().boxes.clear();
+    Answers().files.clear();
 }

@@ -182,6 +182,9 @@ enum class OtherKey
 void PressOtherKey(const CWnd& wnd, OtherKey key);
 // Gives the window the focus and presses Alt with the letter (a-z, 0-9) there.
 void PressAltLetter(const CWnd& wnd, char letter);
+// Gives the window the focus and presses Ctrl (and Shift with bShift) with the letter (a-z,
+// 0-9) there, as an accelerator's key.
+void PressCtrlLetter(const CWnd& wnd, char letter, bool bShift = false);
 // Whether the top-level window's menu bar shows an item highlighted for the keyboard.
 bool MenuBarHighlighted(const CWnd& topLevel);
 // Leaves the menu bar's keyboard mode: Escape on Qt, as the user does; on Win32 the platform's
@@ -242,3 +245,39 @@ public:
 bool IsAccessibleAlert(const CWnd& wnd);
 // The name the platform's accessibility gives the list's row (from 0); nullopt for none.
 std::optional<std::string> AccessibleRowName(const CWnd& list, int nRow);
+
+// --- The platform's message boxes and file dialogs ---
+
+// What a message box showed: its text and caption, the type it was asked for (MB_xxx) and the
+// buttons' texts as shown, in the platform's order, with their '&' mnemonics where the platform
+// keeps them.
+struct ShownMessageBox
+{
+    std::string text, caption;
+    UINT type = 0;
+    std::vector<std::string> buttons;
+};
+// What a file dialog showed: open or save, its caption, the file name it offered and its
+// filter in the form the program gave ("label|patterns|...||").
+struct ShownFileDialog
+{
+    bool open = true;
+    std::string title, fileName, filter;
+};
+// Answers the next message box the program opens by pressing that button (IDYES, IDNO,
+// IDCANCEL, IDOK) in the platform's box, as the user does. Answers are used once each, in
+// order; a box that opens with none queued is answered IDCANCEL (Escape) and recorded, so a
+// test never hangs. A button the box does not have is answered as Escape answers it.
+void AnswerMessageBox(int nButton);
+// Answers the next message box by pressing the key where its focus is (Enter: the default
+// button; Escape; Tab then Enter: the next button), or with Alt and a letter (its mnemonic).
+void AnswerMessageBoxWithKeys(std::vector<Key> keys);
+void AnswerMessageBoxWithAltLetter(char letter);
+// Answers the next file dialog: types the path (UTF-8) into its name field and presses Open or
+// Save; std::nullopt presses Cancel. Used once each, in order, as AnswerMessageBox.
+void AnswerFileDialog(std::optional<std::string> path);
+// The boxes and dialogs opened since the last Take, in order; the answers still queued stay.
+std::vector<ShownMessageBox> TakeShownMessageBoxes();
+std::vector<ShownFileDialog> TakeShownFileDialogs();
+// Drops the answers still queued (for a test's end).
+void ClearDialogAnswers();

@@ -20,13 +20,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CDC;
 class CGdiObject;
 class CMenu;
 class CWinApp;
 class CWnd;
+struct ACCEL;
 struct DialogTemplate;
 struct WNDCLASS;
 
@@ -81,6 +86,16 @@ HWND GetDialog(HWND hWnd); // the dialog of a control, or the dialog itself
 HICON GetIcon(HWND hWnd, BOOL bBigIcon); // WM_SETICON's icons
 // The innermost dialog of a modal run in progress; nullptr outside one.
 HWND ActiveModalDialog();
+// The accelerator table bound to the dialog (CWnd::SetAccelerators), by its resource ID (0:
+// none); false for an invalid window.
+bool SetAcceleratorTable(HWND hDlg, UINT nIDResource);
+// The table bound to the dialog; empty for none or for a window that is no dialog.
+std::span<const ACCEL> AcceleratorsOf(HWND hDlg);
+// The entry of the table for the virtual key with the modifiers (FCONTROL | FSHIFT | FALT);
+// nullptr when none matches.
+const ACCEL* MatchAccelerator(std::span<const ACCEL> table, int nVirtKey, BYTE fModifiers);
+// The program's arguments, from the back end's start (see AfxGetArguments).
+void SetProgramArguments(std::vector<CString> arguments);
 
 // ---------------------------------------------------------------------------------------------
 // Implemented by the back end.
@@ -150,6 +165,36 @@ HWND CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND hOwner, bool 
 // Runs the modal dialog until it ends, then hands the activation back to its owner.
 void RunModalLoop(HWND hDlg);
 void EndDialog(HWND hDlg, int nResult);
+
+// The platform's message box, modal over hOwner (a live dialog, or nullptr for none) while it
+// runs: the owner is disabled (WM_ENABLE) until the box ends, then enabled and activated again.
+// The class layer (CWnd::MessageBox) has checked the type. labels are the buttons' texts in the
+// order Yes, No, Cancel, OK ("" for the platform's own). Returns the button the user chose: IDOK,
+// IDCANCEL, IDYES or IDNO.
+struct MessageBoxRequest
+{
+    std::string text, caption;
+    UINT nType = 0; // MB_OK ... with the icon and the default button
+    std::string labels[4];
+};
+int RunMessageBox(HWND hOwner, const MessageBoxRequest& request);
+// The platform's file dialog, modal over hOwner (or nullptr) as a message box. filters are (label,
+// patterns separated by ';'); folder is "" for the platform's choice. Returns the chosen path
+// (UTF-8), std::nullopt on Cancel.
+struct FileDialogRequest
+{
+    bool bOpen = true;
+    std::string title, defExt, fileName, folder;
+    DWORD dwFlags = 0;
+    std::vector<std::pair<std::string, std::string>> filters;
+};
+std::optional<std::string> RunFileDialog(HWND hOwner, const FileDialogRequest& request);
+// Called by the back end from inside the box's or dialog's modal loop once it runs, with the
+// platform's dialog (Qt: the QDialog; Win32: its window) and the request it shows (one of the
+// two); tells the test driver's watcher (TestHooks.h), if any.
+void NotifyPlatformDialogShown(void* pPlatformDialog, const MessageBoxRequest* pBox,
+                               const FileDialogRequest* pFile);
+
 // Drawing objects: the class layer's wrapper of a handle, owned by the handle's object.
 bool IsLiveGdiObject(HGDIOBJ hObject);
 // The OBJ_xxx type of the stock object GetStockObject gives for the index (WHITE_BRUSH ...),
@@ -170,6 +215,21 @@ bool IsLiveIcon(HICON hIcon);
 // picture, which every holder of its handle then shows.
 HICON CreateIconFromPixels(int cx, int cy, const std::uint32_t* pArgb);
 void SetIconPixels(HICON hIcon, int cx, int cy, const std::uint32_t* pArgb);
+
+// The user's settings store (CWinApp's profile functions): the entry's text, std::nullopt
+// when it, its section or the store is missing; writing with a null value removes the entry,
+// with a null entry the section. Store, section and entry are never empty here.
+std::optional<std::string> ReadProfileValue(const std::string& strKey, const std::string& strApp,
+                                            const std::string& strSection,
+                                            const std::string& strEntry);
+bool WriteProfileValue(const std::string& strKey, const std::string& strApp,
+                       const std::string& strSection, const std::string* pEntry,
+                       const std::string* pValue);
+// The numbers: the registry's own DWORD values on Windows, the file's decimal text elsewhere.
+std::optional<UINT> ReadProfileNumber(const std::string& strKey, const std::string& strApp,
+                                      const std::string& strSection, const std::string& strEntry);
+bool WriteProfileNumber(const std::string& strKey, const std::string& strApp,
+                        const std::string& strSection, const std::string& strEntry, int nValue);
 
 // The application: AfxWinMain's platform start and CWinApp::Run's message loop.
 int RunApplication(int argc, char** argv, CWinApp* pApp);

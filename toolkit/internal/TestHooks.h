@@ -16,4 +16,9 @@ long GetTrackMouseEventCount();
 UINT GetTimerPeriod(HWND hWnd, UINT_PTR nIDEvent);
 long GetPaintMessageCount(HWND hWnd);
 long GetDispatchedMessageCount();
+struct MessageBoxRequest;
+struct FileDialogRequest;
+using PlatformDialogWatcher = void (*)(void* pPlatformDialog, const MessageBoxRequest* pBox,
+                                       const FileDialogRequest* pFile, void* pContext);
+void SetPlatformDialogWatcher(PlatformDialogWatcher pfnWatcher, void* pContext);
 } // namespace tk

@@ -39,6 +39,8 @@ struct WindowNode
     HICON hIconSmall = nullptr;
 
     long nPaints = 0; // WM_PAINT messages so far (see GetPaintMessageCount)
+
+    UINT nAcceleratorTable = 0; // a dialog's (CWnd::SetAccelerators); 0 for none
 };
 
 // The kind of a control of the class a dialog template names.

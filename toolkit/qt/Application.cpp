@@ -58,6 +58,12 @@ int tk::RunApplication(int argc, char** argv, CWinApp* pApp)
     static int s_argc = 0;
     s_argc = argc;
     QApplication application(s_argc, argv);
+    // Qt has taken its own options out of argv; the bytes left are the program's, as given.
+    std::vector<CString> arguments;
+    for (int i = 1; i < s_argc; ++i)
+        if (argv[i] != nullptr)
+            arguments.emplace_back(argv[i]);
+    tk::SetProgramArguments(std::move(arguments));
     // Qt has just set the C library's locale to the user's; the program starts in "C" and
     // switches when it chooses to, because number parsing depends on when.
     SetUpApplication();

@@ -236,6 +236,8 @@ void tk::EditWidget::SetReadOnlyLook(bool bReadOnly)
 
 std::optional<LRESULT> tk::EditProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (dynamic_cast<tk::MultiLineEditWidget*>(core->widget.data()) != nullptr)
+        return MultiLineEditProc(core, message, wParam, lParam);
     auto* edit = static_cast<tk::EditWidget*>(core->widget.data());
     if (edit == nullptr)
         return std::nullopt;
@@ -270,6 +272,16 @@ std::optional<LRESULT> tk::EditProc(WndCore* core, UINT message, WPARAM wParam, 
         edit->setSelection(start, end - start);
         return 0;
     }
+    case EM_GETSEL:
+    {
+        const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        const int end = edit->hasSelectedText() ? edit->selectionEnd() : start;
+        if (wParam != 0)
+            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(start);
+        if (lParam != 0)
+            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(end);
+        return MAKELPARAM(start, end);
+    }
     default:
         return std::nullopt;
     }
@@ -277,6 +289,8 @@ std::optional<LRESULT> tk::EditProc(WndCore* core, UINT message, WPARAM wParam, 
 
 QWidget* tk::CreateEditWidget(WndCore* core, QWidget* client)
 {
+    if ((core->style & ES_MULTILINE) != 0)
+        return CreateMultiLineEditWidget(core, client);
     auto* edit = new tk::EditWidget(client);
     edit->setFrame((core->style & WS_BORDER) != 0 || (core->exStyle & WS_EX_CLIENTEDGE) != 0);
     const DWORD align = core->style & (ES_CENTER | ES_RIGHT);
@@ -289,16 +303,26 @@ QWidget* tk::CreateEditWidget(WndCore* core, QWidget* client)
 
 void tk::InitEditWidget(WndCore* core)
 {
-    auto* edit = static_cast<tk::EditWidget*>(core->widget.data());
-    if ((core->style & ES_READONLY) != 0)
-        edit->SetReadOnlyLook(true);
+    if ((core->style & ES_READONLY) == 0)
+        return;
+    if (auto* lines = dynamic_cast<tk::MultiLineEditWidget*>(core->widget.data()))
+        lines->SetReadOnlyLook(true);
+    else
+        static_cast<tk::EditWidget*>(core->widget.data())->SetReadOnlyLook(true);
 }
 
 void tk::SetInitialEditText(WndCore* core)
 {
     // The template's text is the edit's initial state, not a change.
-    auto* edit = static_cast<tk::EditWidget*>(core->widget.data());
     const QString text = QString::fromStdString(core->text);
+    if (auto* lines = dynamic_cast<tk::MultiLineEditWidget*>(core->widget.data()))
+    {
+        lines->m_bSettingText = true;
+        lines->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        lines->m_bSettingText = false;
+        return;
+    }
+    auto* edit = static_cast<tk::EditWidget*>(core->widget.data());
     tk::Part<tk::EditRecord>(core).bSettingText = true;
     edit->setText(text);
     edit->m_strLastText = text;

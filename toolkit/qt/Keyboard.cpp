@@ -1,9 +1,11 @@
 // A dialog's keyboard on Qt, as a dialog manager gives it: Tab through the tab stops in
 // template order, radio groups with one tab stop each and the arrow keys inside them, Alt+letter
 // for the marked letters of captions, group boxes and buttons, F10 for the menu bar, F1 for
-// help, and the keys a kind takes for itself ahead of its widget (the keypad's decimal key in
-// edits).
+// help, the dialog's accelerator table, and the keys a kind takes for itself ahead of its widget
+// (the keypad's decimal key in edits).
 #include "Widgets.h"
+
+#include "Resources.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,6 +34,83 @@ QChar MnemonicOf(const std::string& text)
     return {};
 }
 
+// The virtual key of a Qt key, as an accelerator table names it; 0 for a key it cannot name.
+int VirtualKeyOf(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return 'A' + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return '0' + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return VK_F1 + (key - Qt::Key_F1);
+    switch (key)
+    {
+    case Qt::Key_Backspace:
+        return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_PageUp:
+        return VK_PRIOR;
+    case Qt::Key_PageDown:
+        return VK_NEXT;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Insert:
+        return VK_INSERT;
+    case Qt::Key_Delete:
+        return VK_DELETE;
+    default:
+        return 0;
+    }
+}
+
+// A key of the dialog's accelerator table sends its command to the dialog, as the platform's
+// translation of accelerators does: not for a command that is a disabled item of its menu bar.
+bool PressAccelerator(WndCore* dialog, const QKeyEvent* key, Qt::KeyboardModifiers mods)
+{
+    const std::span<const ACCEL> table = tk::AcceleratorsOf(dialog);
+    const int nVirtKey = VirtualKeyOf(key->key());
+    if (table.empty() || nVirtKey == 0 || (mods & Qt::MetaModifier) != 0)
+        return false;
+    BYTE fModifiers = 0;
+    if ((mods & Qt::ControlModifier) != 0)
+        fModifiers |= FCONTROL;
+    if ((mods & Qt::ShiftModifier) != 0)
+        fModifiers |= FSHIFT;
+    if ((mods & Qt::AltModifier) != 0)
+        fModifiers |= FALT;
+    const ACCEL* entry = tk::MatchAccelerator(table, nVirtKey, fModifiers);
+    if (entry == nullptr)
+        return false;
+    if (CMenu* menu = tk::GetMenu(dialog))
+    {
+        const UINT state = menu->GetMenuState(entry->cmd, MF_BYCOMMAND);
+        if (state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED)) != 0)
+            return true;
+    }
+    tk::HoldWindows hold;
+    tk::Dispatch(dialog, WM_COMMAND, MAKEWPARAM(entry->cmd, 1), 0);
+    return true;
+}
+
 tk::Mnemonic MnemonicRule(const WndCore* core)
 {
     const tk::KindTraits& kind = tk::KindOf(core);
@@ -55,6 +134,8 @@ public:
         const Qt::KeyboardModifiers mods =
             key->modifiers() &
             (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (PressAccelerator(dialog, key, mods))
+            return true;
         // F10 enters the menu bar as a lone Alt does; that one is the bar's own.
         if (key->key() == Qt::Key_F10 && mods == Qt::NoModifier)
             return EnterMenuBar(dialog);
@@ -174,6 +255,8 @@ void tk::FocusFromKeyboard(WndCore* control, Qt::FocusReason reason)
     // A line edit selects its text for Tab and for a mnemonic itself; the others keep theirs.
     if (auto* edit = qobject_cast<QLineEdit*>(control->widget.data()))
         edit->selectAll();
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(control->widget.data()))
+        lines->selectAll();
 }
 
 bool tk::PressMnemonic(WndCore* dialog, QChar letter)

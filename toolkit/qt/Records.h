@@ -359,6 +359,10 @@ WndCore* CreateControl(WndCore* dialog, const DialogItemTemplate& item);
 QWidget* CreateStaticWidget(WndCore* core, QWidget* client, Qt::FocusPolicy& clickFocus);
 QWidget* CreateButtonWidget(WndCore* core, QWidget* client, Qt::FocusPolicy& clickFocus);
 QWidget* CreateEditWidget(WndCore* core, QWidget* client);
+// An edit with ES_MULTILINE (MultiLineEditControl.cpp), which CreateEditWidget makes, and its
+// default processing, which EditProc hands it.
+QWidget* CreateMultiLineEditWidget(WndCore* core, QWidget* client);
+std::optional<LRESULT> MultiLineEditProc(WndCore* core, UINT message, WPARAM wParam, LPARAM lParam);
 // The edit's state from its style, and its text from its template (no change notification).
 void InitEditWidget(WndCore* core);
 void SetInitialEditText(WndCore* core);

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValidator>
@@ -134,6 +135,38 @@ private:
     bool m_bCanUndo = false;
     QString m_strUndoText;
     Caret m_undoCaret;
+};
+
+// An edit of several lines (ES_MULTILINE). Its window text has "\r\n" line ends, and its
+// offsets (EM_SETSEL, EM_GETSEL, the limit) count both characters of one, as the platform's
+// edit does; the widget holds one character per line end.
+class MultiLineEditWidget final : public QPlainTextEdit
+{
+public:
+    MultiLineEditWidget(QWidget* parent, DWORD dwStyle);
+    // The text with "\r\n" line ends; SetTextFromCode takes "\r\n", "\r" or "\n" and raises
+    // EN_CHANGE, also when the text is the same.
+    QString WindowText() const;
+    void SetTextFromCode(const QString& text);
+    void SetLimit(int nChars); // 0 = no user limit beyond the default
+    void SetReadOnlyLook(bool bReadOnly);
+    // Offsets of the window text to the widget's and back.
+    int ToWidgetOffset(int nWindowOffset) const;
+    int ToWindowOffset(int nWidgetOffset) const;
+    void SetWindowSelection(int nStart, int nEnd); // nEnd < 0: to the end
+    std::pair<int, int> WindowSelection() const;
+    bool m_bSettingText = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // Room left for the user's input under the limit, in characters of the window text,
+    // the selection (which the input replaces) given back; INT_MAX without a limit.
+    int Room() const;
+    DWORD m_dwStyle;
+    int m_nLimit = 0;
 };
 
 class ListBoxWidget final : public QListWidget

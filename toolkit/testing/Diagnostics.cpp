@@ -1,5 +1,6 @@
 #include "Diagnostics.h"
 
+#include "Platform.h"
 #include "TestHooks.h"
 
 int GetLiveGdiObjectCount()
@@ -45,4 +46,38 @@ long GetPaintMessageCount(HWND hWnd)
 long GetDispatchedMessageCount()
 {
     return tk::GetDispatchedMessageCount();
+}
+
+namespace
+{
+PlatformDialogWatcherFn g_pfnDialogWatcher = nullptr;
+
+void ForwardDialogShown(void* pPlatformDialog, const tk::MessageBoxRequest* pBox,
+                        const tk::FileDialogRequest* pFile, void* pContext)
+{
+    if (g_pfnDialogWatcher == nullptr)
+        return;
+    PlatformDialogShown shown;
+    shown.pPlatformDialog = pPlatformDialog;
+    shown.bFileDialog = pFile != nullptr;
+    if (pBox != nullptr)
+        shown.nType = pBox->nType;
+    if (pFile != nullptr)
+    {
+        shown.bOpen = pFile->bOpen;
+        shown.strTitle = pFile->title;
+        shown.strFileName = pFile->fileName;
+        for (const auto& [label, patterns] : pFile->filters)
+            shown.strFilter += label + "|" + patterns + "|";
+        if (!shown.strFilter.empty())
+            shown.strFilter += "|";
+    }
+    g_pfnDialogWatcher(shown, pContext);
+}
+} // namespace
+
+void SetPlatformDialogWatcher(PlatformDialogWatcherFn fn, void* pContext)
+{
+    g_pfnDialogWatcher = fn;
+    tk::SetPlatformDialogWatcher(fn != nullptr ? &ForwardDialogShown : nullptr, pContext);
 }

@@ -32,3 +32,19 @@ long GetPaintMessageCount(HWND hWnd);
 // The number of messages handed to a window's object so far, of every window (each call of
 // its WindowProc through the toolkit's message delivery, nested ones included).
 long GetDispatchedMessageCount();
+
+// A platform's message box or file dialog that has opened and runs its modal loop now.
+struct PlatformDialogShown
+{
+    void* pPlatformDialog = nullptr; // Qt: the QMessageBox or QFileDialog; Win32: its window
+    bool bFileDialog = false;
+    UINT nType = 0;      // message box: MB_xxx as run (checked)
+    bool bOpen = false;  // file dialog: open, not save
+    CString strTitle;    // file dialog: the caption asked for ("" for the platform's)
+    CString strFileName; // file dialog: the initial name
+    CString strFilter;   // file dialog: the filter in the program's form, "a|b|c|d||"
+};
+// Calls fn from inside the modal loop of every message box and file dialog once it runs (with
+// nullptr: no more); the function answers it as the user would.
+using PlatformDialogWatcherFn = void (*)(const PlatformDialogShown& shown, void* pContext);
+void SetPlatformDialogWatcher(PlatformDialogWatcherFn fn, void* pContext);

@@ -25,6 +25,9 @@ void tk::RunMessageLoop()
 int tk::RunApplication(int argc, char** argv, CWinApp* pApp)
 {
     w32::InitControls();
+    // The command line in UTF-16 keeps every character of a file's name, which the narrow argv
+    // of the C library would give in the system's code page.
+    tk::SetProgramArguments(w32::CommandLineArguments());
     if (pApp->m_strAppName.empty() && argc > 0 && argv[0] != nullptr)
     {
         std::string name = argv[0];

@@ -71,6 +71,17 @@ std::vector<std::uint16_t> BuildTemplate(const DialogTemplate& t)
 
 } // namespace
 
+std::vector<w32::Accel> w32::AcceleratorsOf(void* record)
+{
+    auto* core = static_cast<WndCore*>(record);
+    std::vector<Accel> table;
+    if (!tk::IsLiveWindow(core))
+        return table;
+    for (const ACCEL& entry : tk::AcceleratorsOf(core))
+        table.push_back(Accel{entry.fVirt, entry.key, entry.cmd});
+    return table;
+}
+
 w32::Lp w32::InitDialog(void* record, Native hDlg, Native hFocus)
 {
     auto* core = static_cast<WndCore*>(record);

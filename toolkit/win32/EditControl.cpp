@@ -104,11 +104,40 @@ std::optional<w32::Lp> DeliverEdit(WndCore* core, w32::Native hWnd, unsigned mes
     return std::nullopt;
 }
 
+// The text with every line end written "\r\n", which alone breaks a line in the platform's
+// edit of several lines (a lone "\n" would show as a mark).
+std::string WithCarriageReturns(const char* text)
+{
+    std::string out;
+    for (const char* p = text; p != nullptr && *p != '\0'; ++p)
+    {
+        if (*p == '\r' || *p == '\n')
+        {
+            if (*p == '\r' && p[1] == '\n')
+                ++p;
+            out += "\r\n";
+        }
+        else
+            out += *p;
+    }
+    return out;
+}
+
 std::optional<LRESULT> EditProc(WndCore* core, UINT message, WPARAM, LPARAM lParam)
 {
-    if (message == WM_SETTEXT)
-        NoteProgramText(core, reinterpret_cast<LPCTSTR>(lParam));
-    return std::nullopt;
+    if (message != WM_SETTEXT)
+        return std::nullopt;
+    NoteProgramText(core, reinterpret_cast<LPCTSTR>(lParam));
+    if (core->hwnd == nullptr || (w32::GetStyle(core->hwnd, false) & ES_MULTILINE) == 0)
+        return std::nullopt;
+    const std::wstring text =
+        w32::Wide(WithCarriageReturns(reinterpret_cast<LPCTSTR>(lParam)).c_str());
+    const LRESULT result =
+        w32::CallOriginal(core->hwnd, WM_SETTEXT, 0, reinterpret_cast<w32::Lp>(text.c_str()));
+    // The platform's edit of several lines tells no change for a text written to it; the
+    // toolkit's edits all do.
+    tk::NotifyParent(core, EN_CHANGE);
+    return result;
 }
 } // namespace
 

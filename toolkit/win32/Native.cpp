@@ -10,6 +10,7 @@
 
 #include "Native.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace
@@ -71,6 +72,55 @@ INT_PTR CALLBACK DialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPara
         return w32::InitDialog(reinterpret_cast<void*>(lParam), hDlg,
                                reinterpret_cast<HWND>(wParam));
     return FALSE;
+}
+
+// The platform's accelerator table of each table the program bound, made once and kept for the
+// life of the process (a handful of tables).
+HACCEL AcceleratorTable(const std::vector<w32::Accel>& table)
+{
+    using Key = std::vector<std::uint64_t>;
+    static std::map<Key, HACCEL> tables;
+    Key key;
+    std::vector<ACCEL> accels;
+    for (const w32::Accel& entry : table)
+    {
+        key.push_back(std::uint64_t{entry.fVirt} << 32 | std::uint64_t{entry.key} << 16 |
+                      entry.cmd);
+        accels.push_back(ACCEL{entry.fVirt, entry.key, entry.cmd});
+    }
+    auto it = tables.find(key);
+    if (it != tables.end())
+        return it->second;
+    HACCEL hAccel = CreateAcceleratorTableW(accels.data(), static_cast<int>(accels.size()));
+    tables.emplace(std::move(key), hAccel);
+    return hAccel;
+}
+
+// A key down in a dialog with an accelerator table becomes its command, as the platform's
+// translation gives it: not in a dialog opened over it, whose messages its own loop sees.
+bool TranslateDialogAccelerators(MSG* pMsg)
+{
+    if (pMsg == nullptr || pMsg->hwnd == nullptr ||
+        (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN))
+        return false;
+    HWND root = GetAncestor(pMsg->hwnd, GA_ROOT);
+    const Subclassed* entry = root != nullptr ? Find(root) : nullptr;
+    if (entry == nullptr || entry->record == nullptr)
+        return false;
+    const std::vector<w32::Accel> table = w32::AcceleratorsOf(entry->record);
+    if (table.empty())
+        return false;
+    HACCEL hAccel = AcceleratorTable(table);
+    return hAccel != nullptr && TranslateAcceleratorW(root, hAccel, pMsg) != 0;
+}
+
+// The dialog manager's modal loop (DialogBoxIndirectParam) hands every message to this hook
+// before it processes it; the only way into that loop.
+LRESULT CALLBACK DialogMessageFilter(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == MSGF_DIALOGBOX && TranslateDialogAccelerators(reinterpret_cast<MSG*>(lParam)))
+        return TRUE;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 HMENU BuildMenu(HMENU menu, const std::vector<w32::MenuItem>& items)
@@ -204,6 +254,8 @@ void w32::RunMessageLoop()
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0)
     {
+        if (TranslateDialogAccelerators(&msg))
+            continue;
         HWND root = msg.hwnd != nullptr ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
         if (root != nullptr && IsDialogMessageW(root, &msg))
             continue;
@@ -216,6 +268,9 @@ void w32::InitControls()
 {
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
+    static HHOOK s_hook =
+        SetWindowsHookExW(WH_MSGFILTER, &DialogMessageFilter, nullptr, GetCurrentThreadId());
+    (void)s_hook;
 }
 
 bool w32::ShowWindow(Native hWnd, int nCmdShow)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,37 @@ Lp Deliver(void* record, Native hWnd, unsigned message, Wp wParam, Lp lParam);
 void Detached(void* record);
 // WM_INITDIALOG of a dialog made by CreateDialogFrom or RunDialogFrom.
 Lp InitDialog(void* record, Native hDlg, Native hFocus);
+// The accelerator table bound to the dialog of the record, in the platform's ACCEL layout;
+// empty for none (DialogWindow.cpp).
+struct Accel
+{
+    unsigned char fVirt;
+    unsigned short key;
+    unsigned short cmd;
+};
+std::vector<Accel> AcceleratorsOf(void* record);
+
+// ---------------------------------------------------------------------------------------------
+// The platform's message box and file dialogs (NativeDialogs.cpp). onShown is called once from
+// inside the box's or dialog's modal loop, after it was activated, with its window.
+
+using ShownFn = void (*)(Native hBox, void* pContext);
+// MessageBoxW over hOwner; labels (Yes, No, Cancel, OK; "" keeps the platform's) replace the
+// buttons' texts before the box shows.
+int MessageBoxOver(Native hOwner, const std::wstring& text, const std::wstring& caption,
+                   unsigned nType, const std::wstring (&labels)[4], ShownFn onShown,
+                   void* pContext);
+struct FileDialogSpec
+{
+    bool bOpen = true;
+    std::wstring title, defExt, fileName, folder;
+    std::wstring filter; // "label\0patterns\0...\0\0", empty for none
+    std::uint32_t flags = 0;
+};
+// GetOpenFileNameW / GetSaveFileNameW over hOwner; false on Cancel (or a failure), else the
+// chosen path in path.
+bool FileDialogOver(Native hOwner, const FileDialogSpec& spec, std::wstring& path, ShownFn onShown,
+                    void* pContext);
 
 // ---------------------------------------------------------------------------------------------
 // Windows (Native.cpp).
@@ -121,6 +153,19 @@ struct MenuItem
 };
 void SetMenuBar(Native hWnd, const std::vector<MenuItem>& items);
 void SetSystemMenuExtras(Native hWnd, const std::vector<MenuItem>& items);
+
+// The user's settings and the program's arguments (NativeSettings.cpp). A path is a key below
+// HKEY_CURRENT_USER ("Software\\Wegbild\\wegbild\\Recent File List"). Reading gives
+// std::nullopt for a missing key or value or one of another type; writing a null value removes
+// it (true when it is gone); DeleteRegistryKey removes a key without subkeys.
+std::optional<std::wstring> ReadRegistryString(const std::wstring& path, const std::wstring& name);
+std::optional<std::uint32_t> ReadRegistryDword(const std::wstring& path, const std::wstring& name);
+bool WriteRegistryString(const std::wstring& path, const std::wstring& name,
+                         const std::wstring* pValue);
+bool WriteRegistryDword(const std::wstring& path, const std::wstring& name, std::uint32_t nValue);
+bool DeleteRegistryKey(const std::wstring& path);
+// The program's arguments from the UTF-16 command line, the program's name left out.
+std::vector<std::string> CommandLineArguments();
 
 // ---------------------------------------------------------------------------------------------
 // Drawing (NativeGdi.cpp). The toolkit's LOGFONT, LOGPEN, LOGBRUSH and BITMAP have the

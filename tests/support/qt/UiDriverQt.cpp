@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,12 +24,15 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <map>
 
 #include <sys/resource.h>
@@ -211,26 +215,31 @@ void driver::Press(const CWnd& focused, const Stroke& stroke)
     ProcessEvents();
 }
 
+namespace
+{
+void TypeInto(QWidget* widget, const std::string& text)
+{
+    for (const char32_t c : QString::fromUtf8(text).toUcs4())
+    {
+        if (c < 0x80)
+        {
+            QTest::keyClick(widget, static_cast<char>(c));
+            continue;
+        }
+        // A character beyond ASCII (U+066B, a user's decimal separator) as a keyboard of
+        // its script gives it: its own text, and its upper case as the key code.
+        const QString character = QString::fromUcs4(&c, 1);
+        QTest::sendKeyEvent(QTest::Click, widget,
+                            static_cast<Qt::Key>(character.toUpper().toUcs4().value(0)), character,
+                            Qt::NoModifier);
+    }
+}
+} // namespace
+
 void driver::Type(const CWnd& focused, const std::string& text)
 {
-    QWidget* widget = GetQtWidget(&focused);
-    if (widget != nullptr)
-    {
-        for (const char32_t c : QString::fromUtf8(text).toUcs4())
-        {
-            if (c < 0x80)
-            {
-                QTest::keyClick(widget, static_cast<char>(c));
-                continue;
-            }
-            // A character beyond ASCII (U+066B, a user's decimal separator) as a keyboard of
-            // its script gives it: its own text, and its upper case as the key code.
-            const QString character = QString::fromUcs4(&c, 1);
-            QTest::sendKeyEvent(QTest::Click, widget,
-                                static_cast<Qt::Key>(character.toUpper().toUcs4().value(0)),
-                                character, Qt::NoModifier);
-        }
-    }
+    if (QWidget* widget = GetQtWidget(&focused))
+        TypeInto(widget, text);
     ProcessEvents();
 }
 
@@ -266,6 +275,9 @@ std::string driver::Text(const CWnd& wnd)
         return top->windowTitle().toStdString();
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         return line->text().toStdString();
+    // An edit of several lines shows its line ends, which the platform's text writes "\r\n".
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(widget))
+        return lines->toPlainText().replace(u'\n', QStringLiteral("\r\n")).toStdString();
     // Qt holds some of these without the mark (a group box's title): the toolkit's text is
     // the one drawn with its mnemonic.
     if (DrawsMnemonic(wnd))
@@ -653,4 +665,131 @@ std::optional<std::string> AccessibleRowName(const CWnd& list, int nRow)
         return std::nullopt;
     const QVariant name = item->data(Qt::AccessibleTextRole);
     return (name.isValid() ? name.toString() : item->text()).toStdString();
+}
+
+// --- The platform's message boxes and file dialogs: Qt's own widgets, answered through them
+
+namespace
+{
+int BoxButtonId(QMessageBox::StandardButton button)
+{
+    switch (button)
+    {
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    default:
+        return IDOK;
+    }
+}
+} // namespace
+
+void driver::ReadMessageBox(void* pBox, std::string& text, std::string& caption,
+                            std::vector<BoxButton>& buttons)
+{
+    auto* box = static_cast<QMessageBox*>(pBox);
+    text = box->text().toStdString();
+    caption = box->windowTitle().toStdString();
+    buttons.clear();
+    // The order the box shows them in, left to right.
+    QList<QAbstractButton*> shown = box->buttons();
+    std::sort(shown.begin(), shown.end(),
+              [](QAbstractButton* a, QAbstractButton* b)
+              { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });
+    for (QAbstractButton* button : shown)
+        buttons.push_back({button->text().toStdString(), BoxButtonId(box->standardButton(button))});
+}
+
+void driver::PressBoxButton(void* pBox, int nId)
+{
+    auto* box = static_cast<QMessageBox*>(pBox);
+    for (QAbstractButton* button : box->buttons())
+    {
+        if (BoxButtonId(box->standardButton(button)) == nId)
+        {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+}
+
+void driver::PressInBox(void* pBox, const Stroke& stroke)
+{
+    auto* box = static_cast<QWidget*>(pBox);
+    // A mnemonic is a shortcut of the active window: the box is active once it runs.
+    if (QApplication::activeWindow() != box)
+    {
+        box->activateWindow();
+        (void)QTest::qWaitForWindowActive(box, 2000);
+    }
+    QWidget* focused = box->focusWidget() != nullptr ? box->focusWidget() : box;
+    Qt::KeyboardModifiers modifiers;
+    if (stroke.alt)
+        modifiers |= Qt::AltModifier;
+    if (stroke.shift)
+        modifiers |= Qt::ShiftModifier;
+    if (stroke.key == KeyCode::Letter)
+        QTest::keyClick(focused, stroke.letter, modifiers);
+    else
+        QTest::keyClick(focused, QtKey(stroke.key), modifiers);
+}
+
+std::string driver::FileDialogCaption(void* pDialog)
+{
+    return static_cast<QWidget*>(pDialog)->windowTitle().toStdString();
+}
+
+void driver::AnswerFileDialogWith(void* pDialog, const std::string* pPath)
+{
+    auto* dialog = static_cast<QFileDialog*>(pDialog);
+    if (pPath == nullptr)
+    {
+        QWidget* focused = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
+        QTest::keyClick(focused, Qt::Key_Escape);
+        return;
+    }
+    // The name field of Qt's own dialog; a native one has none to type into.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr)
+    {
+        dialog->selectFile(QString::fromStdString(*pPath));
+        QMetaObject::invokeMethod(dialog, "accept");
+        return;
+    }
+    // The user goes to the folder, then types the name: typed with its folder, the name field
+    // would go into each folder as its separator is typed.
+    const QFileInfo file(QString::fromStdString(*pPath));
+    dialog->setDirectory(file.absolutePath());
+    QCoreApplication::processEvents();
+    name->setFocus(Qt::OtherFocusReason);
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    TypeInto(name, file.fileName().toStdString());
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+bool driver::StillOpen(void* pDialog)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (widget == pDialog)
+            return widget->isVisible();
+    }
+    return false;
+}
+
+void driver::ForceClose(void* pDialog)
+{
+    // What the dialog opened over itself (a warning of Qt's file dialog) goes first.
+    for (int i = 0; i < 5 && StillOpen(pDialog); ++i)
+    {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            QMetaObject::invokeMethod(modal, "reject");
+        else
+            QMetaObject::invokeMethod(static_cast<QWidget*>(pDialog), "reject");
+        QCoreApplication::processEvents();
+    }
 }

@@ -659,3 +659,69 @@ double native::ProcessorSeconds()
     };
     return seconds(kernel) + seconds(user);
 }
+
+void native::ReadBox(void* hBox, std::string& text, std::string& caption,
+                     std::vector<std::pair<std::string, int>>& buttons)
+{
+    HWND box = static_cast<HWND>(hBox);
+    text = Text(GetDlgItem(box, 0xFFFF));
+    caption = Text(box);
+    buttons.clear();
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+    {
+        wchar_t name[32] = {};
+        GetClassNameW(child, name, 32);
+        if (lstrcmpiW(name, L"Button") == 0 && IsWindowVisible(child))
+            buttons.emplace_back(Text(child), GetDlgCtrlID(child));
+    }
+}
+
+void* native::DlgItem(void* hDlg, int nId)
+{
+    return GetDlgItem(static_cast<HWND>(hDlg), nId);
+}
+
+void native::AnswerFileDialog(void* hDialog, const std::string* pPath)
+{
+    HWND dialog = static_cast<HWND>(hDialog);
+    if (pPath == nullptr)
+    {
+        SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+        return;
+    }
+    // cmb13 and edt1 of the platform's file dialog template.
+    HWND name = GetDlgItem(dialog, 0x47C);
+    if (name == nullptr || !IsWindowVisible(name))
+        name = GetDlgItem(dialog, 0x480);
+    SetWindowTextW(name, Wide(*pPath).c_str());
+    SendMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+}
+
+bool native::IsOpenWindow(void* hWnd)
+{
+    return IsWindow(static_cast<HWND>(hWnd)) && IsWindowVisible(static_cast<HWND>(hWnd));
+}
+
+void native::CancelDialog(void* hDialog)
+{
+    HWND dialog = static_cast<HWND>(hDialog);
+    struct Search
+    {
+        HWND owner;
+        std::vector<HWND> owned;
+    } search{dialog, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam)
+        {
+            auto* pSearch = reinterpret_cast<Search*>(lParam);
+            if (GetWindow(hWnd, GW_OWNER) == pSearch->owner && IsWindowVisible(hWnd))
+                pSearch->owned.push_back(hWnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    for (HWND owned : search.owned)
+        PostMessageW(owned, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}

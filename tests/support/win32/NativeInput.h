@@ -6,6 +6,7 @@
 #include "Pixels.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace native
@@ -72,6 +73,19 @@ bool WinEventsHooked();
 std::vector<WinEvent> TakeWinEvents();
 // Whether the window is the active window of the platform (its top level, for a control).
 bool IsActive(void* hWnd);
+// A message box's text (its static 0xFFFF) and caption, and its buttons (text and ID) in the
+// order the platform made them.
+void ReadBox(void* hBox, std::string& text, std::string& caption,
+             std::vector<std::pair<std::string, int>>& buttons);
+// The dialog's control with the ID, nullptr for none.
+void* DlgItem(void* hDlg, int nId);
+// Writes the path into a file dialog's name field (the explorer dialog's combo box, else its
+// edit) and presses its Open / Save button; with nullptr presses Cancel.
+void AnswerFileDialog(void* hDialog, const std::string* pPath);
+// Whether the window exists and shows.
+bool IsOpenWindow(void* hWnd);
+// Cancels the dialog (IDCANCEL), and first the dialogs of this thread it opened over itself.
+void CancelDialog(void* hDialog);
 // Writes a 24-bit BMP file; false when it cannot be written.
 bool WriteBmp(const Pixels& pixels, const std::string& path);
 } // namespace native

@@ -337,3 +337,52 @@ std::optional<std::string> AccessibleRowName(const CWnd& list, int nRow)
         return std::nullopt;
     return name;
 }
+
+// --- The platform's message boxes and file dialogs: the platform's own windows
+
+void driver::ReadMessageBox(void* pBox, std::string& text, std::string& caption,
+                            std::vector<BoxButton>& buttons)
+{
+    std::vector<std::pair<std::string, int>> shown;
+    native::ReadBox(pBox, text, caption, shown);
+    buttons.clear();
+    for (auto& [label, nId] : shown)
+        buttons.push_back({label, nId});
+}
+
+void driver::PressBoxButton(void* pBox, int nId)
+{
+    void* hButton = native::DlgItem(pBox, nId);
+    if (hButton == nullptr)
+        return;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    native::RectInParent(hButton, left, top, right, bottom);
+    native::ClickAt(hButton, (right - left) / 2, (bottom - top) / 2);
+}
+
+void driver::PressInBox(void*, const Stroke& stroke)
+{
+    // The box has the keyboard: into its focus, through the input queue.
+    const auto [vk, extended] = VirtualKey(stroke);
+    native::Press(vk, extended, stroke.ctrl, stroke.shift, stroke.alt);
+}
+
+std::string driver::FileDialogCaption(void* pDialog)
+{
+    return native::Text(pDialog);
+}
+
+void driver::AnswerFileDialogWith(void* pDialog, const std::string* pPath)
+{
+    native::AnswerFileDialog(pDialog, pPath);
+}
+
+bool driver::StillOpen(void* pDialog)
+{
+    return native::IsOpenWindow(pDialog);
+}
+
+void driver::ForceClose(void* pDialog)
+{
+    native::CancelDialog(pDialog);
+}
