@@ -8,8 +8,9 @@ class CProfileApp : public CWinApp
 public:
     CProfileApp();
 
-    // Registers the resources, runs the window and returns FALSE, so the program ends
-    // without a message loop of its own.
+    // Registers the resources, runs the window (with the file that the first argument which
+    // is no option names, if any) and returns FALSE, so the program ends without a message
+    // loop of its own.
     BOOL InitInstance() override;
 
 protected:

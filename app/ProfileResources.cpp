@@ -33,7 +33,59 @@ constexpr DialogItemTemplate kCompareItems[] = {
     {IDCANCEL, ControlClass::Button, "Abbrechen", 378, 139, 50, 14,
      WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
 };
+// The door's details: a caption above each field, the notes of several lines (Enter starts a
+// new line there; Ctrl+Enter or the OK button ends the dialog).
+constexpr DWORD kDetailsCaption = WS_VISIBLE | WS_GROUP | SS_LEFT;
+constexpr DWORD kDetailsField = WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_LEFT | ES_AUTOHSCROLL;
+constexpr DialogItemTemplate kDetailsItems[] = {
+    {IDC_DETAILS_PROJECT_CAPTION, ControlClass::Static, "&Projekt:", 7, 7, 260, 8, kDetailsCaption,
+     0},
+    {IDC_DETAILS_PROJECT, ControlClass::Edit, "", 7, 17, 260, 12, kDetailsField, 0},
+    {IDC_DETAILS_DOOR_CAPTION, ControlClass::Static, "&Tür (Bezeichnung oder Position):", 7, 34,
+     260, 8, kDetailsCaption, 0},
+    {IDC_DETAILS_DOOR, ControlClass::Edit, "", 7, 44, 260, 12, kDetailsField, 0},
+    {IDC_DETAILS_CUSTOMER_CAPTION, ControlClass::Static, "&Kunde:", 7, 61, 260, 8, kDetailsCaption,
+     0},
+    {IDC_DETAILS_CUSTOMER, ControlClass::Edit, "", 7, 71, 260, 12, kDetailsField, 0},
+    {IDC_DETAILS_AUTHOR_CAPTION, ControlClass::Static, "&Bearbeiter:", 7, 88, 126, 8,
+     kDetailsCaption, 0},
+    {IDC_DETAILS_AUTHOR, ControlClass::Edit, "", 7, 98, 126, 12, kDetailsField, 0},
+    {IDC_DETAILS_CHECKED_BY_CAPTION, ControlClass::Static, "&Geprüft von:", 141, 88, 126, 8,
+     kDetailsCaption, 0},
+    {IDC_DETAILS_CHECKED_BY, ControlClass::Edit, "", 141, 98, 126, 12, kDetailsField, 0},
+    {IDC_DETAILS_NOTES_CAPTION, ControlClass::Static, "&Notizen:", 7, 115, 260, 8, kDetailsCaption,
+     0},
+    {IDC_DETAILS_NOTES, ControlClass::Edit, "", 7, 125, 260, 60,
+     WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_LEFT | ES_MULTILINE | ES_WANTRETURN |
+         ES_AUTOVSCROLL,
+     0},
+    {IDOK, ControlClass::Button, "OK", 160, 192, 50, 14,
+     WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+    {IDCANCEL, ControlClass::Button, "Abbrechen", 217, 192, 50, 14,
+     WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
+};
+
+// The file drop-down's shortcuts, from every control of the window.
+constexpr ACCEL kAccelerators[] = {
+    {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
+    {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
+    {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},
+};
 } // namespace
+
+const DialogTemplate kDetailsDialogTemplate{
+    .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    .exStyle = 0,
+    .x = 0,
+    .y = 0,
+    .cx = 274,
+    .cy = 213,
+    .caption = "Angaben zur Tür",
+    .fontFace = "MS Sans Serif",
+    .pointSize = 8,
+    .menuId = 0,
+    .items = kDetailsItems,
+};
 
 const DialogTemplate kCompareDialogTemplate{
     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
@@ -71,5 +123,7 @@ void RegisterProfileResources()
     RegisterMenuResource(IDR_MENU, kProfileMenuTemplate);
     RegisterDialogResource(IDD_ABOUTBOX, kAboutDialogTemplate);
     RegisterDialogResource(IDD_COMPARE_DRIVES, kCompareDialogTemplate);
+    RegisterDialogResource(IDD_DOOR_DETAILS, kDetailsDialogTemplate);
+    RegisterAcceleratorResource(IDR_ACCELERATORS, kAccelerators);
     RegisterDialogResource(IDD_PROFILE_DIALOG, kProfileDialogTemplate);
 }

@@ -131,10 +131,21 @@ constexpr MenuItemTemplate kOptionsItems[] = {
     {ID_COMPARE_DRIVES, "&Antriebe vergleichen…"},
 };
 
+// The window puts the recent files after Save As, with a separator of their own.
+constexpr MenuItemTemplate kFileItems[] = {
+    {ID_FILE_NEW, "&Neu\tStrg+N"},
+    {ID_FILE_OPEN, "Ö&ffnen…\tStrg+O"},
+    {ID_FILE_SAVE, "&Speichern\tStrg+S"},
+    {ID_FILE_SAVE_AS, "Speichern &unter…"},
+    {0, nullptr},
+    {ID_FILE_DETAILS, "&Angaben zur Tür…"},
+    {0, nullptr},
+    {ID_FILE_QUIT, "&Beenden"},
+};
+
 constexpr MenuItemTemplate kMenuItems[] = {
-    {ID_LANGUAGE_GERMAN, "&Deutsch"},
-    {ID_LANGUAGE_ENGLISH, "&English"},
-    {0, "&Optionen", kOptionsItems},
+    {0, "&Datei", kFileItems},         {ID_LANGUAGE_GERMAN, "Deuts&ch"},
+    {ID_LANGUAGE_ENGLISH, "&English"}, {0, "&Optionen", kOptionsItems},
     {0, "&Hilfe", kHelpItems},
 };
 } // namespace

@@ -13,11 +13,12 @@ CProfileApp theApp;
 namespace
 {
 constexpr const char* kUsage =
-    "Usage: wegbild [--help] [--version]\n"
+    "Usage: wegbild [--help] [--version] [FILE.wegbild]\n"
     "\n"
     "Opens the Wegbild window, the motion-profile calculator for power-operated protective\n"
-    "doors. It needs a display (X11 or Wayland); wegbild-calc does the same calculation on the\n"
-    "command line, without one.\n"
+    "doors, with the door that FILE holds (a door file the window saved, or wegbild-calc\n"
+    "--save wrote); without FILE, with the start door. It needs a display (X11 or Wayland);\n"
+    "wegbild-calc does the same calculation on the command line, without one.\n"
     "\n"
     "  -h, --help   print this help and exit\n"
     "  --version    print the version and exit\n"

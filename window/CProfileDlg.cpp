@@ -4,6 +4,8 @@
 #include "CAboutDlg.h"
 #include "CCompareDrivesDlg.h"
 #include "CDataExchange.h"
+#include "CDoorDetailsDlg.h"
+#include "CFileDialog.h"
 #include "CMenu.h"
 #include "CPaintDC.h"
 #include "CPen.h"
@@ -20,13 +22,34 @@
 #include "NumberText.h"
 #include "UiTexts.h"
 
+#include "DocumentTitle.h"
+#include "FileTexts.h"
+#include "RecentFiles.h"
+
 #include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstring>
+#include <filesystem>
 
 namespace
 {
+constexpr LPCTSTR kRecentFileSection = "Recent File List";
+
+// The recent file list's settings entry for the list's index (from 0): "File1" ...
+std::string RecentFileEntry(std::size_t index)
+{
+    return "File" + std::to_string(index + 1);
+}
+
+// Whether anything is at the path (UTF-8), as the platform sees it.
+bool PathExists(const std::string& path)
+{
+    std::error_code error;
+    const std::u8string utf8(path.begin(), path.end());
+    return std::filesystem::exists(std::filesystem::path(utf8), error);
+}
+
 constexpr UINT_PTR kRedrawTimer = 17;
 constexpr UINT kRedrawDelayMs = 10;
 constexpr UINT kBlinkPeriodMs = 400;
@@ -138,6 +161,13 @@ const MessageMap* CProfileDlg::GetMessageMap() const
         msg::Command<ID_GUARD_NO_DEVICE, &CProfileDlg::OnGuardNoDevice>(),
         msg::Command<ID_HELP_ABOUT, &CProfileDlg::OnHelpAbout>(),
         msg::Command<ID_COMPARE_DRIVES, &CProfileDlg::OnCompareDrives>(),
+        msg::Command<ID_FILE_NEW, &CProfileDlg::OnFileNew>(),
+        msg::Command<ID_FILE_OPEN, &CProfileDlg::OnFileOpen>(),
+        msg::Command<ID_FILE_SAVE, &CProfileDlg::OnFileSave>(),
+        msg::Command<ID_FILE_SAVE_AS, &CProfileDlg::OnFileSaveAs>(),
+        msg::Command<ID_FILE_DETAILS, &CProfileDlg::OnFileDetails>(),
+        msg::Command<ID_FILE_QUIT, &CProfileDlg::OnFileQuit>(),
+        msg::CommandRange<ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CProfileDlg::OnRecentFile>(),
         msg::Raw<WM_HELP, &CProfileDlg::OnHelp>(),
         msg::Timer<&CProfileDlg::OnTimer>(),
         msg::Activate<&CProfileDlg::OnActivate>(),
@@ -249,6 +279,8 @@ BOOL CProfileDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hWindowIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hWindowIcon));
 
+    // The start values are no change of the user's.
+    ++m_nApplying;
     m_language = UiLanguage::German;
     m_guardCase = GuardCase::ReopeningDevice;
     if (CMenu* pBar = GetMenu())
@@ -309,8 +341,11 @@ BOOL CProfileDlg::OnInitDialog()
     OnModelButton(static_cast<UINT>(DefaultDriveModel().buttonId));
     OnHorizontalDoor();
     OnSingleLeaf();
+    --m_nApplying;
 
     SetTimer(kRedrawTimer, kRedrawDelayMs);
+    SetAccelerators(IDR_ACCELERATORS);
+    LoadRecentFiles();
 
     // From here on the process's numeric locale is the user's, which ParseReal follows.
     const char* localeName = std::setlocale(LC_ALL, "");
@@ -320,6 +355,8 @@ BOOL CProfileDlg::OnInitDialog()
         OnLanguageEnglish();
     // The first digit typed lands in the first field, and a Space does not quit.
     GotoDlgCtrl(&m_editLeafMass);
+    if (!m_strStartFile.empty())
+        OpenDocument(m_strStartFile);
     return FALSE;
 }
 
@@ -359,6 +396,8 @@ void CProfileDlg::OnModelButton(UINT nID)
     const DriveModel* model = FindDriveModel(static_cast<int>(nID));
     if (model == nullptr)
         return;
+    if (model != m_pModel)
+        MarkModified();
     m_pModel = model;
     for (const DriveModel& row : DriveCatalogue())
         ModelButton(row.buttonId)
@@ -376,6 +415,8 @@ void CProfileDlg::OnModelButton(UINT nID)
 
 void CProfileDlg::OnHorizontalDoor()
 {
+    if (m_btnHorizontal.GetCheck() <= 0)
+        MarkModified();
     m_btnHorizontal.SetCheck(BST_CHECKED);
     m_btnVertical.SetCheck(BST_UNCHECKED);
     m_btnSingleLeaf.EnableWindow(TRUE);
@@ -386,6 +427,8 @@ void CProfileDlg::OnHorizontalDoor()
 
 void CProfileDlg::OnVerticalDoor()
 {
+    if (m_btnVertical.GetCheck() <= 0)
+        MarkModified();
     m_btnHorizontal.SetCheck(BST_UNCHECKED);
     m_btnVertical.SetCheck(BST_CHECKED);
     m_btnSingleLeaf.EnableWindow(FALSE);
@@ -398,6 +441,8 @@ void CProfileDlg::OnVerticalDoor()
 
 void CProfileDlg::OnSingleLeaf()
 {
+    if (m_btnSingleLeaf.GetCheck() <= 0)
+        MarkModified();
     m_btnSingleLeaf.SetCheck(BST_CHECKED);
     m_btnOpposingLeaves.SetCheck(BST_UNCHECKED);
     m_btnTelescopic.SetCheck(BST_UNCHECKED);
@@ -411,6 +456,8 @@ void CProfileDlg::OnSingleLeaf()
 
 void CProfileDlg::OnOpposingLeaves()
 {
+    if (m_btnOpposingLeaves.GetCheck() <= 0)
+        MarkModified();
     m_btnSingleLeaf.SetCheck(BST_UNCHECKED);
     m_btnOpposingLeaves.SetCheck(BST_CHECKED);
     m_btnTelescopic.SetCheck(BST_UNCHECKED);
@@ -424,6 +471,8 @@ void CProfileDlg::OnOpposingLeaves()
 
 void CProfileDlg::OnTelescopicDoor()
 {
+    if (m_btnTelescopic.GetCheck() <= 0)
+        MarkModified();
     m_btnSingleLeaf.SetCheck(BST_UNCHECKED);
     m_btnOpposingLeaves.SetCheck(BST_UNCHECKED);
     m_btnTelescopic.SetCheck(BST_CHECKED);
@@ -455,6 +504,10 @@ void CProfileDlg::OnNumberFieldChanged(UINT nID)
 
     if (valid)
     {
+        // A rejected character taken back gives the accepted text again: no change.
+        if (const CString* pAccepted = AcceptedText(nID);
+            pAccepted != nullptr && *pAccepted != text)
+            MarkModified();
         if (pOwnAccepted != nullptr)
             *pOwnAccepted = text;
         // The exchange has read the fields' texts just now: the calculation takes them from
@@ -611,6 +664,8 @@ void CProfileDlg::Recalculate()
 
 void CProfileDlg::Recalculate(const DoorForm& form)
 {
+    if (m_bHoldCalculation)
+        return;
     const DoorCalculation calculation = CalculateDoor(form, m_language);
     ShowLimitWarnings(calculation);
     if (!calculation.results.valid)
@@ -698,6 +753,8 @@ void CProfileDlg::OnGuardNoDevice()
 
 void CProfileDlg::ApplyGuard(GuardCase guard)
 {
+    if (guard != m_guardCase)
+        MarkModified();
     m_guardCase = guard;
     if (CMenu* pBar = GetMenu())
         pBar->CheckMenuRadioItem(
@@ -711,7 +768,6 @@ void CProfileDlg::ApplyLanguage(UiLanguage language)
 {
     const UiTexts& t = TextsFor(language);
     AfxSetPlatformLanguage(language == UiLanguage::German ? "de" : "en");
-    SetWindowText(t.windowTitle);
     m_btnDoorDataGroup.SetWindowText(t.doorDataGroup);
     m_btnRgGroup.SetWindowText(t.rgGroup);
     m_btnHorizontal.SetWindowText(t.horizontalDoor);
@@ -746,9 +802,20 @@ void CProfileDlg::ApplyLanguage(UiLanguage language)
         pBar->SetMenuItemText(kHelpMenuPosition, MF_BYPOSITION, t.helpMenu);
         pBar->SetMenuItemText(ID_HELP_ABOUT, MF_BYCOMMAND, t.aboutCommand);
         pBar->SetMenuItemText(ID_COMPARE_DRIVES, MF_BYCOMMAND, t.compareDrivesCommand);
+        const FileTexts& f = FileTextsFor(language);
+        pBar->SetMenuItemText(kFileMenuPosition, MF_BYPOSITION, f.fileMenu);
+        pBar->SetMenuItemText(ID_LANGUAGE_GERMAN, MF_BYCOMMAND, f.germanItem);
+        pBar->SetMenuItemText(ID_LANGUAGE_ENGLISH, MF_BYCOMMAND, f.englishItem);
+        pBar->SetMenuItemText(ID_FILE_NEW, MF_BYCOMMAND, f.newCommand);
+        pBar->SetMenuItemText(ID_FILE_OPEN, MF_BYCOMMAND, f.openCommand);
+        pBar->SetMenuItemText(ID_FILE_SAVE, MF_BYCOMMAND, f.saveCommand);
+        pBar->SetMenuItemText(ID_FILE_SAVE_AS, MF_BYCOMMAND, f.saveAsCommand);
+        pBar->SetMenuItemText(ID_FILE_DETAILS, MF_BYCOMMAND, f.detailsCommand);
+        pBar->SetMenuItemText(ID_FILE_QUIT, MF_BYCOMMAND, f.quitCommand);
     }
     m_staticLimits.SetWindowText(LimitsText(m_guardCase, language));
     m_language = language;
+    UpdateTitle();
     UpdateAccessibleNames();
     Recalculate();
 }
@@ -957,4 +1024,360 @@ void CProfileDlg::OnSysCommand(UINT nID, LPARAM lParam)
 HCURSOR CProfileDlg::OnQueryDragIcon()
 {
     return m_hDragIcon;
+}
+
+CString* CProfileDlg::AcceptedText(UINT nID)
+{
+    switch (static_cast<int>(nID))
+    {
+    case IDC_PINION_DIAMETER:
+        return &m_strPinionDiameter;
+    case IDC_LEAF_MASS:
+        return &m_strLeafMass;
+    case IDC_ROLLING_FRICTION:
+        return &m_strRollingFriction;
+    case IDC_DESIGNATED_TIME:
+        return &m_strDesignatedTime;
+    case IDC_TRAVEL:
+        return &m_strTravel;
+    case IDC_MAX_TORQUE:
+        return &m_strMaxTorque;
+    case IDC_SECOND_LEAF_MASS:
+        return &m_strSecondLeafMass;
+    case IDC_STATIC_FRICTION:
+        return &m_strStaticFriction;
+    default:
+        return nullptr;
+    }
+}
+
+void CProfileDlg::MarkModified()
+{
+    if (m_nApplying == 0)
+        SetDocumentState(m_strPath, true);
+}
+
+void CProfileDlg::SetDocumentState(const std::string& path, bool bModified)
+{
+    if (path == m_strPath && bModified == m_bModified)
+        return;
+    m_strPath = path;
+    m_bModified = bModified;
+    UpdateTitle();
+}
+
+void CProfileDlg::UpdateTitle()
+{
+    SetWindowText(DocumentTitle(TextsFor(m_language).windowTitle, m_strPath, m_bModified).c_str());
+}
+
+int CProfileDlg::ShowMessage(const std::string& text, UINT nType)
+{
+    const FileTexts& f = FileTextsFor(m_language);
+    const MessageBoxButtonTexts texts{f.saveButton, f.dontSaveButton, f.cancelButton, nullptr};
+    const bool question = (nType & 0x0F) == MB_YESNOCANCEL;
+    return MessageBox(text.c_str(), TextsFor(m_language).windowTitle, nType,
+                      question ? &texts : nullptr);
+}
+
+bool CProfileDlg::MayDiscardChanges()
+{
+    if (!m_bModified)
+        return true;
+    const FileTexts& f = FileTextsFor(m_language);
+    const std::string name = m_strPath.empty() ? std::string(f.untitled) : FileNameOf(m_strPath);
+    switch (ShowMessage(SaveChangesQuestion(m_language, name), MB_YESNOCANCEL | MB_ICONWARNING))
+    {
+    case IDYES:
+        return SaveDocument();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+DoorDocument CProfileDlg::CurrentDocument() const
+{
+    DoorDocument document;
+    document.details = m_details;
+    document.door = DoorValuesFromForm(ReadForm(), DecimalSeparator());
+    return document;
+}
+
+bool CProfileDlg::SaveTo(const std::string& path)
+{
+    std::string reason;
+    if (!SaveDoorFile(path, CurrentDocument(), m_language, reason))
+    {
+        ShowMessage(CannotSaveMessage(m_language, FileNameOf(path), reason), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    SetDocumentState(path, false);
+    AddRecentFile(path);
+    return true;
+}
+
+bool CProfileDlg::SaveDocument()
+{
+    return m_strPath.empty() ? SaveDocumentAs() : SaveTo(m_strPath);
+}
+
+bool CProfileDlg::SaveDocumentAs()
+{
+    const FileTexts& f = FileTextsFor(m_language);
+    const std::string name = m_strPath.empty() ? std::string(f.untitled) + ".wegbild" : m_strPath;
+    CFileDialog dialog(FALSE, "wegbild", name.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       f.filter, this);
+    dialog.SetTitle(f.saveAsTitle);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    return SaveTo(dialog.GetPathName());
+}
+
+DoorValues CProfileDlg::DefaultDoor() const
+{
+    // The start values of OnInitDialog, the model's own pinion and torque.
+    DoorForm form;
+    const DriveModel& model = DefaultDriveModel();
+    form.model = &model;
+    form.maxTorqueText = MaxTorqueText(model);
+    form.pinionDiameterText = model.pinionDiameterText;
+    form.leafMassText = "80";
+    form.secondLeafMassText = "80";
+    form.rollingFrictionText = "10";
+    form.staticFrictionText = "10";
+    form.travelText = "500";
+    form.designatedTimeText = FormatSignificant(3.0, 2);
+    form.horizontalCheck = BST_CHECKED;
+    form.guardCase = GuardCase::ReopeningDevice;
+    return DoorValuesFromForm(form, DecimalSeparator());
+}
+
+void CProfileDlg::ApplyDocument(const DoorValues& values, const DoorDetails& details)
+{
+    const DoorForm form = FormFromDoorValues(values, DecimalSeparator());
+    ++m_nApplying;
+    m_bHoldCalculation = true;
+    if (form.model != nullptr)
+        OnModelButton(static_cast<UINT>(form.model->buttonId));
+    if (form.horizontalCheck > 0)
+        OnHorizontalDoor();
+    else
+        OnVerticalDoor();
+    if (form.opposingLeavesCheck > 0)
+        OnOpposingLeaves();
+    else if (form.telescopicCheck > 0)
+        OnTelescopicDoor();
+    else
+        OnSingleLeaf();
+    // Each write runs the field's change handler, which takes the text as accepted.
+    m_editMaxTorque.SetWindowText(form.maxTorqueText);
+    m_editPinionDiameter.SetWindowText(form.pinionDiameterText);
+    m_editTravel.SetWindowText(form.travelText);
+    m_editLeafMass.SetWindowText(form.leafMassText);
+    m_editSecondLeafMass.SetWindowText(form.secondLeafMassText);
+    m_editRollingFriction.SetWindowText(form.rollingFrictionText);
+    m_editStaticFriction.SetWindowText(form.staticFrictionText);
+    m_editDesignatedTime.SetWindowText(form.designatedTimeText);
+    ApplyGuard(form.guardCase);
+    m_details = details;
+    m_bHoldCalculation = false;
+    --m_nApplying;
+    Recalculate();
+}
+
+bool CProfileDlg::OpenDocument(const std::string& path)
+{
+    std::string reason;
+    const std::optional<DoorDocument> document = LoadDoorFile(path, m_language, reason);
+    if (!document)
+    {
+        ShowMessage(CannotOpenMessage(m_language, FileNameOf(path), reason), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    ApplyDocument(document->door, document->details);
+    SetDocumentState(path, false);
+    AddRecentFile(path);
+    return true;
+}
+
+void CProfileDlg::OnFileNew()
+{
+    const CFileCommand command(*this);
+    if (!MayDiscardChanges())
+        return;
+    ApplyDocument(DefaultDoor(), DoorDetails{});
+    SetDocumentState(std::string(), false);
+}
+
+void CProfileDlg::OnFileOpen()
+{
+    const CFileCommand command(*this);
+    if (!MayDiscardChanges())
+        return;
+    const FileTexts& f = FileTextsFor(m_language);
+    CFileDialog dialog(TRUE, "wegbild", m_strPath.empty() ? nullptr : m_strPath.c_str(),
+                       OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, f.filter, this);
+    dialog.SetTitle(f.openTitle);
+    if (dialog.DoModal() == IDOK)
+        OpenDocument(dialog.GetPathName());
+}
+
+void CProfileDlg::OnFileSave()
+{
+    const CFileCommand command(*this);
+    SaveDocument();
+}
+
+void CProfileDlg::OnFileSaveAs()
+{
+    const CFileCommand command(*this);
+    SaveDocumentAs();
+}
+
+void CProfileDlg::OnFileDetails()
+{
+    const CFileCommand command(*this);
+    CDoorDetailsDlg dialog(m_details, m_language, this);
+    if (dialog.DoModal() != IDOK || dialog.Details() == m_details)
+        return;
+    m_details = dialog.Details();
+    MarkModified();
+}
+
+void CProfileDlg::OnFileQuit()
+{
+    OnOK();
+}
+
+void CProfileDlg::OnRecentFile(UINT nID)
+{
+    const CFileCommand command(*this);
+    const std::size_t index = nID - ID_FILE_MRU_FIRST;
+    if (index >= m_recentFiles.size())
+        return;
+    const std::string path = m_recentFiles[index];
+    if (!MayDiscardChanges())
+        return;
+    if (!PathExists(path))
+    {
+        m_recentFiles = WithoutRecentFile(m_recentFiles, path);
+        StoreRecentFiles();
+        UpdateFileMenu();
+        ShowMessage(RecentFileGoneMessage(m_language, path), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    OpenDocument(path);
+}
+
+void CProfileDlg::OnOK()
+{
+    const CFileCommand command(*this);
+    if (MayDiscardChanges())
+        CDialog::OnOK();
+}
+
+void CProfileDlg::OnCancel()
+{
+    const CFileCommand command(*this);
+    if (MayDiscardChanges())
+        CDialog::OnCancel();
+}
+
+void CProfileDlg::LoadRecentFiles()
+{
+    m_recentFiles.clear();
+    if (CWinApp* pApp = AfxGetApp())
+    {
+        for (std::size_t i = 0; i < kMaxRecentFiles; ++i)
+        {
+            const CString path =
+                pApp->GetProfileString(kRecentFileSection, RecentFileEntry(i).c_str(), "");
+            if (!path.empty())
+                m_recentFiles.push_back(path);
+        }
+    }
+    UpdateFileMenu();
+}
+
+void CProfileDlg::StoreRecentFiles()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return;
+    for (std::size_t i = 0; i < kMaxRecentFiles; ++i)
+        pApp->WriteProfileString(kRecentFileSection, RecentFileEntry(i).c_str(),
+                                 i < m_recentFiles.size() ? m_recentFiles[i].c_str() : nullptr);
+}
+
+void CProfileDlg::AddRecentFile(const std::string& path)
+{
+    // Another window of the program may have changed the list since this one read it.
+    LoadRecentFiles();
+    m_recentFiles = WithRecentFile(m_recentFiles, path);
+    StoreRecentFiles();
+    UpdateFileMenu();
+}
+
+CProfileDlg::CFileCommand::CFileCommand(CProfileDlg& dlg) : m_dlg(dlg)
+{
+    ++m_dlg.m_nFileCommands;
+}
+
+CProfileDlg::CFileCommand::~CFileCommand()
+{
+    if (--m_dlg.m_nFileCommands == 0 && m_dlg.m_bFileMenuStale)
+        m_dlg.RebuildFileMenu();
+}
+
+void CProfileDlg::UpdateFileMenu()
+{
+    if (m_nFileCommands > 0)
+        m_bFileMenuStale = true;
+    else
+        RebuildFileMenu();
+}
+
+void CProfileDlg::RebuildFileMenu()
+{
+    m_bFileMenuStale = false;
+    CMenu* pBar = GetMenu();
+    CMenu* pFile = pBar != nullptr ? pBar->GetSubMenu(kFileMenuPosition) : nullptr;
+    if (pFile == nullptr)
+        return;
+    // The items keep their texts: the drop-down is made again with the recent files between
+    // Save As and the details, behind a separator of their own while there are any.
+    struct Kept
+    {
+        UINT nID;
+        CString strText;
+    };
+    std::vector<Kept> kept;
+    for (int i = 0; i < pFile->GetMenuItemCount(); ++i)
+    {
+        const UINT nID = pFile->GetMenuItemID(i);
+        if (nID != 0 && (nID < ID_FILE_MRU_FIRST || nID > ID_FILE_MRU_LAST))
+        {
+            CString text;
+            pFile->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            kept.push_back({nID, text});
+        }
+    }
+    pFile->RemoveAll();
+    for (const Kept& item : kept)
+    {
+        if (item.nID == ID_FILE_DETAILS)
+        {
+            pFile->AppendMenu(MF_SEPARATOR);
+            for (std::size_t i = 0; i < m_recentFiles.size(); ++i)
+                pFile->AppendMenu(MF_STRING, ID_FILE_MRU_FIRST + i,
+                                  RecentFileMenuText(i, m_recentFiles[i]).c_str());
+            if (!m_recentFiles.empty())
+                pFile->AppendMenu(MF_SEPARATOR);
+        }
+        else if (item.nID == ID_FILE_QUIT)
+            pFile->AppendMenu(MF_SEPARATOR);
+        pFile->AppendMenu(MF_STRING, item.nID, item.strText.c_str());
+    }
 }

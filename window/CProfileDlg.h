@@ -1,6 +1,12 @@
 #pragma once
 // The calculator window: door data, drive selection, the three speed profiles with their
 // results, the chart and the interface language. Runs modally on template 102.
+//
+// The door is a document: a file (none for a new door), its details, and a mark of unsaved
+// changes that every change of a field, a door button, the model, the guard's case or the
+// details sets, and that opening, saving and a new door clear. The title shows both. Every
+// way that discards the door (New, Open, a recent file, Quit, Enter, Escape, the close box)
+// asks first while it has unsaved changes.
 
 #include "CButton.h"
 #include "CDialog.h"
@@ -10,8 +16,12 @@
 #include "CStyledLabel.h"
 #include "CalculateDoor.h"
 #include "ChartPoints.h"
+#include "DoorFile.h"
 #include "DoorForm.h"
 #include "UiLanguage.h"
+
+#include <string>
+#include <vector>
 
 class CProfileDlg : public CDialog
 {
@@ -31,6 +41,22 @@ public:
     // The guard's case that the options menu has chosen.
     GuardCase Guard() const { return m_guardCase; }
 
+    // The door's file (UTF-8; empty for a new door), its details and whether it has unsaved
+    // changes.
+    const std::string& DocumentPath() const { return m_strPath; }
+    const DoorDetails& Details() const { return m_details; }
+    bool IsModified() const { return m_bModified; }
+    // The recent files, the most recent first, as the settings hold them.
+    const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
+    // The file that the window opens once it shows, as the command line names it (before
+    // DoModal; empty: none). A file that cannot be opened gives the message box of Open and
+    // leaves the default door.
+    void SetStartFile(const std::string& path) { m_strStartFile = path; }
+    // Opens the file without asking first (the command line's, a recent file's): the whole
+    // door at once, or, when the file is refused, a message box naming it and the reason and
+    // the door as it was. Returns whether it opened.
+    bool OpenDocument(const std::string& path);
+
     // Handlers (also run directly by the start-up and by tests, as a click would).
     void OnModelButton(UINT nID);
     void OnHorizontalDoor();
@@ -43,6 +69,15 @@ public:
     void OnLanguageEnglish();
     void OnGuardReopening();
     void OnGuardNoDevice();
+    // The file drop-down. New, Open and Quit ask first while there are unsaved changes; Save
+    // goes through Save As while the door has no file.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileDetails();
+    void OnFileQuit();
+    void OnRecentFile(UINT nID);
 
 protected:
     const MessageMap* GetMessageMap() const override;
@@ -62,8 +97,59 @@ protected:
     // applied as a click on its button would.
     void OnCompareDrives();
     HCURSOR OnQueryDragIcon();
+    // Enter and the quit button (OK), Escape and the close box (Cancel): the window ends once
+    // the unsaved changes are saved or given up.
+    void OnOK() override;
+    void OnCancel() override;
 
 private:
+    // Asks whether to save the unsaved changes (none: true at once): true to go on, after a
+    // save where chosen; false for Cancel, a Save As cancelled or a save that failed.
+    bool MayDiscardChanges();
+    // Saves to the door's file, through Save As when it has none; false when cancelled or failed.
+    bool SaveDocument();
+    // Asks for a file and saves to it; false when cancelled or failed.
+    bool SaveDocumentAs();
+    // Writes the door to the path; on failure a message box says why and the door stays
+    // unsaved. Returns whether it saved.
+    bool SaveTo(const std::string& path);
+    // Puts the whole door and its details into the window, the calculation once at the end.
+    void ApplyDocument(const DoorValues& values, const DoorDetails& details);
+    // The door of a new file: the window's start values.
+    DoorValues DefaultDoor() const;
+    // The door as the window holds it, in numbers.
+    DoorDocument CurrentDocument() const;
+    // Takes the path and the mark, and writes the title when either changed.
+    void SetDocumentState(const std::string& path, bool bModified);
+    // A change of the door by the user: marks it unsaved (not while the window applies a door).
+    void MarkModified();
+    void UpdateTitle();
+    // The recent files: read from and written to the settings, shown in the file drop-down.
+    void LoadRecentFiles();
+    void StoreRecentFiles();
+    void AddRecentFile(const std::string& path);
+    // Shows the recent files in the file drop-down; during a file command only once it ends.
+    void UpdateFileMenu();
+    void RebuildFileMenu();
+    // Held by each file command: the platform may rebuild the menu bar on every change of the
+    // menu, which must not happen under the item that is running the command while a dialog
+    // of the command runs its loop.
+    class CFileCommand
+    {
+    public:
+        explicit CFileCommand(CProfileDlg& dlg);
+        ~CFileCommand();
+        CFileCommand(const CFileCommand&) = delete;
+        CFileCommand& operator=(const CFileCommand&) = delete;
+
+    private:
+        CProfileDlg& m_dlg;
+    };
+    // The message box over the window, in its language.
+    int ShowMessage(const std::string& text, UINT nType);
+    // The last accepted text of the number field, or nullptr for another ID.
+    CString* AcceptedText(UINT nID);
+
     void ApplyLanguage(UiLanguage language);
     // Checks the guard's item in the options menu, shows its limits and recalculates.
     void ApplyGuard(GuardCase guard);
@@ -172,6 +258,19 @@ private:
     // does not move: a rejected character is taken back there as well.
     CString m_strSecondLeafMass;
     CString m_strStaticFriction;
+
+    // The door's document (see the class comment).
+    std::string m_strPath;
+    DoorDetails m_details;
+    bool m_bModified = false;
+    std::vector<std::string> m_recentFiles;
+    std::string m_strStartFile;
+    int m_nFileCommands = 0;       // file commands running (see CFileCommand)
+    bool m_bFileMenuStale = false; // the recent files changed during one
+    // Above zero while the window puts a door into its controls itself: no change is the
+    // user's. While a whole door goes in, the calculation waits for its end.
+    int m_nApplying = 0;
+    bool m_bHoldCalculation = false;
 
     HICON m_hDragIcon = nullptr;
     HICON m_hWindowIcon = nullptr;

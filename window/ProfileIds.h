@@ -6,9 +6,11 @@ inline constexpr unsigned IDD_ABOUTBOX = 100;
 inline constexpr unsigned IDS_ABOUTBOX = 101;
 inline constexpr unsigned IDD_PROFILE_DIALOG = 102;
 inline constexpr unsigned IDD_COMPARE_DRIVES = 103;
+inline constexpr unsigned IDD_DOOR_DETAILS = 104;
 inline constexpr unsigned IDR_MAINFRAME = 128; // icon: About box and drag icon
 inline constexpr unsigned IDI_WINDOW = 132;    // icon: the window's large and small icon
 inline constexpr unsigned IDR_MENU = 134;
+inline constexpr unsigned IDR_ACCELERATORS = 135; // the file drop-down's Ctrl+N, Ctrl+O, Ctrl+S
 
 // Menu commands
 inline constexpr unsigned ID_LANGUAGE_ENGLISH = 32771;
@@ -20,9 +22,26 @@ inline constexpr unsigned ID_GUARD_REOPENING = 32774;
 inline constexpr unsigned ID_GUARD_NO_DEVICE = 32775;
 // The options drop-down's last item, after a separator: the comparison of the drives.
 inline constexpr unsigned ID_COMPARE_DRIVES = 32776;
-// The options and the help drop-downs' positions on the menu bar.
-inline constexpr int kOptionsMenuPosition = 2;
-inline constexpr int kHelpMenuPosition = 3;
+// The file drop-down: the door's file, the recent files (the most recent first, as many as
+// there are, numbered), its details and the end of the program.
+inline constexpr unsigned ID_FILE_NEW = 32777;
+inline constexpr unsigned ID_FILE_OPEN = 32778;
+inline constexpr unsigned ID_FILE_SAVE = 32779;
+inline constexpr unsigned ID_FILE_SAVE_AS = 32780;
+inline constexpr unsigned ID_FILE_DETAILS = 32781;
+inline constexpr unsigned ID_FILE_QUIT = 32782;
+// Held for the sizing report's printing and its PDF.
+inline constexpr unsigned ID_FILE_PRINT = 32783;
+inline constexpr unsigned ID_FILE_SAVE_PDF = 32784;
+inline constexpr unsigned ID_FILE_MRU_FIRST = 32790;
+inline constexpr unsigned ID_FILE_MRU_LAST = 32797;
+// The drop-downs' positions on the menu bar: the file drop-down, the two language items, the
+// options and the help.
+inline constexpr int kFileMenuPosition = 0;
+inline constexpr int kGermanMenuPosition = 1;
+inline constexpr int kEnglishMenuPosition = 2;
+inline constexpr int kOptionsMenuPosition = 3;
+inline constexpr int kHelpMenuPosition = 4;
 
 // System command of the About entry
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
@@ -116,6 +135,20 @@ inline constexpr int IDC_COMPARE_CAPTION = 1080;
 inline constexpr int IDC_COMPARE_HEADING = 1081; // the columns' headings, two rows
 inline constexpr int IDC_COMPARE_LIST = 1082;    // a row per drive model
 inline constexpr int IDC_COMPARE_LIMITS = 1083;  // the limits the rows are checked against
+
+// The door's details (template 104): each caption just before its field.
+inline constexpr int IDC_DETAILS_PROJECT_CAPTION = 1084;
+inline constexpr int IDC_DETAILS_PROJECT = 1085;
+inline constexpr int IDC_DETAILS_DOOR_CAPTION = 1086;
+inline constexpr int IDC_DETAILS_DOOR = 1087;
+inline constexpr int IDC_DETAILS_CUSTOMER_CAPTION = 1088;
+inline constexpr int IDC_DETAILS_CUSTOMER = 1089;
+inline constexpr int IDC_DETAILS_AUTHOR_CAPTION = 1090;
+inline constexpr int IDC_DETAILS_AUTHOR = 1091;
+inline constexpr int IDC_DETAILS_CHECKED_BY_CAPTION = 1092;
+inline constexpr int IDC_DETAILS_CHECKED_BY = 1093;
+inline constexpr int IDC_DETAILS_NOTES_CAPTION = 1094;
+inline constexpr int IDC_DETAILS_NOTES = 1095; // several lines
 
 // The maker link: bound in the message table, but no control carries this ID.
 inline constexpr int IDC_MAKER_LINK = 1031;

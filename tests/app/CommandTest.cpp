@@ -33,7 +33,8 @@ TEST(Command, HelpAndVersionNeedNoDisplay)
         SCOPED_TRACE(c.args.back() + (c.env.empty() ? "" : " " + c.env.front()));
         const ToolRun run = RunWegbild(c.args, c.env);
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out.rfind("Usage: wegbild [--help] [--version]\n", 0), 0u) << run.out;
+        EXPECT_EQ(run.out.rfind("Usage: wegbild [--help] [--version] [FILE.wegbild]\n", 0), 0u)
+            << run.out;
         EXPECT_NE(run.out.find("--version"), std::string::npos);
         EXPECT_NE(run.out.find("wegbild-calc"), std::string::npos);
         EXPECT_EQ(run.err, "");

@@ -354,10 +354,13 @@ TEST(ProfileWindowModal, EnterInAFieldClosesTheWindow)
                                             return;
                                         TypeKeys(*pTravel, "7");
                                         typed = ShownText(*pTravel).find('7') != std::string::npos;
+                                        // The door changed: it is given up when asked.
+                                        AnswerMessageBox(IDNO);
                                         PressKey(*pTravel, Key::Enter);
                                     });
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(typed);
+    EXPECT_EQ(TakeShownMessageBoxes().size(), 1u);
     std::setlocale(LC_ALL, "C");
 #if !defined(_WIN32)
     unsetenv("LC_ALL");
@@ -462,7 +465,8 @@ TEST_P(ProfileWindowOfUser, TheLanguageMenuSwitchesTheTexts)
         ASSERT_TRUE(ChooseMenuItem(*m_pDlg, c.other));
         ASSERT_NE(Text(IDOK), c.quit);
         ASSERT_TRUE(ChooseMenuItem(*m_pDlg, c.command));
-        EXPECT_EQ(ShownText(*m_pDlg), c.title);
+        // The leaves clicked above are an unsaved change.
+        EXPECT_EQ(ShownText(*m_pDlg), std::string("*") + c.title);
         EXPECT_EQ(Text(IDOK), c.quit);
         EXPECT_EQ(Text(IDC_ROLLING_FRICTION_CAPTION), c.friction);
         EXPECT_EQ(Text(IDC_FIRST_LEAF_CAPTION), c.firstLeaf);

@@ -137,10 +137,11 @@ TEST_F(ProfileGuard, TheKeyboardChoosesTheCase)
 
     Item(IDC_TRAVEL).SetFocus();
     {
-        // Deutsch, English, Optionen: two to the right, open, the first item.
+        // Datei, Deutsch, English, Optionen: three to the right, open, the first item.
         const auto keys = RunLater(150,
                                    [&]
                                    {
+                                       PressMenuKey(*m_pDlg, MenuKey::Right);
                                        PressMenuKey(*m_pDlg, MenuKey::Right);
                                        PressMenuKey(*m_pDlg, MenuKey::Right);
                                        PressMenuKey(*m_pDlg, MenuKey::Down);

@@ -69,7 +69,9 @@ TEST_F(ProfileKeyboard, FocusStartsInTheMovedMassWithItsTextSelected)
     EXPECT_EQ(Text(IDC_LEAF_MASS), "80");
     TypeKeys(Focus(), "9");
     EXPECT_EQ(Text(IDC_LEAF_MASS), "9");
-    // Enter still presses the default button, which closes the window.
+    // Enter still presses the default button, which closes the window once the changed door
+    // is given up.
+    AnswerMessageBox(IDNO);
     PressKey(Focus(), Key::Enter);
     EXPECT_TRUE(WaitFor([&] { return m_pDlg->m_hWnd == nullptr || !m_pDlg->IsWindowVisible(); }));
 }
@@ -275,9 +277,9 @@ INSTANTIATE_TEST_SUITE_P(Users, ProfileMnemonics,
                                                        {'l', IDC_SECOND_LEAF_MASS},
                                                        {'t', IDC_TRAVEL},
                                                        {'s', IDC_STATIC_FRICTION},
-                                                       {'f', IDC_ROLLING_FRICTION},
+                                                       {'c', IDC_ROLLING_FRICTION},
                                                        {'w', IDC_PINION_DIAMETER},
-                                                       {'c', IDC_DESIGNATED_TIME},
+                                                       {'g', IDC_DESIGNATED_TIME},
                                                        {'o', IDC_HORIZONTAL},
                                                        {'v', IDC_VLM1},
                                                        {'p', IDC_PKS1},
@@ -351,7 +353,7 @@ TEST_F(ProfileKeyboard, TheHelpMenuAndF1OpenTheAboutBoxInTheWindowsLanguage)
     OPEN_WINDOW("en_US.UTF-8");
     CMenu* pBar = m_pDlg->GetMenu();
     ASSERT_NE(pBar, nullptr);
-    ASSERT_EQ(pBar->GetMenuItemCount(), 4);
+    ASSERT_EQ(pBar->GetMenuItemCount(), 5);
     CMenu* pHelp = pBar->GetSubMenu(kHelpMenuPosition);
     ASSERT_NE(pHelp, nullptr);
     CString text;

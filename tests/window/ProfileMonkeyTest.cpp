@@ -538,6 +538,10 @@ protected:
         std::string how;
         if (m_pDlg->IsIconic())
             ToggleMinimised();
+        // A changed door is given up when the window asks.
+        const bool bAsks = m_pDlg->IsModified();
+        if (bAsks)
+            AnswerMessageBox(IDNO);
         switch (src.Pick(3))
         {
         case 0:
@@ -557,6 +561,9 @@ protected:
             break;
         }
         QApplication::processEvents();
+        if (TakeShownMessageBoxes().size() != (bAsks ? 1u : 0u))
+            m_problems.push_back(std::string(bAsks ? "no question" : "a question") +
+                                 " about unsaved changes after " + how);
         if (m_pDlg->IsWindowVisible())
             m_problems.push_back("still open after " + how);
         m_pDlg->DestroyWindow();
