@@ -3,11 +3,12 @@ cmake_minimum_required(VERSION 3.25)
 # put there (the programs and the licence under Program Files\Wegbild, the Start-menu entry
 # of the window, the uninstall entry, the association of .wegbild files), runs the installed
 # wegbild-calc's version query, opens a door file through its association in the installed
-# window (on the X server of DISPLAY), uninstalls it and checks that nothing of it is left.
+# window (on the X server of DISPLAY, whose titles xdotool reads), uninstalls it and checks
+# that nothing of it is left.
 # Run as: cmake -DWINE_RUN=<emulator, '|' for ';'> -DWINEPREFIX=<prefix> -DMSI=<file.msi>
 #               -DPRODUCT_CODE=<GUID> -DVERSION=<version> -DMAKER=<maker>
 #               -DPROGRAMS=<names, '|' for ';'> -DSTAGE=<folder of the shipped programs>
-#               -DDOOR_FILE=<a door file> -DWORK_DIR=<scratch>
+#               -DDOOR_FILE=<a door file> -DWORK_DIR=<scratch> -DXDOTOOL=<xdotool>
 #               -P CheckMsi.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/WineRun.cmake)
 string(REPLACE "|" ";" programs "${PROGRAMS}")
@@ -26,7 +27,8 @@ endfunction()
 
 # Opens a door file as a user does with a double click, through its association (start.exe
 # asks the shell), and checks that the installed window started for it with the file's path
-# as its one argument, as its process (wine's argument vector) shows it. Then ends the window.
+# as its one argument, as its process (wine's argument vector) shows it, and opened it: its
+# title names the file. Then ends the window.
 function(open_door_file)
     file(REMOVE_RECURSE "${WORK_DIR}")
     file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -67,12 +69,30 @@ function(open_door_file)
         string(REGEX REPLACE "\n\n+$" "\n" arguments "${arguments}")
     endif()
     execute_process(COMMAND ps -o args= -C wegbild.exe OUTPUT_VARIABLE running)
-    wine_run(ignored "0;128" taskkill /f /im wegbild.exe)
-    file(REMOVE_RECURSE "${WORK_DIR}")
     if(NOT arguments STREQUAL "${window_program}\n${door_path}\n")
+        wine_run(ignored "0;128" taskkill /f /im wegbild.exe)
         message(FATAL_ERROR "Opening ${door} through its association did not start the "
                             "installed window with it as its one argument; process '${pid}' "
                             "had:\n${arguments}\nRunning:\n${running}")
+    endif()
+    # The window shows the door it opened: its title begins with the file's name.
+    set(title "")
+    foreach(attempt RANGE 150)
+        execute_process(COMMAND "${XDOTOOL}" search --all --pid ${pid} --name "^Tor Nord\\.wegbild - "
+                                getwindowname %@
+                        OUTPUT_VARIABLE title ERROR_QUIET)
+        if(title)
+            break()
+        endif()
+        execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.2)
+    endforeach()
+    execute_process(COMMAND "${XDOTOOL}" search --pid ${pid} getwindowname %@
+                    OUTPUT_VARIABLE shown ERROR_QUIET)
+    wine_run(ignored "0;128" taskkill /f /im wegbild.exe)
+    file(REMOVE_RECURSE "${WORK_DIR}")
+    if(NOT title)
+        message(FATAL_ERROR "The window that opened ${door} through its association has no "
+                            "title naming it; its windows are titled:\n${shown}")
     endif()
 endfunction()
 
