@@ -29,9 +29,13 @@ if(WITH_GUI)
         ${prefix_dir}/share/man/man1/wegbild.1.gz
         ${prefix_dir}/share/metainfo/com.kalvor.wegbild.metainfo.xml
         ${prefix_dir}/share/icons/hicolor/scalable/apps/wegbild.svg
+        ${prefix_dir}/share/mime/packages/wegbild.xml
+        ${prefix_dir}/share/icons/hicolor/scalable/mimetypes/application-x-wegbild.svg
     )
     foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
-        list(APPEND installed_files_wegbild ${prefix_dir}/share/icons/hicolor/${size}x${size}/apps/wegbild.png)
+        list(APPEND installed_files_wegbild
+             ${prefix_dir}/share/icons/hicolor/${size}x${size}/apps/wegbild.png
+             ${prefix_dir}/share/icons/hicolor/${size}x${size}/mimetypes/application-x-wegbild.png)
     endforeach()
 endif()
 set(installed_files "")

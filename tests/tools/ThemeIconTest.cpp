@@ -1,6 +1,6 @@
 // The PNG icons of the installation's icon theme: up to 64 pixels the program's own icon, the
 // one in the window's title bar, at their sizes; 128 and 256 pixels drawn from the SVG icon,
-// smooth rather than the small picture in blocks.
+// smooth rather than the small picture in blocks; and the icon of door files.
 
 #include "ProfileResources.h"
 
@@ -13,9 +13,10 @@
 
 namespace
 {
-QImage LoadThemeIcon(int size)
+QImage LoadThemeIcon(int size, const char* name = "wegbild")
 {
-    const QString path = QStringLiteral(WEGBILD_ICON_DIR "/%1x%1/wegbild.png").arg(size);
+    const QString path =
+        QStringLiteral(WEGBILD_ICON_DIR "/%1x%1/%2.png").arg(size).arg(QLatin1String(name));
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -117,6 +118,41 @@ TEST(ThemeIconTest, LargeSizesAreDrawnFromTheVectorIcon)
                 blendedPixels += alpha > 0 && alpha < 255 ? 1 : 0;
             }
         EXPECT_GT(blendedPixels, 0) << "no edge is smoothed";
+    }
+}
+
+// The icon of door files, a sheet with the program's curves, drawn from its SVG at every size.
+// Its lines and edges lie on the pixels of the sizes that are multiples of 16, so there each
+// part shows its own colour unblended; the points are centres of cells of the 32 x 32 grid.
+constexpr IconProbe kDocumentProbes[] = {
+    {"the plateau of the blue curve", 15, 13, 0xFF0000FFu},
+    {"the plateau of the red curve", 19, 19, 0xFFFF0000u},
+    {"the speed axis", 7, 17, 0xFF000000u},
+    {"the time axis", 21, 27, 0xFF000000u},
+    {"the sheet", 11, 9, 0xFFFFFFFFu},
+    {"the folded corner", 23, 7, 0xFFD0D0D0u},
+    {"the sheet's edge", 3, 17, 0xFF606060u},
+    {"the corner folded away", 31, 1, 0u},
+    {"beside the sheet", 1, 17, 0u},
+};
+
+TEST(ThemeIconTest, DoorFileIconIsTheSheetWithTheCurvesAtEverySize)
+{
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    {
+        SCOPED_TRACE(size);
+        const QImage icon = LoadThemeIcon(size, "application-x-wegbild");
+        ASSERT_FALSE(icon.isNull());
+        ASSERT_EQ(icon.width(), size);
+        ASSERT_EQ(icon.height(), size);
+        if (size % 16 != 0)
+            continue;
+        const double scale = size / double(kProgramIconSize);
+        for (const IconProbe& probe : kDocumentProbes)
+        {
+            SCOPED_TRACE(probe.what);
+            EXPECT_EQ(Visible(icon.pixel(int(probe.x * scale), int(probe.y * scale))), probe.argb);
+        }
     }
 }
 } // namespace

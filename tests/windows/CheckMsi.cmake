@@ -1,11 +1,14 @@
 cmake_minimum_required(VERSION 3.25)
 # Installs the MSI with wine's msiexec into the test prefix as a user would, checks what it
 # put there (the programs and the licence under Program Files\Wegbild, the Start-menu entry
-# of the window, the uninstall entry), runs the installed wegbild-calc's version query,
-# uninstalls it and checks that nothing of it is left.
+# of the window, the uninstall entry, the association of .wegbild files), runs the installed
+# wegbild-calc's version query, opens a door file through its association in the installed
+# window (on the X server of DISPLAY, whose titles xdotool reads), uninstalls it and checks
+# that nothing of it is left.
 # Run as: cmake -DWINE_RUN=<emulator, '|' for ';'> -DWINEPREFIX=<prefix> -DMSI=<file.msi>
 #               -DPRODUCT_CODE=<GUID> -DVERSION=<version> -DMAKER=<maker>
 #               -DPROGRAMS=<names, '|' for ';'> -DSTAGE=<folder of the shipped programs>
+#               -DDOOR_FILE=<a door file> -DWORK_DIR=<scratch> -DXDOTOOL=<xdotool>
 #               -P CheckMsi.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/WineRun.cmake)
 string(REPLACE "|" ";" programs "${PROGRAMS}")
@@ -20,6 +23,77 @@ function(wegbild_files out)
     file(GLOB_RECURSE found LIST_DIRECTORIES true "${WINEPREFIX}/drive_c/*")
     list(FILTER found INCLUDE REGEX "[Ww]egbild[^/]*$")
     set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# Opens a door file as a user does with a double click, through its association (start.exe
+# asks the shell), and checks that the installed window started for it with the file's path
+# as its one argument, as its process (wine's argument vector) shows it, and opened it: its
+# title names the file. Then ends the window.
+function(open_door_file)
+    file(REMOVE_RECURSE "${WORK_DIR}")
+    file(MAKE_DIRECTORY "${WORK_DIR}")
+    # A space in the name: the open verb must hand the path over as one argument.
+    set(door "${WORK_DIR}/Tor Nord.wegbild")
+    file(COPY_FILE "${DOOR_FILE}" "${door}")
+    windows_path(door_path "${door}")
+    # Into files, not pipes: the window started would hold a pipe open and the wait with it.
+    execute_process(COMMAND ${wine_command} start /unix "${door}" RESULT_VARIABLE started
+                    OUTPUT_FILE "${WORK_DIR}/start.out" ERROR_FILE "${WORK_DIR}/start.err")
+    if(NOT started EQUAL 0)
+        file(READ "${WORK_DIR}/start.err" err)
+        message(FATAL_ERROR "start /unix ${door}: exit ${started}\n${err}")
+    endif()
+    # The window of this test's prefix, found by the door's path, which no other run has.
+    set(pid "")
+    foreach(attempt RANGE 150)
+        execute_process(COMMAND ps -e -o pid=,args= OUTPUT_VARIABLE processes)
+        string(REPLACE "\n" ";" processes "${processes}")
+        foreach(process IN LISTS processes)
+            string(STRIP "${process}" process)
+            string(FIND "${process}" " ${window_program} ${door_path}" at)
+            if(at GREATER 0)
+                string(SUBSTRING "${process}" 0 ${at} pid)
+                break()
+            endif()
+        endforeach()
+        if(pid)
+            break()
+        endif()
+        execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.2)
+    endforeach()
+    set(arguments "")
+    if(pid MATCHES "^[0-9]+$")
+        execute_process(COMMAND tr "\\0" "\\n" INPUT_FILE "/proc/${pid}/cmdline"
+                        OUTPUT_VARIABLE arguments)
+        # Wine pads the vector with zeros.
+        string(REGEX REPLACE "\n\n+$" "\n" arguments "${arguments}")
+    endif()
+    execute_process(COMMAND ps -o args= -C wegbild.exe OUTPUT_VARIABLE running)
+    if(NOT arguments STREQUAL "${window_program}\n${door_path}\n")
+        wine_run(ignored "0;128" taskkill /f /im wegbild.exe)
+        message(FATAL_ERROR "Opening ${door} through its association did not start the "
+                            "installed window with it as its one argument; process '${pid}' "
+                            "had:\n${arguments}\nRunning:\n${running}")
+    endif()
+    # The window shows the door it opened: its title begins with the file's name.
+    set(title "")
+    foreach(attempt RANGE 150)
+        execute_process(COMMAND "${XDOTOOL}" search --all --pid ${pid} --name "^Tor Nord\\.wegbild - "
+                                getwindowname %@
+                        OUTPUT_VARIABLE title ERROR_QUIET)
+        if(title)
+            break()
+        endif()
+        execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.2)
+    endforeach()
+    execute_process(COMMAND "${XDOTOOL}" search --pid ${pid} getwindowname %@
+                    OUTPUT_VARIABLE shown ERROR_QUIET)
+    wine_run(ignored "0;128" taskkill /f /im wegbild.exe)
+    file(REMOVE_RECURSE "${WORK_DIR}")
+    if(NOT title)
+        message(FATAL_ERROR "The window that opened ${door} through its association has no "
+                            "title naming it; its windows are titled:\n${shown}")
+    endif()
 endfunction()
 
 # msiexec says 1605 for a product it does not know; a process under wine passes on only the
@@ -90,7 +164,40 @@ foreach(value IN ITEMS "DisplayName;Wegbild" "DisplayVersion;${VERSION}" "Publis
     endif()
 endforeach()
 
+# .wegbild files belong to the window, by the ProgId Wegbild.Door in the machine's classes.
+set(classes "HKLM\\Software\\Classes")
+set(window_program "C:\\Program Files\\Wegbild\\wegbild.exe")
+set(registration
+    ".wegbild|/ve|Wegbild.Door"
+    ".wegbild|/v|Content Type|application/x-wegbild"
+    ".wegbild\\OpenWithProgids|/v|Wegbild.Door|"
+    "Wegbild.Door|/ve|Wegbild door"
+    "Wegbild.Door\\DefaultIcon|/ve|${window_program},0"
+    "Wegbild.Door\\shell\\open\\command|/ve|\"${window_program}\" \"%1\"")
+if("wegbild" IN_LIST programs)
+    foreach(entry IN LISTS registration)
+        string(REPLACE "|" ";" entry "${entry}")
+        list(POP_FRONT entry key)
+        list(POP_BACK entry expected)
+        wine_run(listing "0;1" reg query "${classes}\\${key}" ${entry})
+        string(REGEX MATCH "    REG_SZ    ([^\n]*)\n" line "${listing}")
+        if(NOT line OR NOT CMAKE_MATCH_1 STREQUAL expected)
+            message(FATAL_ERROR "${classes}\\${key} ${entry} is not the string '${expected}':\n"
+                                "${listing}")
+        endif()
+    endforeach()
+    open_door_file()
+else()
+    wine_run(ignored "1" reg query "${classes}\\.wegbild")
+endif()
+
 wine_run(ignored "0" msiexec /x ${product} /qn)
+foreach(key IN ITEMS .wegbild Wegbild.Door)
+    wine_run(listing "0;1" reg query "${classes}\\${key}")
+    if(listing_EXIT EQUAL 0)
+        message(FATAL_ERROR "The uninstallation left ${classes}\\${key}:\n${listing}")
+    endif()
+endforeach()
 
 if(EXISTS "${install_dir}")
     message(FATAL_ERROR "Program Files\\Wegbild is still there after the uninstallation")
