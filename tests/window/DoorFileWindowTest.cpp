@@ -305,16 +305,26 @@ TEST_F(DoorFileWindow, EveryWayOfDiscardingAsksFirst)
     RegisterProfileResources();
     const std::string fileA = PathOf("a.wegbild");
     const std::string fileB = PathOf("b.wegbild");
+    // The two files as the window saved them in the first round; the later rounds start from
+    // them through the recent list, without the file dialogs (slow under wine).
+    std::string bytesA, bytesB;
     for (const auto& way : ways)
     {
         for (int answer : {IDYES, IDNO, IDCANCEL})
         {
             SCOPED_TRACE(std::string(way.name) + ", answer " + std::to_string(answer));
-            StoreRecentFiles({});
-            // Save As over a file asks the platform's own question first, which no answer
-            // reaches: each round saves to new files.
-            std::filesystem::remove(FromUtf8(fileA));
-            std::filesystem::remove(FromUtf8(fileB));
+            if (bytesA.empty())
+            {
+                StoreRecentFiles({});
+                std::filesystem::remove(FromUtf8(fileA));
+                std::filesystem::remove(FromUtf8(fileB));
+            }
+            else
+            {
+                WriteBytes(fileA, bytesA);
+                WriteBytes(fileB, bytesB);
+                StoreRecentFiles({fileA, fileB});
+            }
             m_pDlg = std::make_unique<CProfileDlg>();
             std::setlocale(LC_ALL, "C");
             const INT_PTR result = RunModal(
@@ -323,12 +333,24 @@ TEST_F(DoorFileWindow, EveryWayOfDiscardingAsksFirst)
                 {
                     if (m_pDlg->GetDlgItem(IDOK) == nullptr)
                         return;
-                    // File B: another door, to open.
-                    Retype(IDC_TRAVEL, "700");
-                    SaveAs(fileB);
-                    // File A: the door with unsaved changes.
-                    Retype(IDC_TRAVEL, "1800");
-                    SaveAs(fileA);
+                    if (bytesA.empty())
+                    {
+                        // File B: another door, to open. Save As over a file asks the
+                        // platform's own question first, which no answer reaches: the first
+                        // round saves to new files.
+                        Retype(IDC_TRAVEL, "700");
+                        SaveAs(fileB);
+                        // File A: the door with unsaved changes.
+                        Retype(IDC_TRAVEL, "1800");
+                        SaveAs(fileA);
+                        bytesA = ReadBytes(fileA);
+                        bytesB = ReadBytes(fileB);
+                    }
+                    else
+                    {
+                        ASSERT_TRUE(ChooseMenuItem(*m_pDlg, ID_FILE_MRU_FIRST));
+                        ASSERT_EQ(Text(IDC_TRAVEL), "1800");
+                    }
                     Retype(IDC_TRAVEL, "2345");
                     ASSERT_TRUE(m_pDlg->IsModified());
                     ASSERT_EQ(m_pDlg->RecentFiles(), (std::vector<std::string>{fileA, fileB}));
