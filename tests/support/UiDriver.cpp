@@ -6,7 +6,9 @@
 #include "DriverPrimitives.h"
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <utility>
 #include <variant>
 
@@ -315,29 +317,44 @@ DialogAnswers& Answers()
 // An answer that left its box or dialog open (a key it ignores, a file name it refuses) must
 // not hang the test: what is still open a while later is cancelled.
 // Only the last one shown is closed: a later box may take the address of an earlier one.
+// The driver owns each pending check, so that one still waiting when the program ends is
+// cancelled and freed (CancelDialogChecks), not left behind in a timer.
 struct Leftover
 {
     void* pDialog;
     unsigned nSerial;
     int nTries = 0;
+    unsigned nTimer = 0;
 };
+
+std::map<std::uintptr_t, Leftover>& Leftovers()
+{
+    static std::map<std::uintptr_t, Leftover> leftovers;
+    return leftovers;
+}
 
 void CloseIfLeft(void* pContext)
 {
-    auto* pLeft = static_cast<Leftover*>(pContext);
-    if (pLeft->nSerial == Answers().nShown && driver::StillOpen(pLeft->pDialog) &&
-        pLeft->nTries++ < 3)
+    const auto it = Leftovers().find(reinterpret_cast<std::uintptr_t>(pContext));
+    if (it == Leftovers().end())
+        return;
+    Leftover& left = it->second;
+    if (left.nSerial == Answers().nShown && driver::StillOpen(left.pDialog) && left.nTries++ < 3)
     {
-        driver::ForceClose(pLeft->pDialog);
-        driver::After(1000, &CloseIfLeft, pLeft);
+        driver::ForceClose(left.pDialog);
+        left.nTimer = driver::After(1000, &CloseIfLeft, pContext);
         return;
     }
-    delete pLeft;
+    Leftovers().erase(it);
 }
 
 void CloseLaterIfLeft(void* pDialog)
 {
-    driver::After(3000, &CloseIfLeft, new Leftover{pDialog, Answers().nShown});
+    static std::uintptr_t s_nLast = 0;
+    const std::uintptr_t nKey = ++s_nLast;
+    Leftover& left = Leftovers()[nKey];
+    left = Leftover{pDialog, Answers().nShown};
+    left.nTimer = driver::After(3000, &CloseIfLeft, reinterpret_cast<void*>(nKey));
 }
 
 Stroke StrokeOf(Key key)
@@ -484,4 +501,11 @@ void ClearDialogAnswers()
 {
     Answers().boxes.clear();
     Answers().files.clear();
+}
+
+void CancelDialogChecks()
+{
+    for (const auto& [nKey, left] : Leftovers())
+        driver::Cancel(left.nTimer);
+    Leftovers().clear();
 }

@@ -286,3 +286,6 @@ std::vector<ShownMessageBox> TakeShownMessageBoxes();
 std::vector<ShownFileDialog> TakeShownFileDialogs();
 // Drops the answers still queued (for a test's end).
 void ClearDialogAnswers();
+// Cancels the driver's pending checks for boxes and dialogs left open (for the test program's
+// end, while the event loop's platform still lives).
+void CancelDialogChecks();

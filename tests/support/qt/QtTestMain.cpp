@@ -1,6 +1,7 @@
 // The main of the Qt-based test programs: an offscreen Qt application with the toolkit's set-up,
 // and a configuration folder of their own, so that no test reads or writes the user's settings.
 #include "QtBridge.h"
+#include "UiDriver.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -16,5 +17,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     InitializeToolkit();
-    return RUN_ALL_TESTS();
+    const int nResult = RUN_ALL_TESTS();
+    CancelDialogChecks();
+    return nResult;
 }

@@ -1,6 +1,7 @@
 // The main of the test programs on the Win32 back end: the user's regional settings as the
 // user's locale has them, the toolkit's set-up, then the tests.
 #include "RegionalSettings.h"
+#include "UiDriver.h"
 #include "Win32Bridge.h"
 
 #include <gtest/gtest.h>
@@ -17,5 +18,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the platform refused the regional settings of the user's locale\n");
     std::setlocale(LC_ALL, "C");
     InitializeToolkit();
-    return RUN_ALL_TESTS();
+    const int nResult = RUN_ALL_TESTS();
+    CancelDialogChecks();
+    return nResult;
 }
