@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace
 {
@@ -153,8 +154,10 @@ protected:
     void SetUp() override
     {
         OpenDialogTest::SetUp();
+        // A folder of its own: tests run side by side as processes, and an object's address
+        // is the same in each where the addresses are not randomised (a sanitizer build).
         m_folder = std::filesystem::temp_directory_path() /
-                   ("wegbild-dialogs-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                   ("wegbild-dialogs-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(m_folder);
     }
     void TearDown() override

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <map>
 
 namespace
@@ -82,10 +83,12 @@ class DoorFileWindow : public ProfileWindow
 protected:
     void SetUp() override
     {
+        // A folder of its own: tests run side by side as processes, and an object's address
+        // is the same in each where the addresses are not randomised (a sanitizer build).
         static int s_nFolder = 0;
         m_folder = std::filesystem::temp_directory_path() /
                    ("wegbild-window-" + std::to_string(++s_nFolder) + "-" +
-                    std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                    std::to_string(std::random_device{}()));
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder / "config");
 #if !defined(_WIN32)
