@@ -43,34 +43,20 @@ void Send(std::vector<INPUT>& inputs)
     native::Pump(30);
 }
 
-// Mouse input at the point of the screen. Each event carries the point itself, as a real
-// mouse's does: wine takes a button without a position where its cursor last was, and a
-// pointer position that the X server reports late from an earlier warp can move that cursor
-// back, so that a click sometimes landed on an earlier point.
-std::vector<INPUT> MouseInputsAt(POINT at, std::size_t nCount)
-{
-    const int cx = std::max(GetSystemMetrics(SM_CXSCREEN), 2);
-    const int cy = std::max(GetSystemMetrics(SM_CYSCREEN), 2);
-    std::vector<INPUT> inputs(nCount);
-    for (INPUT& in : inputs)
-    {
-        in.type = INPUT_MOUSE;
-        // The middle of the pixel in the screen's 0..65535 scale.
-        in.mi.dx = static_cast<LONG>((at.x * 65536LL + 32768) / cx);
-        in.mi.dy = static_cast<LONG>((at.y * 65536LL + 32768) / cy);
-        in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    }
-    return inputs;
-}
-
 // A left click at the point of the screen, through the input queue as the mouse gives it.
 void ClickAtScreen(POINT at)
 {
     SetCursorPos(at.x, at.y);
     native::Pump(0);
-    std::vector<INPUT> inputs = MouseInputsAt(at, 2);
-    inputs[0].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    std::vector<INPUT> inputs(2);
+    for (INPUT& in : inputs)
+    {
+        in.type = INPUT_MOUSE;
+        in.mi.dx = at.x;
+        in.mi.dy = at.y;
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     Send(inputs);
 }
 
@@ -143,11 +129,15 @@ void native::DoubleClickAt(void* hWnd, int x, int y)
     native::Pump(0);
     // One batch, so that the second click comes within the double-click time however busy
     // the machine is.
-    std::vector<INPUT> inputs = MouseInputsAt(at, 4);
-    inputs[0].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-    inputs[3].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    std::vector<INPUT> inputs(4);
+    for (INPUT& in : inputs)
+    {
+        in.type = INPUT_MOUSE;
+        in.mi.dx = at.x;
+        in.mi.dy = at.y;
+    }
+    inputs[0].mi.dwFlags = inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = inputs[3].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     Send(inputs);
 }
 
@@ -596,8 +586,10 @@ void native::MovePointer(void* hWnd, int x, int y)
     POINT at{ToDevice(x, dpi), ToDevice(y, dpi)};
     ClientToScreen(H(hWnd), &at);
     SetCursorPos(at.x, at.y);
-    // A move to where the pointer now is: the platform's input reports it as a move.
-    std::vector<INPUT> inputs = MouseInputsAt(at, 1);
+    // A move of nothing where the pointer now is: the platform's input reports it as a move.
+    std::vector<INPUT> inputs(1);
+    inputs[0].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE;
     Send(inputs);
 }
 
