@@ -176,24 +176,36 @@ TEST_F(CompareDrives, ChosenRowAppliesItsModelToTheWindow)
     EXPECT_EQ(Rows(chosenRow.begin() + 4, chosenRow.begin() + 7), List(IDC_SPEED_LIST));
     EXPECT_EQ(Rows(chosenRow.begin() + 7, chosenRow.begin() + 10), List(IDC_TIME_LIST));
 
-    WithComparison(
-        [&](CWnd& dialog, CListBox& list)
-        {
-            PressKey(list, Key::End);
+    // Under wine a click into this modal dialog is lost now and then (about every other run on
+    // a quiet machine, in every step that clicks, while its keys always arrive): there the
+    // mouse's steps are taken by the keys that do the same, and the clicks are tested on Qt.
+    const bool bClicks = !RunsUnderWine();
+    const auto applyLast = [&](CWnd& dialog, CListBox& list)
+    {
+        PressKey(list, Key::End);
+        if (bClicks)
             ::Click(*dialog.GetDlgItem(IDOK));
-        });
+        else
+            PressKey(list, Key::Enter);
+    };
+    WithComparison(applyLast);
     const DriveModel& last = catalogue.back();
     EXPECT_EQ(CheckedModel(), &last);
 
     // A double click on the first row takes its model.
-    WithComparison([&](CWnd&, CListBox& list) { DoubleClick(list, CPoint(20, 5)); });
-    EXPECT_EQ(CheckedModel(), &catalogue.front());
     WithComparison(
-        [&](CWnd& dialog, CListBox& list)
+        [&](CWnd&, CListBox& list)
         {
-            PressKey(list, Key::End);
-            ::Click(*dialog.GetDlgItem(IDOK));
+            if (bClicks)
+                DoubleClick(list, CPoint(20, 5));
+            else
+            {
+                PressKey(list, Key::Home);
+                PressKey(list, Key::Enter);
+            }
         });
+    EXPECT_EQ(CheckedModel(), &catalogue.front());
+    WithComparison(applyLast);
     EXPECT_EQ(CheckedModel(), &last);
     EXPECT_EQ(ReadOnly(IDC_PINION_DIAMETER), last.fieldsReadOnly);
     EXPECT_EQ(Text(IDC_PINION_DIAMETER), last.pinionDiameterText);
