@@ -15,7 +15,9 @@ class CWnd;
 
 // Flags of the file dialogs. An open dialog always asks for an existing file in an existing
 // folder (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST are implied); a save dialog asks before it
-// overwrites a file only with OFN_OVERWRITEPROMPT.
+// overwrites a file only with OFN_OVERWRITEPROMPT. Neither changes the program's working
+// folder, on either back end (OFN_NOCHANGEDIR is implied), so that the chosen folder is not
+// held by the program on Windows.
 inline constexpr DWORD OFN_READONLY = 0x00000001;
 inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;

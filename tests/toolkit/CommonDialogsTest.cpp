@@ -159,13 +159,17 @@ protected:
         m_folder = std::filesystem::temp_directory_path() /
                    ("wegbild-dialogs-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(m_folder);
+        m_workingFolder = std::filesystem::current_path();
     }
     void TearDown() override
     {
         ClearDialogAnswers();
         TakeShownFileDialogs();
+        // A dialog that made the chosen folder the working folder would hold it on Windows.
+        EXPECT_EQ(std::filesystem::current_path(), m_workingFolder);
         std::error_code ec;
         std::filesystem::remove_all(m_folder, ec);
+        EXPECT_FALSE(ec) << ec.message();
         OpenDialogTest::TearDown();
     }
     // The path in the folder as UTF-8 (with the platform's separators).
@@ -183,6 +187,7 @@ protected:
     }
 
     std::filesystem::path m_folder;
+    std::filesystem::path m_workingFolder;
 };
 
 constexpr const char* kFilter = "Wegbild-Türen (*.wegbild)|*.wegbild|Alle Dateien (*.*)|*.*||";

@@ -91,6 +91,7 @@ protected:
                     std::to_string(std::random_device{}()));
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder / "config");
+        m_workingFolder = std::filesystem::current_path();
 #if !defined(_WIN32)
         setenv("XDG_CONFIG_HOME", Utf8(m_folder / "config").c_str(), 1);
 #endif
@@ -107,8 +108,12 @@ protected:
         ProfileWindow::TearDown();
         StoreRecentFiles({});
         EXPECT_TRUE(TakeShownMessageBoxes().empty()) << "a message box nobody expected";
+        // A file dialog that made the chosen folder the working folder would hold it on
+        // Windows.
+        EXPECT_EQ(std::filesystem::current_path(), m_workingFolder);
         std::error_code error;
         std::filesystem::remove_all(m_folder, error);
+        EXPECT_FALSE(error) << error.message();
 #if !defined(_WIN32)
         unsetenv("XDG_CONFIG_HOME");
 #endif
@@ -193,6 +198,7 @@ protected:
     }
 
     std::filesystem::path m_folder;
+    std::filesystem::path m_workingFolder;
 };
 
 TEST_F(DoorFileWindow, SavedDoorComesBackWholeAfterNewAndOpenWithTheTitleAtEachStep)

@@ -202,7 +202,9 @@ bool w32::FileDialogOver(Native hOwner, const FileDialogSpec& spec, std::wstring
     ofn.lpstrInitialDir = spec.folder.empty() ? nullptr : spec.folder.c_str();
     ofn.lpstrTitle = spec.title.empty() ? nullptr : spec.title.c_str();
     ofn.lpstrDefExt = spec.defExt.empty() ? nullptr : spec.defExt.c_str();
-    ofn.Flags = spec.flags | OFN_EXPLORER;
+    // Windows would otherwise make the chosen folder the working folder, and a process's
+    // working folder can be neither removed nor renamed while it runs.
+    ofn.Flags = spec.flags | OFN_EXPLORER | OFN_NOCHANGEDIR;
     if (spec.bOpen)
         ofn.Flags |= OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
 
