@@ -8,7 +8,7 @@
 
 CDC::~CDC()
 {
-    if (m_bOwnsContext && m_hDC != nullptr && tk::IsMemoryDc(m_hDC))
+    if (m_bOwnsContext && m_hDC != nullptr && (tk::IsMemoryDc(m_hDC) || tk::IsPrinterDc(m_hDC)))
         ::DeleteDC(m_hDC);
 }
 
@@ -161,6 +161,43 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     if (pSrcDC == nullptr)
         return FALSE;
     return ::BitBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC->m_hDC, xSrc, ySrc, dwRop);
+}
+
+int CDC::StartDoc(const DOCINFO* lpDocInfo)
+{
+    return ::StartDoc(m_hDC, lpDocInfo);
+}
+
+int CDC::StartDoc(LPCTSTR lpszDocName)
+{
+    DOCINFO info;
+    info.lpszDocName = lpszDocName;
+    return ::StartDoc(m_hDC, &info);
+}
+
+int CDC::StartPage()
+{
+    return ::StartPage(m_hDC);
+}
+
+int CDC::EndPage()
+{
+    return ::EndPage(m_hDC);
+}
+
+int CDC::EndDoc()
+{
+    return ::EndDoc(m_hDC);
+}
+
+int CDC::AbortDoc()
+{
+    return ::AbortDoc(m_hDC);
+}
+
+int CDC::GetDeviceCaps(int nIndex) const
+{
+    return ::GetDeviceCaps(m_hDC, nIndex);
 }
 
 COLORREF CDC::GetPixel(int x, int y) const

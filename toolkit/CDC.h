@@ -8,6 +8,7 @@
 
 #include "CPoint.h"
 #include "WinGdi.h"
+#include "WinPrint.h"
 
 class CBitmap;
 class CBrush;
@@ -62,6 +63,15 @@ public:
     COLORREF SetPixel(int x, int y, COLORREF crColor);
     BOOL DrawEdge(LPRECT lpRect, UINT nEdge, UINT nFlags);
     BOOL DrawIcon(int x, int y, HICON hIcon);
+
+    // Printer contexts (WinPrint.h): the document, its pages and the device's figures.
+    int StartDoc(const DOCINFO* lpDocInfo);
+    int StartDoc(LPCTSTR lpszDocName); // a document of that name, to the printer itself
+    int StartPage();
+    int EndPage();
+    int EndDoc();
+    int AbortDoc();
+    int GetDeviceCaps(int nIndex) const;
 
 protected:
     // A non-owning wrapper made by FromHandle, or a paint context (released by EndPaint).

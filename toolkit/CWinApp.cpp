@@ -145,3 +145,8 @@ int AfxWinMain(int argc, char** argv)
         return -1;
     return tk::RunApplication(argc, argv, pApp);
 }
+
+int AfxRunWithoutDisplay(int argc, char** argv, const std::function<int()>& work)
+{
+    return tk::RunWithoutDisplay(argc, argv, work);
+}

@@ -14,6 +14,7 @@
 
 #include "CCmdTarget.h"
 
+#include <functional>
 #include <vector>
 
 class CWnd;
@@ -67,6 +68,11 @@ public:
 CWinApp* AfxGetApp();  // the application object, nullptr when there is none
 CWnd* AfxGetMainWnd(); // its m_pMainWnd, nullptr without an application object
 int AfxWinMain(int argc, char** argv);
+// Starts the platform for a program that draws into files and opens no window (Qt: on its
+// offscreen platform, whatever the display; Windows: as ever), fills AfxGetArguments, runs work
+// and returns its status. The application object's InitInstance is not called; fonts, memory
+// and printer contexts (WinPrint.h) work as with a display. argv as main got it.
+int AfxRunWithoutDisplay(int argc, char** argv, const std::function<int()>& work);
 
 // The program's arguments in UTF-8, the program's name (argv[0]) left out and the platform's
 // own options taken out (Qt's -platform NAME, -display NAME, ...); on Windows read from the

@@ -75,8 +75,9 @@ void tk::SetPlatformDialogWatcher(PlatformDialogWatcher pfnWatcher, void* pConte
 }
 
 void tk::NotifyPlatformDialogShown(void* pPlatformDialog, const MessageBoxRequest* pBox,
-                                   const FileDialogRequest* pFile)
+                                   const FileDialogRequest* pFile,
+                                   const PrintDialogRequest* pPrint)
 {
     if (g_pfnWatcher != nullptr)
-        g_pfnWatcher(pPlatformDialog, pBox, pFile, g_pWatcherContext);
+        g_pfnWatcher(pPlatformDialog, pBox, pFile, pPrint, g_pWatcherContext);
 }

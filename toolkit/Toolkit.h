@@ -10,6 +10,8 @@
 //   CButton.h, CEdit.h, CListBox.h, CStatic.h   the control classes
 //   CMenu.h          the menu bar and the system menu
 //   CFileDialog.h    the platform's file open and save dialogs (CWnd::MessageBox: its box)
+//   CPrintDialogEx.h the platform's print dialog and print preview
+//   WinPrint.h       printer contexts, PDF files, the user's paper; CMetaFileDC.h recording
 //   CDataExchange.h  DDX_Control, DDX_Text, DDV_MaxChars
 //   CDC.h, CPaintDC.h, CGdiObject.h, CPen.h, CBrush.h, CFont.h, CBitmap.h   drawing classes
 //   DialogTemplate.h dialog and menu templates, dialog units
@@ -31,6 +33,8 @@
 #include "CEdit.h"
 #include "CException.h"
 #include "CFileDialog.h"
+#include "CMetaFileDC.h"
+#include "CPrintDialogEx.h"
 #include "CFont.h"
 #include "CGdiObject.h"
 #include "CListBox.h"

@@ -46,6 +46,7 @@ struct IconObject;  // an icon or cursor (shared program resource, never destroy
 struct MenuObject;  // a menu
 struct InstanceTag; // the program's module instance
 struct DropObject;  // the files of one drop (WM_DROPFILES)
+struct MetaFileObject; // a recorded picture (an enhanced metafile)
 using HWND = WndCore*;
 using HDC = DcCore*;
 using HGDIOBJ = GdiObject*;
@@ -58,6 +59,7 @@ using HCURSOR = IconObject*;
 using HMENU = MenuObject*;
 using HINSTANCE = InstanceTag*;
 using HDROP = DropObject*;
+using HENHMETAFILE = MetaFileObject*;
 
 struct POINT
 {

@@ -132,6 +132,11 @@ std::string FileDialogCaption(void* pDialog);
 // Puts the path into the file dialog's name field and presses Open / Save; with no path,
 // presses Cancel.
 void AnswerFileDialogWith(void* pDialog, const std::string* pPath);
+// Answers the print dialog or print preview: with no path presses Cancel (closes the preview);
+// with one prints: Qt chooses its PDF printer, puts the path into its file field and presses
+// Print; Windows presses Print for the printer offered (whose port then writes the path, where
+// the driver set one up that writes a file).
+void AnswerPrintDialogWith(void* pDialog, bool bPreview, const std::string* pPath);
 // Whether the box or dialog is still open; ForceClose cancels it (and what it opened over
 // itself), for an answer that did not end it.
 bool StillOpen(void* pDialog);

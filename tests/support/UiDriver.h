@@ -269,6 +269,17 @@ struct ShownFileDialog
     bool open = true;
     std::string title, fileName, filter;
 };
+// What a print dialog showed: the print dialog itself, or the print preview.
+struct ShownPrintDialog
+{
+    bool preview = false;
+};
+// Answers the next print dialog or print preview, as AnswerFileDialog answers file dialogs:
+// std::nullopt presses Cancel (closes the preview); a path prints, as AnswerPrintDialogWith
+// (DriverPrimitives.h) says for each back end. Used once each, in order; one that opens with none
+// queued is cancelled and recorded.
+void AnswerPrintDialog(std::optional<std::string> path);
+std::vector<ShownPrintDialog> TakeShownPrintDialogs();
 // Answers the next message box the program opens by pressing that button (IDYES, IDNO,
 // IDCANCEL, IDOK) in the platform's box, as the user does. Answers are used once each, in
 // order; a box that opens with none queued is answered IDCANCEL (Escape) and recorded, so a

@@ -17,8 +17,10 @@
 
 #include "WinGdi.h"
 #include "WinMessages.h"
+#include "WinPrint.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -195,11 +197,31 @@ struct FileDialogRequest
     std::vector<std::pair<std::string, std::string>> filters;
 };
 std::optional<std::string> RunFileDialog(HWND hOwner, const FileDialogRequest& request);
+// The platform's print dialog, modal over hOwner (or nullptr) as a message box, offering the
+// paper nPaper (DMPAPER_xxx) in portrait. Returns IDOK with the chosen printer's context in
+// hPrinter (the caller owns it) and its name in strDeviceName, IDCANCEL when the user
+// cancelled, or -1 when the platform has no printer to offer (then it showed no dialog).
+// A print preview is announced (NotifyPlatformDialogShown) with a request whose bPreview is set.
+struct PrintDialogRequest
+{
+    short nPaper = DMPAPER_A4;
+    bool bPreview = false;
+};
+int RunPrintDialog(HWND hOwner, const PrintDialogRequest& request, HDC& hPrinter,
+                   std::string& strDeviceName);
+// The platform's print preview (false where it has none, and RunPrintPreview returns -1), modal
+// over hOwner: drawPage draws the page on a printer context whose page is begun, as often as
+// the preview draws it. IDOK when the user printed from it, IDCANCEL when closed.
+bool HasPrintPreview();
+int RunPrintPreview(HWND hOwner, const std::string& strTitle, short nPaper,
+                    const std::function<void(HDC)>& drawPage);
 // Called by the back end from inside the box's or dialog's modal loop once it runs, with the
 // platform's dialog (Qt: the QDialog; Win32: its window) and the request it shows (one of the
-// two); tells the test driver's watcher (TestHooks.h), if any.
+// three); tells the test
+// driver's watcher (TestHooks.h), if any.
 void NotifyPlatformDialogShown(void* pPlatformDialog, const MessageBoxRequest* pBox,
-                               const FileDialogRequest* pFile);
+                               const FileDialogRequest* pFile,
+                               const PrintDialogRequest* pPrint = nullptr);
 
 // Drawing objects: the class layer's wrapper of a handle, owned by the handle's object.
 bool IsLiveGdiObject(HGDIOBJ hObject);
@@ -209,6 +231,7 @@ UINT StockObjectType(int nIndex);
 std::unique_ptr<CGdiObject>* WrapperOf(HGDIOBJ hObject); // nullptr for an invalid handle
 bool IsLiveDc(HDC hdc);
 bool IsMemoryDc(HDC hdc);
+bool IsPrinterDc(HDC hdc); // a printer's or a PDF file's (WinPrint.h), not a metafile's
 std::unique_ptr<CDC>* WrapperOf(HDC hdc); // nullptr for an invalid context
 // The context's current position in logical pixels, which MoveToEx and LineTo keep (on every
 // back end alike); nullptr for an invalid context.
@@ -239,5 +262,7 @@ bool WriteProfileNumber(const std::string& strKey, const std::string& strApp,
 
 // The application: AfxWinMain's platform start and CWinApp::Run's message loop.
 int RunApplication(int argc, char** argv, CWinApp* pApp);
+// AfxRunWithoutDisplay's platform start: no window system needed (Qt: offscreen).
+int RunWithoutDisplay(int argc, char** argv, const std::function<int()>& work);
 void RunMessageLoop();
 } // namespace tk

@@ -18,7 +18,9 @@ long GetPaintMessageCount(HWND hWnd);
 long GetDispatchedMessageCount();
 struct MessageBoxRequest;
 struct FileDialogRequest;
+struct PrintDialogRequest;
 using PlatformDialogWatcher = void (*)(void* pPlatformDialog, const MessageBoxRequest* pBox,
-                                       const FileDialogRequest* pFile, void* pContext);
+                                       const FileDialogRequest* pFile,
+                                       const PrintDialogRequest* pPrint, void* pContext);
 void SetPlatformDialogWatcher(PlatformDialogWatcher pfnWatcher, void* pContext);
 } // namespace tk

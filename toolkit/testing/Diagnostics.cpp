@@ -53,13 +53,16 @@ namespace
 PlatformDialogWatcherFn g_pfnDialogWatcher = nullptr;
 
 void ForwardDialogShown(void* pPlatformDialog, const tk::MessageBoxRequest* pBox,
-                        const tk::FileDialogRequest* pFile, void* pContext)
+                        const tk::FileDialogRequest* pFile,
+                        const tk::PrintDialogRequest* pPrint, void* pContext)
 {
     if (g_pfnDialogWatcher == nullptr)
         return;
     PlatformDialogShown shown;
     shown.pPlatformDialog = pPlatformDialog;
     shown.bFileDialog = pFile != nullptr;
+    shown.bPrintDialog = pPrint != nullptr;
+    shown.bPreview = pPrint != nullptr && pPrint->bPreview;
     if (pBox != nullptr)
         shown.nType = pBox->nType;
     if (pFile != nullptr)

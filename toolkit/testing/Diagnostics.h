@@ -38,13 +38,16 @@ struct PlatformDialogShown
 {
     void* pPlatformDialog = nullptr; // Qt: the QMessageBox or QFileDialog; Win32: its window
     bool bFileDialog = false;
+    bool bPrintDialog = false; // the print dialog, or with bPreview the print preview
+    bool bPreview = false;
     UINT nType = 0;      // message box: MB_xxx as run (checked)
     bool bOpen = false;  // file dialog: open, not save
     CString strTitle;    // file dialog: the caption asked for ("" for the platform's)
     CString strFileName; // file dialog: the initial name
     CString strFilter;   // file dialog: the filter in the program's form, "a|b|c|d||"
 };
-// Calls fn from inside the modal loop of every message box and file dialog once it runs (with
+// Calls fn from inside the modal loop of every message box, file dialog, print dialog and print
+// preview once it runs (with
 // nullptr: no more); the function answers it as the user would.
 using PlatformDialogWatcherFn = void (*)(const PlatformDialogShown& shown, void* pContext);
 void SetPlatformDialogWatcher(PlatformDialogWatcherFn fn, void* pContext);
