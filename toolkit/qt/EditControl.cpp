@@ -1,5 +1,6 @@
 // Edits on Qt: the single-line edit widget with its length limit and caret, its default
 // processing and its creation.
+#include "EditMessages.h"
 #include "Widgets.h"
 
 #include <QApplication>
@@ -241,50 +242,21 @@ std::optional<LRESULT> tk::EditProc(WndCore* core, UINT message, WPARAM wParam, 
     auto* edit = static_cast<tk::EditWidget*>(core->widget.data());
     if (edit == nullptr)
         return std::nullopt;
-    switch (message)
-    {
-    case WM_SETTEXT:
-        edit->SetTextFromCode(QString::fromStdString(tk::TextOfParam(lParam)));
-        return TRUE;
-    // The text is the widget's, which the user edits.
-    case WM_GETTEXT:
-        return tk::CopyText(tk::ToUtf8(edit->text()), wParam, lParam);
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(tk::ToUtf8(edit->text()).size());
-    case EM_SETREADONLY:
-        core->style = wParam != 0 ? (core->style | ES_READONLY) : (core->style & ~ES_READONLY);
-        edit->SetReadOnlyLook(wParam != 0);
-        return TRUE;
-    case EM_LIMITTEXT:
-        tk::Part<tk::EditRecord>(core).nLimit =
-            static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFE));
-        edit->SetLimit(tk::Part<tk::EditRecord>(core).nLimit);
-        return 0;
-    case EM_GETLIMITTEXT:
-        return tk::Part<tk::EditRecord>(core).nLimit > 0 ? tk::Part<tk::EditRecord>(core).nLimit
-                                                         : 30000;
-    case EM_SETSEL:
-    {
-        const int length = static_cast<int>(edit->text().size());
-        const int start = std::clamp(static_cast<int>(static_cast<LONG_PTR>(wParam)), 0, length);
-        int end = static_cast<int>(lParam);
-        end = end < 0 ? length : std::clamp(end, 0, length);
-        edit->setSelection(start, end - start);
-        return 0;
-    }
-    case EM_GETSEL:
-    {
-        const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-        const int end = edit->hasSelectedText() ? edit->selectionEnd() : start;
-        if (wParam != 0)
-            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(start);
-        if (lParam != 0)
-            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(end);
-        return MAKELPARAM(start, end);
-    }
-    default:
-        return std::nullopt;
-    }
+    return EditMessage(core, edit, message, wParam, lParam);
+}
+
+void tk::EditWidget::SetWindowSelection(int nStart, int nEnd)
+{
+    const int length = static_cast<int>(text().size());
+    const int start = std::clamp(nStart, 0, length);
+    const int end = nEnd < 0 ? length : std::clamp(nEnd, 0, length);
+    setSelection(start, end - start);
+}
+
+std::pair<int, int> tk::EditWidget::WindowSelection() const
+{
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    return {start, hasSelectedText() ? selectionEnd() : start};
 }
 
 QWidget* tk::CreateEditWidget(WndCore* core, QWidget* client)

@@ -1,6 +1,7 @@
 // Edits of several lines on Qt (ES_MULTILINE): a plain-text widget that speaks the platform's
 // edit messages, with "\r\n" line ends in its window text, Tab for the dialog's focus and Enter
 // for a new line only where the style wants it.
+#include "EditMessages.h"
 #include "Widgets.h"
 
 #include <QApplication>
@@ -180,43 +181,7 @@ std::optional<LRESULT> tk::MultiLineEditProc(WndCore* core, UINT message, WPARAM
                                              LPARAM lParam)
 {
     auto* edit = static_cast<tk::MultiLineEditWidget*>(core->widget.data());
-    switch (message)
-    {
-    case WM_SETTEXT:
-        edit->SetTextFromCode(QString::fromStdString(tk::TextOfParam(lParam)));
-        return TRUE;
-    case WM_GETTEXT:
-        return tk::CopyText(tk::ToUtf8(edit->WindowText()), wParam, lParam);
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(tk::ToUtf8(edit->WindowText()).size());
-    case EM_SETREADONLY:
-        core->style = wParam != 0 ? (core->style | ES_READONLY) : (core->style & ~ES_READONLY);
-        edit->SetReadOnlyLook(wParam != 0);
-        return TRUE;
-    case EM_LIMITTEXT:
-        tk::Part<tk::EditRecord>(core).nLimit =
-            static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFE));
-        edit->SetLimit(tk::Part<tk::EditRecord>(core).nLimit);
-        return 0;
-    case EM_GETLIMITTEXT:
-        return tk::Part<tk::EditRecord>(core).nLimit > 0 ? tk::Part<tk::EditRecord>(core).nLimit
-                                                         : 30000;
-    case EM_SETSEL:
-        edit->SetWindowSelection(static_cast<int>(static_cast<LONG_PTR>(wParam)),
-                                 static_cast<int>(lParam));
-        return 0;
-    case EM_GETSEL:
-    {
-        const auto [start, end] = edit->WindowSelection();
-        if (wParam != 0)
-            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(start);
-        if (lParam != 0)
-            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(end);
-        return MAKELPARAM(start, end);
-    }
-    default:
-        return std::nullopt;
-    }
+    return EditMessage(core, edit, message, wParam, lParam);
 }
 
 QWidget* tk::CreateMultiLineEditWidget(WndCore* core, QWidget* client)

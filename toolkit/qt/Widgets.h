@@ -95,6 +95,11 @@ public:
     void SetTextFromCode(const QString& text);
     void SetLimit(int nChars); // 0 = no user limit beyond the default
     void SetReadOnlyLook(bool bReadOnly);
+    // The text and the selection as the window's messages give and take them (as the
+    // multi-line edit's members of the same names).
+    QString WindowText() const { return text(); }
+    void SetWindowSelection(int nStart, int nEnd); // nEnd < 0: to the end
+    std::pair<int, int> WindowSelection() const;
     // Where the character at offset (0 <= offset < length) is shown, in the edit's coordinates.
     QRect CharacterRect(int offset) const;
     // Takes back the user's last change, with the caret and selection it found, as a change of
