@@ -4,6 +4,7 @@
 #include "SizingReport.h"
 
 #include "Canvas.h"
+#include "LocaleScope.h"
 #include "ProfileColours.h"
 #include "ProfileWindow.h"
 #include "UiDriver.h"
@@ -279,6 +280,209 @@ INSTANTIATE_TEST_SUITE_P(Doors, SizingReport,
                                                               UiLanguage::English),
                                             ::testing::Values(DMPAPER_A4, DMPAPER_LETTER)),
                          CaseName);
+
+// The colour's distance from another, per channel at most.
+int ColourDistance(COLORREF a, COLORREF b)
+{
+    return std::max({std::abs(GetRValue(a) - GetRValue(b)), std::abs(GetGValue(a) - GetGValue(b)),
+                     std::abs(GetBValue(a) - GetBValue(b))});
+}
+
+bool HasColourIn(Canvas& canvas, const RECT& area, COLORREF colour)
+{
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (ColourDistance(canvas.dc().GetPixel(x, y), colour) < 48)
+                return true;
+    return false;
+}
+
+TEST(SizingReportPage, DrawsItsInkWhereTheLayoutPutsIt)
+{
+    const ReportSource source = SourceFor(StartUpDoor(), UiLanguage::English);
+    for (const int dpi : {96, 300})
+    {
+        const ReportFrame frame = ReportFrameForPaper(DMPAPER_A4, dpi);
+        Canvas canvas(frame.nPaperWidth, frame.nPaperHeight);
+        const std::vector<ReportBox> boxes = LayOutSizingReport(canvas.dc(), frame, source);
+        DrawSizingReport(canvas.dc(), frame, source);
+
+        // Probes: a few texts have ink inside their boxes and none just beside them.
+        for (const char* text : {"Wegbild", "Results", "Checked by"})
+        {
+            const ReportBox* box = BoxOf(boxes, text);
+            ASSERT_NE(box, nullptr) << text;
+            EXPECT_FALSE(canvas.Ink(CRect(box->rect)).IsRectEmpty()) << text << " at " << dpi;
+        }
+        // The chart's box holds each curve's colour, and so does the legend's line.
+        const ReportBox* plot = nullptr;
+        for (const ReportBox& box : boxes)
+            if (box.text.empty() &&
+                (plot == nullptr ||
+                 (box.rect.right - box.rect.left) * (box.rect.bottom - box.rect.top) >
+                     (plot->rect.right - plot->rect.left) * (plot->rect.bottom - plot->rect.top)))
+                plot = &box;
+        ASSERT_NE(plot, nullptr);
+        for (const COLORREF colour : {kMaximumColour, kEn953Colour, kDesignatedColour})
+            EXPECT_TRUE(HasColourIn(canvas, plot->rect, colour)) << dpi;
+
+        // Nothing drawn within 12 mm of the sheet's edges (the margins are 15 and 18 mm).
+        if (dpi != 96)
+            continue; // one scan of the margins is enough, and slow at 300 under wine
+        const int edge = static_cast<int>(12.0 / 25.4 * dpi);
+        const int w = frame.nPaperWidth, h = frame.nPaperHeight;
+        for (const CRect& strip : {CRect(0, 0, w, edge), CRect(0, h - edge, w, h),
+                                   CRect(0, 0, edge, h), CRect(w - edge, 0, w, h)})
+            EXPECT_TRUE(canvas.Ink(strip).IsRectEmpty()) << strip.left << "," << strip.top;
+    }
+}
+
+TEST(SizingReportPage, IsTheSamePageAtEveryResolution)
+{
+    // Every box at 300 and 1200 per inch lies where it lies at 96: within half a millimetre
+    // down the page, and across within a millimetre, the rounding of a font to whole pixels
+    // at 96 per inch (8.5 pt is 11.3 px) moving a text beside another.
+    const ReportSource source = SourceFor(kDoors[3].make(), UiLanguage::German);
+    Canvas canvas(1, 1);
+    const ReportFrame base = ReportFrameForPaper(DMPAPER_LETTER, 96);
+    const std::vector<ReportBox> reference = LayOutSizingReport(canvas.dc(), base, source);
+    for (const int dpi : {300, 1200})
+    {
+        const std::vector<ReportBox> boxes =
+            LayOutSizingReport(canvas.dc(), ReportFrameForPaper(DMPAPER_LETTER, dpi), source);
+        ASSERT_EQ(boxes.size(), reference.size()) << dpi;
+        const double scale = dpi / 96.0;
+        const double across = 1.0 * dpi / 25.4, down = 0.5 * dpi / 25.4;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+        {
+            EXPECT_EQ(boxes[i].text, reference[i].text);
+            EXPECT_NEAR(boxes[i].rect.left, reference[i].rect.left * scale, across)
+                << boxes[i].text << " at " << dpi;
+            EXPECT_NEAR(boxes[i].rect.top, reference[i].rect.top * scale, down)
+                << boxes[i].text << " at " << dpi;
+        }
+    }
+}
+
+TEST(SizingReportPage, WritesNumbersWithTheUsersSeparator)
+{
+    for (const auto& [locale, separator, other] :
+         {std::tuple{"de_DE.UTF-8", ",", "."}, std::tuple{"en_US.UTF-8", ".", ","}})
+    {
+        if (!CanOpenFor(locale))
+            continue; // Windows gives the run one user locale; the other run checks this one
+        CLocaleScope scope(locale);
+        DoorValues door = StartUpDoor();
+        door.designatedTime_s = 2.5;
+        door.rollingFriction = 12.5;
+        Canvas canvas(1, 1);
+        const std::vector<ReportBox> boxes = LayOutSizingReport(
+            canvas.dc(), ReportFrameForPaper(DMPAPER_A4, 96), SourceFor(door, UiLanguage::English));
+        EXPECT_TRUE(HasBoxContaining(boxes, std::string("2") + separator + "5 s")) << locale;
+        EXPECT_TRUE(HasBox(boxes, std::string("12") + separator + "5 N")) << locale;
+        const DoorCalculation calculation =
+            CalculateDoor(FormFromDoorValues(door, separator), UiLanguage::English);
+        ASSERT_TRUE(calculation.display);
+        EXPECT_NE(calculation.display->timeRows[0].find(separator), std::string::npos);
+        EXPECT_TRUE(HasBox(boxes, calculation.display->timeRows[0])) << locale;
+        for (const ReportBox& box : boxes)
+        {
+            // The other mark never stands between two digits (the English date has none).
+            const std::string& t = box.text;
+            if (t.rfind("Version ", 0) == 0)
+                continue; // the program's version is no figure
+            for (std::size_t at = t.find(other); at != std::string::npos;
+                 at = t.find(other, at + 1))
+            {
+                EXPECT_FALSE(at > 0 && at + 1 < t.size() &&
+                             std::isdigit(static_cast<unsigned char>(t[at - 1])) &&
+                             std::isdigit(static_cast<unsigned char>(t[at + 1])))
+                    << t << " " << locale;
+            }
+        }
+    }
+}
+
+TEST(SizingReportPage, ShortensLongDetailsInsteadOfOverlapping)
+{
+    ReportSource source = SourceFor(StartUpDoor(), UiLanguage::German);
+    std::string longText;
+    for (int i = 0; i < 40; ++i)
+        longText += "Überlange Bezeichnung ";
+    source.details.project = longText;
+    source.details.author = longText;
+    source.details.notes = longText + "\n" + longText + "\n" + longText + "\n" + longText;
+    Canvas canvas(1, 1);
+    const ReportFrame frame = ReportFrameForPaper(DMPAPER_LETTER, 96);
+    const std::vector<ReportBox> boxes = LayOutSizingReport(canvas.dc(), frame, source);
+    int shortened = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+    {
+        if (boxes[i].text.size() >= 3 && boxes[i].text.substr(boxes[i].text.size() - 3) == "\u2026")
+        {
+            ++shortened;
+            EXPECT_LT(boxes[i].text.size(), longText.size()) << boxes[i].text;
+        }
+        EXPECT_LE(boxes[i].rect.bottom, frame.nPaperHeight);
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        {
+            if (!boxes[i].text.empty() || !boxes[j].text.empty())
+            {
+                EXPECT_FALSE(Overlap(boxes[i].rect, boxes[j].rect))
+                    << "\"" << boxes[i].text << "\" and \"" << boxes[j].text << "\"";
+            }
+        }
+    }
+    EXPECT_EQ(shortened, 3); // project, author and notes
+}
+
+TEST(SizingReportPage, NamesTheReportAfterTheDoor)
+{
+    ReportSource source = SourceFor(StartUpDoor(), UiLanguage::German);
+    EXPECT_EQ(ReportTitle(source), "Auslegung \u2013 Tor Nord");
+    source.language = UiLanguage::English;
+    const PdfDocumentInfo info = ReportDocumentInfo(source);
+    EXPECT_EQ(info.title, "Sizing \u2013 Tor Nord");
+    EXPECT_EQ(info.author, "A. Autor");
+    EXPECT_EQ(info.creator.rfind("Wegbild ", 0), 0u);
+    EXPECT_FALSE(info.subject.empty());
+    source.details = {};
+    EXPECT_EQ(ReportTitle(source), "Sizing \u2013 tor-nord.wegbild");
+    source.fileName.clear();
+    EXPECT_EQ(ReportTitle(source), "Sizing");
+}
+
+TEST(DoorDigest, IsTheDoorsOwnUnderEveryLocale)
+{
+    // The same door typed under either separator gives one digest; any change another.
+    DoorForm form = FormFromDoorValues(StartUpDoor(), ".");
+    form.designatedTimeText = "2.5";
+    const DoorValues point = DoorValuesFromForm(form, ".");
+    form.designatedTimeText = "2,5";
+    const DoorValues comma = DoorValuesFromForm(form, ",");
+    std::string pointDigest, commaDigest;
+    {
+        CLocaleScope scope("de_DE.UTF-8", "de_DE.UTF-8");
+        commaDigest = DoorDigest(comma);
+    }
+    {
+        CLocaleScope scope("en_US.UTF-8", "en_US.UTF-8");
+        pointDigest = DoorDigest(point);
+    }
+    EXPECT_EQ(pointDigest, commaDigest);
+    EXPECT_EQ(pointDigest.size(), 19u);
+    const std::string digest = DoorDigest(point);
+    for (void (*change)(DoorValues&) :
+         {+[](DoorValues& v) { v.designatedTime_s = 2.6; },
+          +[](DoorValues& v) { v.horizontal = false; }, +[](DoorValues& v) { v.modelId = "RG-4"; },
+          +[](DoorValues& v) { v.guardCase = GuardCase::NoDevice; },
+          +[](DoorValues& v) { v.leafMass_kg.reset(); }})
+    {
+        DoorValues changed = point;
+        change(changed);
+        EXPECT_NE(DoorDigest(changed), digest);
+    }
+}
 
 TEST(SizingReportPage, DrawsForReview)
 {
