@@ -119,21 +119,20 @@ std::string LocalTimeText(std::time_t when, UiLanguage language)
 }
 
 // The margin of a figure below its limit in whole per cent, rounded so that it never reads
-// safer than it is: down, and below zero whenever the figure is above the limit.
+// safer than it is: down, and below zero whenever the figure is above the limit (IsAboveLimit:
+// a figure that carries the limit up to its calculation's rounding reads 0 %).
 std::string MarginText(double figure, double limit)
 {
     if (std::isnan(figure) || !(limit > 0.0))
         return "\u2013";
-    if (std::isinf(figure))
-        return figure > 0 ? "< -100 %" : "\u2013";
     const double margin = (limit - figure) / limit * 100.0;
     double shown = std::floor(margin);
     if (!IsAboveLimit(figure, limit))
         shown = std::max(shown, 0.0);
     else
         shown = std::min(shown, -1.0);
-    if (shown < -999.0)
-        return "< -999 %";
+    if (!(shown >= -999.0))
+        return "< -999 %"; // an infinite figure too
     const int whole = static_cast<int>(shown);
     return (whole > 0 ? "+" : "") + FormatInteger(whole) + " %";
 }

@@ -215,6 +215,20 @@ TEST_P(SizingReport, FitsTheSheetAndShowsWhatTheWindowShows)
     EXPECT_TRUE(
         HasBoxContaining(boxes, FigureBesideLimit(check.closingForce, check.forceLimit) + " N"));
     EXPECT_TRUE(HasBoxContaining(boxes, LimitText(check.forceLimit) + " N"));
+    // The force's margin, the last per cent of its line, never larger than the bound leaves.
+    const std::string forceFigure = FigureBesideLimit(check.closingForce, check.forceLimit) + " N";
+    for (const ReportBox& box : boxes)
+    {
+        if (box.text.find(forceFigure) == std::string::npos ||
+            box.text.find(" %") == std::string::npos)
+            continue;
+        const std::size_t end = box.text.rfind(" %");
+        const std::size_t start = box.text.rfind(' ', end - 1) + 1;
+        const double margin = std::strtod(box.text.c_str() + start, nullptr);
+        const double force = check.closingForce;
+        EXPECT_LE(margin, (check.forceLimit - force) / check.forceLimit * 100.0) << box.text;
+        EXPECT_EQ(margin < 0.0, check.forceLimitExceeded) << box.text;
+    }
     if (!calculation.results.valid)
         return;
 
@@ -244,8 +258,12 @@ TEST_P(SizingReport, FitsTheSheetAndShowsWhatTheWindowShows)
             continue;
         const double margin = Percent(cells[5].text);
         const double energy = exact[row]->kineticEnergy;
-        EXPECT_LE(margin, (check.energyLimit - energy) / check.energyLimit * 100.0)
-            << cells[5].text;
+        // A figure on the limit up to its rounding (profile (2)) reads 0 %.
+        const double atMost =
+            IsAboveLimit(energy, check.energyLimit)
+                ? (check.energyLimit - energy) / check.energyLimit * 100.0
+                : std::max(0.0, (check.energyLimit - energy) / check.energyLimit * 100.0);
+        EXPECT_LE(margin, atMost) << cells[5].text;
         if (IsAboveLimit(energy, check.energyLimit))
         {
             EXPECT_LT(margin, 0.0) << cells[5].text;
