@@ -568,7 +568,7 @@ int CSizingReport::LayOutFigures(int y)
             double mm;
         };
         std::vector<Column> columns = {
-            {m_texts.profileColumn, 40.0},
+            {m_texts.profileColumn, 44.0},
             {std::string(m_ui.speedCaption) + "\n[mm/s]", 19.0},
             {std::string(m_ui.timeCaption).substr(1) + "\n[s]", 13.0},
             {std::string(m_ui.energyCaption) + " [J]", 17.0},
@@ -643,7 +643,7 @@ int CSizingReport::LayOutFigures(int y)
                     colour = kWarningColour;
                 const std::size_t index =
                     AddText(columnX[c], y, columnWidth[c], cells[c], c == 0 ? kBoldFont : kBodyFont,
-                            c == 0 ? DT_LEFT : DT_RIGHT, colour, 1);
+                            c == 0 ? DT_LEFT : DT_RIGHT, colour, c == 0 ? 2 : 1);
                 rowBottom = std::max(rowBottom, Bottom(index));
             }
             y = rowBottom + MmY(0.3);

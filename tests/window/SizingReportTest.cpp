@@ -357,8 +357,8 @@ TEST(SizingReportPage, DrawsItsInkWhereTheLayoutPutsIt)
 TEST(SizingReportPage, IsTheSamePageAtEveryResolution)
 {
     // Every box at 300 and 1200 per inch lies where it lies at 96: within half a millimetre
-    // down the page, and across within a millimetre, the rounding of a font to whole pixels
-    // at 96 per inch (8.5 pt is 11.3 px) moving a text beside another.
+    // down the page, and across within one and a half, as the glyphs' widths hinted to whole
+    // pixels at 96 per inch move a text beside or right of another.
     const ReportSource source = SourceFor(kDoors[3].make(), UiLanguage::German);
     Canvas canvas(1, 1);
     const ReportFrame base = ReportFrameForPaper(DMPAPER_LETTER, 96);
@@ -369,7 +369,7 @@ TEST(SizingReportPage, IsTheSamePageAtEveryResolution)
             LayOutSizingReport(canvas.dc(), ReportFrameForPaper(DMPAPER_LETTER, dpi), source);
         ASSERT_EQ(boxes.size(), reference.size()) << dpi;
         const double scale = dpi / 96.0;
-        const double across = 1.0 * dpi / 25.4, down = 0.5 * dpi / 25.4;
+        const double across = 1.5 * dpi / 25.4, down = 0.5 * dpi / 25.4;
         for (std::size_t i = 0; i < boxes.size(); ++i)
         {
             EXPECT_EQ(boxes[i].text, reference[i].text);
