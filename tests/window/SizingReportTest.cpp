@@ -84,9 +84,11 @@ const SampleDoor kDoors[] = {
      []
      {
          DoorValues door = StartUpDoor();
+         // Its run for the designated time carries 15 J, above the 4 J.
          door.guardCase = GuardCase::NoDevice;
          door.opposingLeaves = true;
          door.secondLeafMass_kg = 60.0;
+         door.designatedTime_s = 1.5;
          return door;
      }},
 };
@@ -378,6 +380,30 @@ TEST(SizingReportPage, IsTheSamePageAtEveryResolution)
             EXPECT_NEAR(boxes[i].rect.top, reference[i].rect.top * scale, down)
                 << boxes[i].text << " at " << dpi;
         }
+    }
+}
+
+TEST(SizingReportPage, KeepsItsMarginsOnAPrinterWithAnUnprintableEdge)
+{
+    // A printer's context starts at its printable area: the page stays where it stands on the
+    // sheet, each box moved by the offset, and inside the printable area.
+    const ReportSource source = SourceFor(kDoors[1].make(), UiLanguage::English);
+    Canvas canvas(1, 1);
+    const ReportFrame sheet = ReportFrameForPaper(DMPAPER_A4, 300);
+    ReportFrame printer = sheet;
+    printer.nOffsetX = printer.nOffsetY = static_cast<int>(6.0 / 25.4 * 300); // 6 mm
+    const std::vector<ReportBox> reference = LayOutSizingReport(canvas.dc(), sheet, source);
+    const std::vector<ReportBox> boxes = LayOutSizingReport(canvas.dc(), printer, source);
+    ASSERT_EQ(boxes.size(), reference.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+    {
+        const RECT& r = boxes[i].rect;
+        EXPECT_NEAR(r.left + printer.nOffsetX, reference[i].rect.left, 1) << boxes[i].text;
+        EXPECT_NEAR(r.top + printer.nOffsetY, reference[i].rect.top, 1) << boxes[i].text;
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 &&
+                    r.right <= printer.nPaperWidth - 2 * printer.nOffsetX &&
+                    r.bottom <= printer.nPaperHeight - 2 * printer.nOffsetY)
+            << boxes[i].text;
     }
 }
 
