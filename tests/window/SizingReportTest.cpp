@@ -138,6 +138,17 @@ const ReportBox* BoxOf(const std::vector<ReportBox>& boxes, const std::string& t
     return nullptr;
 }
 
+// The chart's plot: the largest box without text.
+const ReportBox* PlotBox(const std::vector<ReportBox>& boxes)
+{
+    const ReportBox* plot = nullptr;
+    auto area = [](const RECT& r) { return (r.right - r.left) * (r.bottom - r.top); };
+    for (const ReportBox& box : boxes)
+        if (box.text.empty() && (plot == nullptr || area(box.rect) > area(plot->rect)))
+            plot = &box;
+    return plot;
+}
+
 // The boxes on the row of the first box reading text, left to right.
 std::vector<ReportBox> RowOf(const std::vector<ReportBox>& boxes, const std::string& text)
 {
@@ -271,16 +282,40 @@ TEST_P(SizingReport, FitsTheSheetAndShowsWhatTheWindowShows)
             EXPECT_LT(margin, 0.0) << cells[5].text;
         }
     }
+    // The chart: each curve's travel time under the time axis where the curve ends, at its
+    // place on the axis by the profile's own time (the longest's place gives the scale), and
+    // its peak speed beside the speed axis.
+    const ReportBox* plot = PlotBox(boxes);
+    ASSERT_NE(plot, nullptr);
     const MotionProfile* curves[3] = {&calculation.results.en953, &calculation.results.maximum,
                                       &calculation.results.designated};
-    for (int i = 0; i < 3; ++i)
+    const int curveCount = calculation.results.designatedFeasible ? 3 : 2;
+    double longest = 0.0, longestX = 0.0;
+    std::vector<double> centres;
+    for (int i = 0; i < curveCount; ++i)
     {
-        if (i == 2 && !calculation.results.designatedFeasible)
-            continue;
-        EXPECT_TRUE(HasBox(boxes, display.timeLabels[i])) << display.timeLabels[i];
-        EXPECT_TRUE(HasBox(boxes, display.speedLabels[i])) << display.speedLabels[i];
-        (void)curves;
+        const ReportBox* time = nullptr;
+        for (const ReportBox& box : boxes)
+            if (box.text == display.timeLabels[i] && box.rect.top >= plot->rect.bottom &&
+                box.rect.left >= plot->rect.left - 20 && box.rect.right <= plot->rect.right + 20)
+                time = &box;
+        ASSERT_NE(time, nullptr) << display.timeLabels[i];
+        centres.push_back((time->rect.left + time->rect.right) / 2.0 - plot->rect.left);
+        if (curves[i]->totalTime > longest)
+        {
+            longest = curves[i]->totalTime;
+            longestX = centres.back();
+        }
+        bool speedBeside = false;
+        for (const ReportBox& box : boxes)
+            speedBeside |= box.text == display.speedLabels[i] &&
+                           box.rect.right <= plot->rect.left && box.rect.top >= plot->rect.top &&
+                           box.rect.bottom <= plot->rect.bottom;
+        EXPECT_TRUE(speedBeside) << display.speedLabels[i];
     }
+    for (int i = 0; i < curveCount; ++i)
+        EXPECT_NEAR(centres[i], curves[i]->totalTime / longest * longestX, 3.0)
+            << display.timeLabels[i];
     // The shortest possible designated time is the maximum profile's.
     EXPECT_TRUE(HasBoxContaining(boxes, display.timeRows[0] + " s"));
 }
@@ -334,13 +369,7 @@ TEST(SizingReportPage, DrawsItsInkWhereTheLayoutPutsIt)
             EXPECT_FALSE(canvas.Ink(CRect(box->rect)).IsRectEmpty()) << text << " at " << dpi;
         }
         // The chart's box holds each curve's colour, and so does the legend's line.
-        const ReportBox* plot = nullptr;
-        for (const ReportBox& box : boxes)
-            if (box.text.empty() &&
-                (plot == nullptr ||
-                 (box.rect.right - box.rect.left) * (box.rect.bottom - box.rect.top) >
-                     (plot->rect.right - plot->rect.left) * (plot->rect.bottom - plot->rect.top)))
-                plot = &box;
+        const ReportBox* plot = PlotBox(boxes);
         ASSERT_NE(plot, nullptr);
         for (const COLORREF colour : {kMaximumColour, kEn953Colour, kDesignatedColour})
             EXPECT_TRUE(HasColourIn(canvas, plot->rect, colour)) << dpi;
