@@ -532,10 +532,10 @@ TEST(SizingReportPage, NamesTheReportAfterTheDoor)
 TEST(SizingReportPage, DrawsForReview)
 {
     for (const auto& [door, language, name] :
-         {std::tuple{0, UiLanguage::German, "report-startup-de.png"},
-          std::tuple{3, UiLanguage::English, "report-vertical-en.png"}})
+         {std::tuple{1, UiLanguage::German, "report-too-short-de"},
+          std::tuple{4, UiLanguage::English, "report-4j-en"}})
     {
-        const ReportFrame frame = ReportFrameForPaper(DMPAPER_A4, 96);
+        const ReportFrame frame = ReportFrameForPaper(DMPAPER_LETTER, 96);
         Canvas canvas(frame.nPaperWidth, frame.nPaperHeight);
         DrawSizingReport(canvas.dc(), frame, SourceFor(kDoors[door].make(), language));
         Pixels pixels;
