@@ -3,12 +3,15 @@
 #include "CBitmap.h"
 #include "CBrush.h"
 #include "CDC.h"
+#include "CFont.h"
 #include "CMetaFileDC.h"
 #include "WinPrint.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -191,5 +194,121 @@ TEST(MetaFiles, APagePlayedIntoABitmapPutsItsInkWhereItWasDrawnScaledToTheRectan
     EXPECT_FALSE(DeleteEnhMetaFile(hPicture));
     EXPECT_FALSE(PlayEnhMetaFile(target.GetSafeHdc(), hPicture, &all));
     EXPECT_EQ(CloseEnhMetaFile(nullptr), nullptr);
+}
+} // namespace
+
+namespace
+{
+// The columns and rows of the bitmap that hold ink darker than mid-grey.
+RECT InkBounds(const CDC& dc, int nWidth, int nHeight)
+{
+    RECT ink{nWidth, nHeight, -1, -1};
+    for (int y = 0; y < nHeight; ++y)
+    {
+        for (int x = 0; x < nWidth; ++x)
+        {
+            const COLORREF c = dc.GetPixel(x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128)
+            {
+                ink.left = std::min<LONG>(ink.left, x);
+                ink.top = std::min<LONG>(ink.top, y);
+                ink.right = std::max<LONG>(ink.right, x + 1);
+                ink.bottom = std::max<LONG>(ink.bottom, y + 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// Text recorded on a page keeps its size against the page when the page is played larger:
+// a preview or a picture of the page shows it as printed.
+TEST(MetaFiles, TextScalesWithThePage)
+{
+    const LONG nFrameX = static_cast<LONG>(std::lround(200 * 2540.0 / 96));
+    const LONG nFrameY = static_cast<LONG>(std::lround(100 * 2540.0 / 96));
+    const RECT frame{0, 0, nFrameX, nFrameY};
+    CMetaFileDC record;
+    ASSERT_TRUE(record.CreateEnhanced(nullptr, nullptr, &frame, nullptr));
+    LOGFONT lf{};
+    lf.lfHeight = -40;
+    std::strcpy(lf.lfFaceName, "Liberation Sans");
+    CFont font;
+    ASSERT_TRUE(font.CreateFontIndirect(&lf));
+    CFont* pOldFont = record.SelectObject(&font);
+    record.SetBkMode(TRANSPARENT);
+    SIZE extent{};
+    ASSERT_TRUE(GetTextExtentPoint32(record.GetSafeHdc(), "HHHH", 4, &extent));
+    record.TextOut(20, 20, "HHHH", 4);
+    record.SelectObject(pOldFont);
+    HENHMETAFILE hPicture = record.CloseEnhanced();
+    ASSERT_NE(hPicture, nullptr);
+
+    CDC target;
+    ASSERT_TRUE(target.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&target, 400, 200));
+    CBitmap* pOld = target.SelectObject(&bitmap);
+    const RECT all{0, 0, 400, 200};
+    CBrush white;
+    ASSERT_TRUE(white.CreateSolidBrush(RGB(255, 255, 255)));
+    target.FillRect(&all, &white);
+    EXPECT_TRUE(PlayEnhMetaFile(target.GetSafeHdc(), hPicture, &all));
+    const RECT ink = InkBounds(target, 400, 200);
+    target.SelectObject(pOld);
+    DeleteEnhMetaFile(hPicture);
+    ASSERT_LT(ink.left, ink.right) << "no ink";
+    EXPECT_NEAR(ink.left, 40, 8);
+    // Four capitals fill most of their advance: twice as wide, twice as tall as recorded.
+    EXPECT_NEAR(ink.right - ink.left, 2 * extent.cx, 0.15 * 2 * extent.cx);
+    EXPECT_NEAR(ink.bottom - ink.top, 2 * 0.72 * 40, 0.2 * 2 * 0.72 * 40);
+}
+} // namespace
+
+namespace
+{
+// A page recorded at the printer's resolution, as printed, and played into a picture of the
+// sheet at 60 per inch: the ink stands where the printer puts it, at its size.
+TEST_F(PrinterDocument, APageRecordedAtThePrintersResolutionPlaysBackAtItsPlaceAndSize)
+{
+    CDC printer;
+    ASSERT_TRUE(printer.Attach(CreatePdfDC(m_path.c_str(), PdfDocumentInfo{}, DMPAPER_A4)));
+    const int nDpi = printer.GetDeviceCaps(LOGPIXELSX);
+    const RECT sheet{0, 0, 21000, 29700};
+    CMetaFileDC record;
+    ASSERT_TRUE(record.CreateEnhanced(&printer, nullptr, &sheet, nullptr));
+    EXPECT_EQ(record.GetDeviceCaps(LOGPIXELSX), nDpi);
+    LOGFONT lf{};
+    lf.lfHeight = -nDpi / 2; // half an inch
+    std::strcpy(lf.lfFaceName, "Liberation Sans");
+    CFont font;
+    ASSERT_TRUE(font.CreateFontIndirect(&lf));
+    CFont* pOldFont = record.SelectObject(&font);
+    record.SetBkMode(TRANSPARENT);
+    SIZE extent{};
+    ASSERT_TRUE(GetTextExtentPoint32(record.GetSafeHdc(), "HHHH", 4, &extent));
+    record.TextOut(nDpi, nDpi, "HHHH", 4); // an inch from the corner
+    record.SelectObject(pOldFont);
+    HENHMETAFILE hPicture = record.CloseEnhanced();
+    ASSERT_NE(hPicture, nullptr);
+
+    const int nWidth = 496, nHeight = 702; // A4 at 60 per inch
+    CDC target;
+    ASSERT_TRUE(target.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&target, nWidth, nHeight));
+    CBitmap* pOld = target.SelectObject(&bitmap);
+    const RECT all{0, 0, nWidth, nHeight};
+    CBrush white;
+    ASSERT_TRUE(white.CreateSolidBrush(RGB(255, 255, 255)));
+    target.FillRect(&all, &white);
+    EXPECT_TRUE(PlayEnhMetaFile(target.GetSafeHdc(), hPicture, &all));
+    const RECT ink = InkBounds(target, nWidth, nHeight);
+    target.SelectObject(pOld);
+    DeleteEnhMetaFile(hPicture);
+    ASSERT_LT(ink.left, ink.right) << "no ink";
+    const double scale = 60.0 / nDpi;
+    EXPECT_NEAR(ink.left, 60, 3);
+    EXPECT_NEAR(ink.right - ink.left, extent.cx * scale, 0.15 * extent.cx * scale);
+    EXPECT_NEAR(ink.bottom - ink.top, 0.72 * 30, 0.25 * 0.72 * 30);
 }
 } // namespace
