@@ -5,12 +5,16 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace
 {
@@ -142,6 +146,13 @@ int tk::RunPrintPreview(HWND hOwner, const std::string& strTitle, short nPaper,
                              drawPage(hdc);
                          DeleteDC(hdc);
                      });
+    // A page the height of most of the screen, with the preview's tool bar above it.
+    if (const QScreen* pScreen = QGuiApplication::primaryScreen())
+    {
+        const QRect screen = pScreen->availableGeometry();
+        const int nHeight = screen.height() * 9 / 10;
+        preview.resize(std::min(screen.width() * 9 / 10, nHeight * 4 / 5), nHeight);
+    }
     PreviewPrintWatcher watcher(nPaper);
     qApp->installEventFilter(&watcher);
     PrintDialogRequest request;
