@@ -109,6 +109,9 @@ int tk::RunPrintDialog(HWND hOwner, const PrintDialogRequest& request, HDC& hPri
     QPrintDialog dialog(printer.get(), nullptr);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     dialog.setMinMax(1, 1);
+    // Wide enough for the printers' names, which its own size cuts short ("Print to File (P").
+    const QSize hint = dialog.sizeHint();
+    dialog.resize(hint.width() * 5 / 4, hint.height());
     if (RunPrintDialogOver(dialog, hOwner, request) != QDialog::Accepted)
         return IDCANCEL;
     strDeviceName = printer->outputFormat() == QPrinter::PdfFormat
