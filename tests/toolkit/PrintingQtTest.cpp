@@ -449,6 +449,20 @@ TEST_F(PrintDialogs, ThePreviewsPrintOpensThePrintDialogAndPrintsThePage)
     EXPECT_FALSE(shown[1].preview);
 }
 
+// The print dialog of the preview cancelled: nothing printed, and the preview closed after it.
+TEST_F(PrintDialogs, ThePreviewsPrintCancelledPrintsNothing)
+{
+    const std::string path = (m_folder / "nie.pdf").string();
+    AnswerPrintDialog(path);         // the preview: its Print
+    AnswerPrintDialog(std::nullopt); // its print dialog: Cancel
+    EXPECT_EQ(AfxPrintPreview(&m_dlg, "Vorschau", [](CDC& dc) { DrawSamplePage(dc); }), IDCANCEL);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    const std::vector<ShownPrintDialog> shown = TakeShownPrintDialogs();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].preview);
+    EXPECT_FALSE(shown[1].preview);
+}
+
 // --- A program without a display
 
 struct DisplayCase
