@@ -284,7 +284,7 @@ std::vector<AccessibleEvent> AccessibleEventRecorder::Take()
     return events;
 }
 
-// --- The platform's message boxes and file dialogs
+// --- The platform's message boxes, file dialogs and print dialogs
 
 namespace
 {
@@ -303,8 +303,10 @@ struct DialogAnswers
     bool bWatching = false;
     std::deque<BoxAnswer> boxes;
     std::deque<std::optional<std::string>> files;
+    std::deque<std::optional<std::string>> prints;
     std::vector<ShownMessageBox> shownBoxes;
     std::vector<ShownFileDialog> shownFiles;
+    std::vector<ShownPrintDialog> shownPrints;
     unsigned nShown = 0; // boxes and dialogs shown so far
 };
 
@@ -407,6 +409,22 @@ void OnDialogShown(const PlatformDialogShown& shown, void*)
         driver::AnswerFileDialogWith(shown.pPlatformDialog, path ? &*path : nullptr);
         return;
     }
+    if (shown.bPrintDialog)
+    {
+        answers.shownPrints.push_back(ShownPrintDialog{shown.bPreview});
+        std::optional<std::string> path;
+        if (!answers.prints.empty())
+        {
+            path = answers.prints.front();
+            answers.prints.pop_front();
+        }
+        // The preview's Print opens the print dialog inside the preview's loop: the check for
+        // the preview is set first, and the dialog's own check supersedes it while it runs.
+        CloseLaterIfLeft(shown.pPlatformDialog);
+        driver::AnswerPrintDialogWith(shown.pPlatformDialog, shown.bPreview,
+                                      path ? &*path : nullptr);
+        return;
+    }
     ShownMessageBox box;
     box.type = shown.nType;
     std::vector<driver::BoxButton> buttons;
@@ -487,6 +505,12 @@ void AnswerFileDialog(std::optional<std::string> path)
     Answers().files.push_back(std::move(path));
 }
 
+void AnswerPrintDialog(std::optional<std::string> path)
+{
+    Watch();
+    Answers().prints.push_back(std::move(path));
+}
+
 std::vector<ShownMessageBox> TakeShownMessageBoxes()
 {
     return std::exchange(Answers().shownBoxes, {});
@@ -497,10 +521,16 @@ std::vector<ShownFileDialog> TakeShownFileDialogs()
     return std::exchange(Answers().shownFiles, {});
 }
 
+std::vector<ShownPrintDialog> TakeShownPrintDialogs()
+{
+    return std::exchange(Answers().shownPrints, {});
+}
+
 void ClearDialogAnswers()
 {
     Answers().boxes.clear();
     Answers().files.clear();
+    Answers().prints.clear();
 }
 
 void CancelDialogChecks()

@@ -10,14 +10,17 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,9 +31,11 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
@@ -800,6 +805,79 @@ void driver::AnswerFileDialogWith(void* pDialog, const std::string* pPath)
     QTest::keyClick(name, Qt::Key_Backspace);
     TypeInto(name, file.fileName().toStdString());
     QTest::keyClick(name, Qt::Key_Return);
+}
+
+namespace
+{
+// Chooses Qt's own PDF printer, the last of the dialog's printers, and types the path into its
+// file field as the user does.
+void PrintToFile(QDialog* dialog, const std::string& path)
+{
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (printers == nullptr || name == nullptr)
+        return;
+    if (printers->count() > 0 && printers->currentIndex() != printers->count() - 1)
+    {
+        printers->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(printers, Qt::Key_End);
+        QCoreApplication::processEvents();
+    }
+    name->setFocus(Qt::OtherFocusReason);
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    TypeInto(name, path);
+}
+
+QAbstractButton* ButtonOfRole(QDialog* dialog, QDialogButtonBox::ButtonRole role)
+{
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+    {
+        for (QAbstractButton* button : box->buttons())
+        {
+            if (box->buttonRole(button) == role && button->isVisible())
+                return button;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+void driver::AnswerPrintDialogWith(void* pDialog, bool bPreview, const std::string* pPath)
+{
+    auto* dialog = static_cast<QDialog*>(pDialog);
+    if (pPath == nullptr)
+    {
+        QWidget* focused = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
+        QTest::keyClick(focused, Qt::Key_Escape);
+        return;
+    }
+    if (bPreview)
+    {
+        // The tool button of the preview's Print, found by its text in the language Qt speaks;
+        // its print dialog opens inside the click, announced to the driver as any print dialog.
+        const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        QPointer<QDialog> guard(dialog);
+        bool bPressed = false;
+        for (QToolButton* button : dialog->findChildren<QToolButton*>())
+        {
+            if (!bPressed && button->defaultAction() != nullptr &&
+                button->defaultAction()->text() == print)
+            {
+                QTest::mouseClick(button, Qt::LeftButton);
+                bPressed = true;
+            }
+        }
+        // A print dialog cancelled leaves the preview open, which no answer could reach: the
+        // user closes it then.
+        if (guard && guard->isVisible())
+            QTest::keyClick(guard->focusWidget() != nullptr ? guard->focusWidget() : guard.data(),
+                            Qt::Key_Escape);
+        return;
+    }
+    PrintToFile(dialog, *pPath);
+    if (QAbstractButton* button = ButtonOfRole(dialog, QDialogButtonBox::AcceptRole))
+        QTest::mouseClick(button, Qt::LeftButton);
 }
 
 bool driver::StillOpen(void* pDialog)
