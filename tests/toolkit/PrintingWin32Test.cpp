@@ -2,6 +2,7 @@
 // (TestPrinter.h: wine's PostScript driver printing into a file): the print dialog through the
 // driver, a printer's figures and its document's order, the PDF printer where one is
 // installed, and the user's paper.
+#include "Canvas.h"
 #include "Diagnostics.h"
 #include "OpenDialogTest.h"
 #include "RegionalSettings.h"
@@ -240,6 +241,54 @@ TEST_F(PdfPrinter, DeletingAContextDropsTheDocumentNotEnded)
     EXPECT_FALSE(DeleteDC(hdc));
     // Whatever the printer began, no finished page is in the file.
     EXPECT_EQ(ReadFile(path).find("showpage"), std::string::npos);
+}
+
+// A recording into a file leaves an enhanced metafile there, and its picture plays as one kept
+// in memory.
+TEST(RecordedPagesWin32, ARecordingIntoAFileIsAnEnhancedMetafile)
+{
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("wegbild-page-" + std::to_string(std::random_device{}()) + ".emf");
+    const RECT frame{0, 0, 2540, 2540};
+    CMetaFileDC dc;
+    ASSERT_TRUE(dc.CreateEnhanced(nullptr, path.string().c_str(), &frame, "Wegbild\0Seite\0"));
+    CRect square(0, 0, 48, 48);
+    dc.FillSolidRect(&square, RGB(0, 0, 255));
+    HENHMETAFILE picture = dc.CloseEnhanced();
+    ASSERT_NE(picture, nullptr);
+    const std::string file = ReadFile(path);
+    ASSERT_GT(file.size(), 44u);
+    EXPECT_EQ(file.substr(40, 4), " EMF");
+    // The description is kept as UTF-16 ("Seite" after the application's name).
+    EXPECT_NE(file.find(std::string("S\0e\0i\0t\0e\0", 10)), std::string::npos);
+    Canvas canvas(20, 20);
+    const RECT all{0, 0, 20, 20};
+    ASSERT_TRUE(PlayEnhMetaFile(canvas.hdc(), picture, &all));
+    EXPECT_EQ(canvas.dc().GetPixel(4, 4), RGB(0, 0, 255));
+    EXPECT_EQ(canvas.dc().GetPixel(15, 15), RGB(255, 255, 255));
+    EXPECT_TRUE(DeleteEnhMetaFile(picture));
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+}
+
+// Without a window, work runs with its drawing: a font measured on a memory context.
+TEST(RunWithoutDisplay, RunsTheWorkAndGivesItsStatus)
+{
+    char name[] = "wegbild";
+    char* argv[] = {name, nullptr};
+    SIZE size{};
+    const int nStatus =
+        AfxRunWithoutDisplay(1, argv,
+                             [&size]
+                             {
+                                 Canvas canvas(50, 20);
+                                 GetTextExtentPoint32(canvas.hdc(), "Tür", 3, &size);
+                                 return 3;
+                             });
+    EXPECT_EQ(nStatus, 3);
+    EXPECT_GT(size.cx, 0);
+    EXPECT_GT(size.cy, 0);
 }
 
 // The user's paper follows the paper size of the user's regional settings.
