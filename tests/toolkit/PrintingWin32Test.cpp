@@ -169,7 +169,7 @@ TEST(PrintDialogsWithoutPrinters, ShowNothing)
 class PdfPrinter : public ::testing::Test
 {
 protected:
-    static constexpr wchar_t kName[] = L"Wegbild Test PDF Printer";
+    static constexpr const wchar_t* kName = native::kPdfTestPrinter;
     void SetUp() override
     {
         if (!RunsUnderWine())

@@ -166,7 +166,7 @@ bool native::RemovePrinter(const std::wstring& name)
 
 bool native::InstallTestPrinter()
 {
-    if (!IsWine())
+    if (!IsWine() || !RemovePrinter(kPdfTestPrinter))
         return false;
     if (!InstallPrinter(kTestPrinter, kPostScriptDriver, TempFile(L"wegbild-test-printer.ps")))
         return false;
