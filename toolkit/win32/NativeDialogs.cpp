@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <commdlg.h>
+#include <objbase.h>
 
 #include "Native.h"
 
@@ -281,7 +282,12 @@ int w32::PrintDialogOver(Native hOwner, const std::wstring& printer, short nPape
     Opening opening;
     opening.onShown = onShown;
     opening.pContext = pContext;
+    // The dialog shows the printers through the shell's objects, which live in the thread's
+    // apartment.
+    const HRESULT hrCom = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const HRESULT hr = WithOpening(opening, [&] { return PrintDlgExW(&pd); });
+    if (SUCCEEDED(hrCom))
+        CoUninitialize();
     if (SUCCEEDED(hr) && pd.dwResultAction == PD_RESULT_PRINT && pd.hDevNames != nullptr)
     {
         if (auto* pNames = static_cast<const DEVNAMES*>(GlobalLock(pd.hDevNames)))

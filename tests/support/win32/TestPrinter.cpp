@@ -52,7 +52,7 @@ constexpr char kDescription[] = R"ppd(*PPD-Adobe: "4.3"
 *PaperDimension Letter/Letter: "612 792"
 *DefaultFont: Courier
 )ppd";
-constexpr wchar_t kDescriptionFile[] = L"wegbild-test.ppd";
+constexpr wchar_t kDescriptionFile[] = L"plain-postscript.ppd";
 
 bool HasDriver(const std::wstring& driver)
 {
@@ -168,7 +168,7 @@ bool native::InstallTestPrinter()
 {
     if (!IsWine() || !RemovePrinter(kPdfTestPrinter))
         return false;
-    if (!InstallPrinter(kTestPrinter, kPostScriptDriver, TempFile(L"wegbild-test-printer.ps")))
+    if (!InstallPrinter(kTestPrinter, kPostScriptDriver, TempFile(L"test-printer-output.ps")))
         return false;
     return DefaultPrinter() == kTestPrinter || MakeDefaultPrinter(kTestPrinter);
 }

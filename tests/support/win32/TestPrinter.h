@@ -1,5 +1,6 @@
 // Printers of the test programs under wine, which has none of its own: wine's PostScript
-// driver with a description of a plain PostScript printer, printing into a file.
+// driver with a description of a plain PostScript printer, printing into a file. The files they
+// leave in the prefix are not named after the program, which the installer's test looks for.
 #pragma once
 
 #include <string>
