@@ -1,6 +1,7 @@
 // The platform's message box and file dialogs on Qt: QMessageBox and QFileDialog, modal over
 // the owner's frame.
 #include "CFileDialog.h"
+#include "PrinterContexts.h"
 #include "Records.h"
 
 #include <QApplication>
@@ -8,7 +9,10 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace
 {
@@ -26,15 +30,27 @@ void ShowOver(QWidget& box, QWidget* pOwnerFrame)
     box.setWindowModality(Qt::ApplicationModal);
     if (pOwnerFrame == nullptr)
         return;
-    box.adjustSize();
+    // A dialog given a size of its own (the print preview) keeps it.
+    if (!box.testAttribute(Qt::WA_Resized))
+        box.adjustSize();
     const QRect owner = pOwnerFrame->frameGeometry();
-    box.move(owner.center() - QPoint(box.width() / 2, box.height() / 2));
+    QPoint topLeft = owner.center() - QPoint(box.width() / 2, box.height() / 2);
+    // A dialog taller than its owner stays on the owner's screen.
+    if (const QScreen* pScreen = pOwnerFrame->screen())
+    {
+        const QRect screen = pScreen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), screen.left(),
+                                std::max(screen.left(), screen.right() + 1 - box.width())));
+        topLeft.setY(std::clamp(topLeft.y(), screen.top(),
+                                std::max(screen.top(), screen.bottom() + 1 - box.height())));
+    }
+    box.move(topLeft);
 }
 
 // Runs the dialog with its owner disabled, then gives the owner the activation back, as the
 // platform's modal boxes do.
 int RunOver(QDialog& box, HWND hOwner, const tk::MessageBoxRequest* pBox,
-            const tk::FileDialogRequest* pFile)
+            const tk::FileDialogRequest* pFile, const tk::PrintDialogRequest* pPrint = nullptr)
 {
     QWidget* pFrame = FrameOf(hOwner);
     ShowOver(box, pFrame);
@@ -46,10 +62,10 @@ int RunOver(QDialog& box, HWND hOwner, const tk::MessageBoxRequest* pBox,
     QPointer<QDialog> guard(&box);
     // Tests answer the box from inside its loop, once it shows.
     QTimer::singleShot(0, &box,
-                       [guard, pBox, pFile]
+                       [guard, pBox, pFile, pPrint]
                        {
                            if (guard)
-                               tk::NotifyPlatformDialogShown(guard.data(), pBox, pFile);
+                               tk::NotifyPlatformDialogShown(guard.data(), pBox, pFile, pPrint);
                        });
     const int nResult = box.exec();
     if (bWasEnabled && tk::IsLiveWindow(hOwner))
@@ -188,4 +204,9 @@ std::optional<std::string> tk::RunFileDialog(HWND hOwner, const FileDialogReques
     if (files.isEmpty())
         return std::nullopt;
     return files.front().toStdString();
+}
+
+int tk::RunPrintDialogOver(QDialog& dialog, HWND hOwner, const PrintDialogRequest& request)
+{
+    return RunOver(dialog, hOwner, nullptr, nullptr, &request);
 }

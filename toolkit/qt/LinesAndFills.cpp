@@ -6,6 +6,9 @@ BOOL tk::DrawLine(HDC hdc, POINT from, POINT to)
     DcCore* dc = CheckDc(hdc);
     if (dc == nullptr)
         return FALSE;
+    // A printer's lines are smooth (PrinterContexts.cpp).
+    if (dc->print != nullptr)
+        return tk::DrawPrinterLine(dc, from, to);
     GdiObject* pen = dc->pen;
     if (pen == nullptr || pen->penStyle == PS_NULL)
         return TRUE;

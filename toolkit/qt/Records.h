@@ -53,11 +53,18 @@ struct GdiObject
     ~GdiObject();
 };
 
+namespace tk
+{
+struct PrintTarget;
+}
+
 struct DcCore
 {
     bool memory = false;
     WndCore* wnd = nullptr;      // paint context: its window
     QPainter* painter = nullptr; // paint context: the painter, nullptr when it draws nothing
+    // A printer's, a PDF file's or a metafile's context: what it paints on (PrinterContexts.h).
+    std::unique_ptr<tk::PrintTarget> print;
     GdiObject* pen = nullptr;
     GdiObject* brush = nullptr;
     GdiObject* font = nullptr;
