@@ -12,10 +12,12 @@
 #include "CRect.h"
 #include "CWinApp.h"
 #include "MessageMap.h"
+#include "ProfileColours.h"
 #include "ProfileIds.h"
 #include "Resources.h"
 
 #include "CalculateDoor.h"
+#include "DoorWarnings.h"
 #include "DriveCatalogue.h"
 #include "InterfaceLanguage.h"
 #include "LimitChecks.h"
@@ -53,10 +55,6 @@ bool PathExists(const std::string& path)
 constexpr UINT_PTR kRedrawTimer = 17;
 constexpr UINT kRedrawDelayMs = 10;
 constexpr UINT kBlinkPeriodMs = 400;
-
-constexpr COLORREF kMaximumColour = RGB(255, 0, 0);
-constexpr COLORREF kEn953Colour = RGB(0, 100, 50);
-constexpr COLORREF kDesignatedColour = RGB(0, 0, 255);
 
 // The chart is fixed in client pixels: origin, axes and arrow heads.
 constexpr int kOriginX = 355;
@@ -708,19 +706,17 @@ void CProfileDlg::ShowLimitWarnings(const DoorCalculation& calculation)
     // cannot be moved too.
     const LimitCheck check =
         CheckLimits(calculation.results, calculation.inputs, ForceLimitOf(m_guardCase));
+    const std::vector<std::string> warnings = LimitWarnings(check, m_language);
     std::string text;
-    if (check.forceLimitExceeded)
-        text = ClosingForceWarningText(m_language, check.forceLimit);
-    if (!check.energyExcesses.empty() && !text.empty())
+    for (std::size_t i = 0; i < warnings.size(); ++i)
     {
+        std::string line = warnings[i];
         // Below the lists there is room for three lines: beside an energy warning the force
         // warning takes one.
-        std::replace(text.begin(), text.end(), '\n', ' ');
-        text += '\n';
+        if (i == 0 && check.forceLimitExceeded && warnings.size() > 1)
+            std::replace(line.begin(), line.end(), '\n', ' ');
+        text += (i > 0 ? "\n" : "") + line;
     }
-    for (std::size_t i = 0; i < check.energyExcesses.size(); ++i)
-        text += (i > 0 ? "\n" : "") +
-                EnergyWarningText(m_language, check.energyExcesses[i], check.energyLimit);
     m_bLimitWarningShown = !text.empty();
     // The label's own record answers without a message; an unchanged text is not redrawn.
     if (m_bLimitWarningShown && m_labelLimitWarnings.GetText() != text)

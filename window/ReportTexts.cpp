@@ -1,0 +1,116 @@
+#include "ReportTexts.h"
+
+namespace
+{
+constexpr ReportTexts kGerman{
+    "Auslegung",
+    "Auslegung eines kraftbetätigten trennenden Schutztürantriebs",
+    "Auslegung Schutztürantrieb",
+    "Erstellt:",
+    "Version",
+    "Projekt:",
+    "Tür:",
+    "Kunde:",
+    "Bearbeiter:",
+    "Geprüft von:",
+    "Bemerkungen:",
+    "Datei:",
+    "(nicht gespeichert)",
+    "Prüfsumme:",
+    "Eingaben",
+    "Antrieb",
+    "Antriebsmodell:",
+    "Türart:",
+    "Flügel:",
+    "Masse zweiter Flügel:",
+    "T max:",
+    "Geschwindigkeitsgrenze:",
+    "Abminderungsfaktor T max:",
+    "Wirksames Moment:",
+    "Schutzeinrichtung:",
+    "mit reversierender Schutzeinrichtung",
+    "ohne reversierende Schutzeinrichtung",
+    "Wegbild",
+    "Ergebnisse",
+    "Profil",
+    "Zeit bis\nStillstand",
+    "Grenze",
+    "Reserve",
+    "Schliesskraft (obere Schranke):",
+    "Gewünschte Schliesszeit:",
+    "kürzeste mögliche",
+    "\u2013",
+    "überschritten",
+    "Warnungen",
+    "Keine Warnungen.",
+    "Grundlage",
+    "Grenzwerte nach EN ISO 14120 (früher EN 953): 10 J und 150 N mit einer Schutzeinrichtung, "
+    "die die Schutztür bei Berührung reversiert, 4 J und 75 N ohne sie; sie gelten für eine "
+    "breite Schliesskante ohne Quetsch- oder Scherstellen.",
+    "Die Schliesskraft ist eine berechnete obere Schranke und ist durch Messung an der Maschine "
+    "zu bestätigen.",
+    "Profil (1) ist die schnellste Fahrt des Antriebs; Profil (2) ist für die Energiegrenze "
+    "geplant.",
+    "Berechnet von",
+    "Geprüft von",
+    "Datum",
+};
+
+constexpr ReportTexts kEnglish{
+    "Sizing",
+    "Sizing of a power-operated protective door drive",
+    "Protective door drive sizing",
+    "Created:",
+    "Version",
+    "Project:",
+    "Door:",
+    "Customer:",
+    "Author:",
+    "Checked by:",
+    "Notes:",
+    "File:",
+    "(not saved)",
+    "Digest:",
+    "Inputs",
+    "Drive",
+    "Drive model:",
+    "Door kind:",
+    "Leaves:",
+    "Second leaf's mass:",
+    "T max:",
+    "Speed limit:",
+    "T max derating factor:",
+    "Effective torque:",
+    "Guard:",
+    "with a reopening protective device",
+    "without a reopening protective device",
+    "Motion profile",
+    "Results",
+    "Profile",
+    "Time to\nstop",
+    "Limit",
+    "Margin",
+    "Closing force (upper bound):",
+    "Designated closing time:",
+    "shortest possible",
+    "\u2013",
+    "exceeded",
+    "Warnings",
+    "No warnings.",
+    "Basis",
+    "Limits of EN ISO 14120 (formerly EN 953): 10 J and 150 N with a protective device that "
+    "reopens the guard on contact, 4 J and 75 N without one; they apply to a wide closing edge "
+    "with no risk of cutting or shearing.",
+    "The closing force is a calculated upper bound, to be verified by measurement on the "
+    "machine.",
+    "Profile (1) is the drive's fastest run; profile (2) is planned for the energy limit.",
+    "Calculated by",
+    "Checked by",
+    "Date",
+};
+} // namespace
+
+const ReportTexts& ReportTextsFor(UiLanguage language)
+{
+    return language == UiLanguage::German ? kGerman : kEnglish;
+}
