@@ -169,7 +169,6 @@ private:
     void AddLine(int x1, int y1, int x2, int y2, int nWidth, COLORREF colour);
     void AddCurve(std::vector<POINT> points, int nWidth, COLORREF colour);
     void MoveItems(std::size_t first, int dy);
-    bool OverlapsText(const RECT& rect, std::size_t first) const;
 
     // The sections, each from its top y; each returns the y below it.
     int LayOutTitle(int y);
@@ -377,18 +376,6 @@ void CSizingReport::MoveItems(std::size_t first, int dy)
     }
 }
 
-bool CSizingReport::OverlapsText(const RECT& rect, std::size_t first) const
-{
-    for (std::size_t i = first; i < m_items.size(); ++i)
-    {
-        const RECT& other = m_items[i].rect;
-        if (m_items[i].kind == ReportItem::Kind::Text && rect.left < other.right &&
-            other.left < rect.right && rect.top < other.bottom && other.top < rect.bottom)
-            return true;
-    }
-    return false;
-}
-
 int CSizingReport::Heading(int y, const std::string& text)
 {
     const std::size_t index = AddText(m_nLeft, y, m_nRight - m_nLeft, text, kHeadingFont);
@@ -529,32 +516,372 @@ int CSizingReport::LayOutInputs(int y)
         AddText(m_nLeft, y, column, m_texts.inputsHeading, kHeadingFont);
     AddText(rightX, y, column, m_texts.driveHeading, kHeadingFont);
     const int top = Bottom(leftHeading) + MmY(1.0);
-    const int left = LayOutPairs(m_nLeft, top, column, inputs);
+    const int left = LayOutPairs(m_nLeft, top, column, inputs, 2);
     const int right = LayOutPairs(rightX, top, column, drive);
     return std::max(left, right) + MmY(3.0);
 }
 
 int CSizingReport::LayOutFigures(int y)
 {
-    return y;
+    y = Heading(y, m_texts.figuresHeading);
+    const ProfileResults& results = m_calculation.results;
+    const int width = m_nRight - m_nLeft;
+    if (!results.valid)
+    {
+        // The window shows only why; so does the page, with the force its drive presses with.
+        const std::size_t why = AddText(m_nLeft, y, width, JoinLines(m_ui.cannotMoveWarning),
+                                        kBoldFont, DT_LEFT, kWarningColour);
+        y = Bottom(why) + MmY(1.0);
+    }
+    else
+    {
+        const ResultDisplay& display = *m_calculation.display;
+        const ResultFigures figures = ComputeResultFigures(results, m_calculation.inputs);
+        const bool vertical = m_calculation.inputs.doorKind == DoorKind::Vertical;
+        const double energyLimit = m_check.energyLimit;
+        // Columns in millimetres of a 174 mm line, scaled to the line's width.
+        struct Column
+        {
+            std::string caption;
+            double mm;
+        };
+        std::vector<Column> columns = {
+            {m_texts.profileColumn, 40.0},
+            {std::string(m_ui.speedCaption) + "\n[mm/s]", 19.0},
+            {std::string(m_ui.timeCaption).substr(1) + "\n[s]", 13.0},
+            {std::string(m_ui.energyCaption) + " [J]", 17.0},
+            {std::string(m_texts.energyLimitColumn) + "\n[J]", 12.0},
+            {m_texts.marginColumn, 15.0},
+            {std::string(display.brakeCaption) + " [mm]", 20.0},
+        };
+        if (vertical)
+            columns.push_back({std::string(m_ui.brakeUpCaption) + " [mm]", 20.0});
+        columns.push_back({std::string(m_texts.stopTimeColumn) + " [s]", 17.0});
+        double totalMm = 0.0;
+        for (const Column& column : columns)
+            totalMm += column.mm;
+        const int gap = MmX(1.5);
+        std::vector<int> columnX, columnWidth;
+        int x = m_nLeft;
+        for (const Column& column : columns)
+        {
+            const int w = static_cast<int>(column.mm / totalMm * width);
+            columnX.push_back(x);
+            columnWidth.push_back(w - gap);
+            x += w;
+        }
+        int headerBottom = y;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+        {
+            // Each caption as the window breaks it; the unit on a line of its own.
+            std::string caption = columns[c].caption;
+            const std::size_t unit = caption.rfind(" [");
+            if (unit != std::string::npos && caption.find('\n') == std::string::npos)
+                caption[unit] = '\n';
+            const std::size_t index = AddText(columnX[c], y, columnWidth[c], caption, kSmallFont,
+                                              c == 0 ? DT_LEFT : DT_RIGHT, kMuted, 3);
+            headerBottom = std::max(headerBottom, Bottom(index));
+        }
+        y = headerBottom + MmY(0.8);
+        AddLine(m_nLeft, y, m_nRight - gap, y, std::max(1, MmY(0.2)), kMuted);
+        y += MmY(0.8);
+
+        const char* names[3] = {m_ui.maximumLegend, m_ui.en953Legend, m_ui.designatedLegend};
+        const COLORREF colours[3] = {kMaximumColour, kEn953Colour, kDesignatedColour};
+        const MotionProfile* profiles[3] = {&results.maximum, &results.en953, &results.designated};
+        const ProfileFigures* exact[3] = {&figures.maximum, &figures.en953,
+                                          figures.designated ? &*figures.designated : nullptr};
+        for (int row = 0; row < 3; ++row)
+        {
+            const bool shown = exact[row] != nullptr;
+            const std::string none = m_texts.notApplicable;
+            std::vector<std::string> cells = {
+                names[row],
+                display.speedRows[row],
+                display.timeRows[row],
+                display.energyRows[row],
+                LimitText(energyLimit),
+                shown ? MarginText(exact[row]->kineticEnergy, energyLimit) : none,
+                display.brakeRows[row],
+            };
+            if (vertical)
+                cells.push_back(display.brakeUpRows[row]);
+            cells.push_back(shown
+                                ? FormatFixed(profiles[row]->totalTime - profiles[row]->decelStart,
+                                              2, m_strSeparator)
+                                : none);
+            const bool exceeded = shown && IsAboveLimit(exact[row]->kineticEnergy, energyLimit);
+            int rowBottom = y;
+            for (std::size_t c = 0; c < cells.size(); ++c)
+            {
+                COLORREF colour = c == 0 ? colours[row] : kInk;
+                if (c == 5 && exceeded)
+                    colour = kWarningColour;
+                const std::size_t index =
+                    AddText(columnX[c], y, columnWidth[c], cells[c], c == 0 ? kBoldFont : kBodyFont,
+                            c == 0 ? DT_LEFT : DT_RIGHT, colour, 1);
+                rowBottom = std::max(rowBottom, Bottom(index));
+            }
+            y = rowBottom + MmY(0.3);
+        }
+        const std::size_t note =
+            AddText(m_nLeft, y + MmY(0.5), width, m_texts.maximumNote, kSmallFont, DT_LEFT, kMuted);
+        y = Bottom(note) + MmY(1.5);
+
+        // The designated time against the shortest the drive can close in.
+        std::string designated =
+            WithoutMnemonic(m_ui.designatedTimeCaption) + " " +
+            (m_form.designatedTimeText.empty() ? std::string(m_texts.notApplicable)
+                                               : m_form.designatedTimeText + " s");
+        designated +=
+            "  \u2013  " + std::string(m_texts.shortestPossible) + " " + display.timeRows[0] + " s";
+        if (!results.designatedFeasible)
+            designated += "  \u2013  " + std::string(m_ui.designatedTooShort);
+        const std::size_t time = AddText(m_nLeft, y, width, designated, kBodyFont, DT_LEFT,
+                                         results.designatedFeasible ? kInk : kWarningColour);
+        y = Bottom(time) + MmY(0.5);
+    }
+    // The closing force's bound against its limit; a door that cannot be moved presses too.
+    const double force = m_check.closingForce;
+    const double forceLimit = m_check.forceLimit;
+    std::string forceText =
+        std::string(m_texts.closingForce) + " " + FigureBesideLimit(force, forceLimit) +
+        " N  \u2013  " + m_texts.energyLimitColumn + " " + LimitText(forceLimit) + " N  \u2013  " +
+        m_texts.marginColumn + " " + MarginText(force, forceLimit);
+    if (m_check.forceLimitExceeded)
+        forceText += " (" + std::string(m_texts.limitExceeded) + ")";
+    const std::size_t forceIndex = AddText(m_nLeft, y, width, forceText, kBodyFont, DT_LEFT,
+                                           m_check.forceLimitExceeded ? kWarningColour : kInk);
+    return Bottom(forceIndex) + MmY(3.0);
 }
 
 int CSizingReport::LayOutWarnings(int y)
 {
-    return y;
+    y = Heading(y, m_texts.warningsHeading);
+    const std::vector<std::string> warnings =
+        DoorWarnings(m_calculation, m_source.values.guardCase, m_source.language);
+    const int width = m_nRight - m_nLeft;
+    if (warnings.empty())
+        y = Bottom(AddText(m_nLeft, y, width, m_texts.noWarnings, kBodyFont, DT_LEFT, kMuted));
+    const int bullet = MmX(3.0);
+    for (const std::string& warning : warnings)
+    {
+        AddText(m_nLeft, y, bullet, "\u2022", kBodyFont, DT_LEFT, kWarningColour, 1);
+        y = Bottom(AddText(m_nLeft + bullet, y, width - bullet, JoinLines(warning), kBodyFont,
+                           DT_LEFT, kWarningColour)) +
+            MmY(0.5);
+    }
+    return y + MmY(2.5);
 }
 
 int CSizingReport::LayOutBasis(int y)
 {
-    return y;
+    y = Heading(y, m_texts.basisHeading);
+    const int width = m_nRight - m_nLeft;
+    const GuardCase guard = m_source.values.guardCase;
+    const std::string sizedFor =
+        std::string(m_texts.guardCase) + " " +
+        (guard == GuardCase::NoDevice ? m_texts.guardNoDevice : m_texts.guardReopening) +
+        " \u2013 " + LimitsText(guard, m_source.language);
+    for (const std::string& paragraph :
+         {std::string(m_texts.basisLimits), sizedFor, std::string(m_texts.basisForce)})
+        y = Bottom(AddText(m_nLeft, y, width, paragraph, kSmallFont, DT_LEFT, kInk)) + MmY(0.6);
+    return y + MmY(2.0);
 }
 
 int CSizingReport::LayOutSignatures(int y)
 {
-    return y;
+    const int width = m_nRight - m_nLeft;
+    const int gap = MmX(8.0);
+    const int column = (width - 2 * gap) / 3;
+    const char* labels[3] = {m_texts.calculatedBy, m_texts.signatureCheckedBy,
+                             m_texts.signatureDate};
+    // Room to sign above each line.
+    const int lineY = y + MmY(9.0);
+    int bottom = lineY;
+    for (int i = 0; i < 3; ++i)
+    {
+        const int x = m_nLeft + i * (column + gap);
+        AddLine(x, lineY, x + column, lineY, std::max(1, MmY(0.25)), kInk);
+        bottom = std::max(bottom, Bottom(AddText(x, lineY + MmY(1.0), column, labels[i], kSmallFont,
+                                                 DT_LEFT, kMuted, 1)));
+    }
+    return bottom;
 }
 
-void CSizingReport::LayOutChart(int, int) {}
+void CSizingReport::LayOutChart(int top, int bottom)
+{
+    const int width = m_nRight - m_nLeft;
+    int y = Heading(top, m_texts.chartHeading);
+    const ProfileResults& results = m_calculation.results;
+    if (!results.valid)
+    {
+        AddText(m_nLeft, y + MmY(4.0), width, JoinLines(m_ui.cannotMoveWarning), kHeadingFont,
+                DT_CENTER, kWarningColour);
+        return;
+    }
+    const ResultDisplay& display = *m_calculation.display;
+    struct Curve
+    {
+        const MotionProfile& profile;
+        COLORREF colour;
+        const std::string& timeLabel;
+        const std::string& speedLabel;
+        bool shown;
+    };
+    // The window's order: (2) under (1) under (3).
+    const Curve curves[] = {
+        {results.en953, kEn953Colour, display.timeLabels[0], display.speedLabels[0], true},
+        {results.maximum, kMaximumColour, display.timeLabels[1], display.speedLabels[1], true},
+        {results.designated, kDesignatedColour, display.timeLabels[2], display.speedLabels[2],
+         results.designatedFeasible},
+    };
+    double longest = 0.0, fastest = 0.0;
+    for (const Curve& curve : curves)
+    {
+        if (!curve.shown)
+            continue;
+        longest = std::max(longest, curve.profile.totalTime);
+        fastest = std::max(fastest, curve.profile.peakSpeed);
+    }
+    if (!(longest > 0.0) || !(fastest > 0.0) || !std::isfinite(longest) || !std::isfinite(fastest))
+        return;
+
+    const int gap = MmX(1.5);
+    const int lineHeight = LineHeight(kSmallFont);
+    const std::string speedAxis = "v [mm/s]";
+    const std::string timeAxis = "t [s]";
+    int speedLabelWidth = TextWidth(speedAxis, kSmallFont) / 2;
+    for (const Curve& curve : curves)
+        if (curve.shown)
+            speedLabelWidth = std::max(speedLabelWidth, TextWidth(curve.speedLabel, kSmallFont));
+    const int originX = m_nLeft + speedLabelWidth + 2 * gap;
+    const int plotRight = m_nRight - TextWidth(timeAxis, kSmallFont) - 2 * gap;
+    const int plotWidth = std::max(1, plotRight - originX - MmX(3.0));
+    auto timeX = [&](double t)
+    { return originX + static_cast<int>(std::lround(t / longest * plotWidth)); };
+
+    // The legend at the foot of the chart, as many entries to a row as fit.
+    const char* legends[3] = {m_ui.en953Legend, m_ui.maximumLegend,
+                              results.designatedFeasible ? m_ui.designatedLegend
+                                                         : m_ui.designatedTooShort};
+    const std::size_t legendFirst = m_items.size();
+    const int sample = MmX(8.0);
+    int legendX = m_nLeft, legendRow = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        const int textWidth = TextWidth(legends[i], kBodyFont);
+        const int entry = sample + gap + textWidth;
+        if (legendX > m_nLeft && legendX + entry > m_nRight)
+        {
+            legendX = m_nLeft;
+            ++legendRow;
+        }
+        const int rowY = legendRow * LineHeight(kBodyFont);
+        const int midY = rowY + LineHeight(kBodyFont) / 2;
+        AddLine(legendX, midY, legendX + sample, midY, std::max(1, MmY(0.45)), curves[i].colour);
+        AddText(legendX + sample + gap, rowY,
+                std::min(textWidth, m_nRight - legendX - sample - gap), legends[i], kBodyFont,
+                DT_LEFT, curves[i].colour, 1);
+        legendX += entry + MmX(6.0);
+    }
+    const int legendHeight = (legendRow + 1) * LineHeight(kBodyFont);
+    const int legendTop = bottom - legendHeight;
+    MoveItems(legendFirst, legendTop);
+
+    // The time labels below the axis, each centred under its curve's end, a row lower where
+    // it would meet another.
+    struct Placed
+    {
+        int x, width, row;
+    };
+    std::vector<Placed> timePlaces;
+    int timeRows = 1;
+    for (const Curve& curve : curves)
+    {
+        if (!curve.shown)
+            continue;
+        const int w = TextWidth(curve.timeLabel, kSmallFont);
+        Placed place{timeX(curve.profile.totalTime) - w / 2, w, 0};
+        for (bool moved = true; moved;)
+        {
+            moved = false;
+            for (const Placed& other : timePlaces)
+            {
+                if (other.row == place.row && place.x < other.x + other.width + gap &&
+                    other.x < place.x + place.width + gap)
+                {
+                    ++place.row;
+                    moved = true;
+                }
+            }
+        }
+        timePlaces.push_back(place);
+        timeRows = std::max(timeRows, place.row + 1);
+    }
+    const int originY = legendTop - MmY(2.5) - timeRows * lineHeight - gap;
+    const int plotTop = y + lineHeight + gap;
+    const int plotHeight = std::max(1, originY - plotTop - MmY(3.0));
+    auto speedY = [&](double v)
+    { return originY - static_cast<int>(std::lround(v / fastest * plotHeight)); };
+
+    // The plot's box, then the axes with their arrow heads and captions.
+    ReportItem area;
+    area.kind = ReportItem::Kind::Area;
+    area.rect = RECT{originX, plotTop, plotRight, originY};
+    m_items.push_back(area);
+    const int axisPen = std::max(1, MmX(0.3));
+    const int arrow = MmX(1.8);
+    const int arrowHalf = MmX(0.8);
+    AddLine(originX, originY, originX, plotTop, axisPen, kInk);
+    AddLine(originX, plotTop, originX - arrowHalf, plotTop + arrow, axisPen, kInk);
+    AddLine(originX, plotTop, originX + arrowHalf, plotTop + arrow, axisPen, kInk);
+    AddLine(originX, originY, plotRight, originY, axisPen, kInk);
+    AddLine(plotRight, originY, plotRight - arrow, originY - arrowHalf, axisPen, kInk);
+    AddLine(plotRight, originY, plotRight - arrow, originY + arrowHalf, axisPen, kInk);
+    AddText(m_nLeft, y, originX - m_nLeft + TextWidth(speedAxis, kSmallFont), speedAxis, kSmallFont,
+            DT_LEFT, kInk, 1);
+    AddText(plotRight + gap, originY - lineHeight / 2, m_nRight - plotRight - gap, timeAxis,
+            kSmallFont, DT_LEFT, kInk, 1);
+
+    // The curves at the device's resolution, from the profiles' own times and speeds.
+    std::size_t place = 0;
+    std::vector<RECT> speedBoxes;
+    const int curvePen = std::max(1, MmX(0.45));
+    for (const Curve& curve : curves)
+    {
+        if (!curve.shown)
+            continue;
+        const MotionProfile& p = curve.profile;
+        const int peakY = speedY(p.peakSpeed);
+        AddCurve({POINT{originX, originY}, POINT{timeX(p.accelEnd), peakY},
+                  POINT{timeX(p.decelStart), peakY}, POINT{timeX(p.totalTime), originY}},
+                 curvePen, curve.colour);
+        const Placed& timePlace = timePlaces[place++];
+        AddText(timePlace.x, originY + gap + axisPen + timePlace.row * lineHeight, timePlace.width,
+                curve.timeLabel, kSmallFont, DT_LEFT, curve.colour, 1);
+        // The speed beside the axis at the curve's peak, moved down past one already there.
+        RECT box{m_nLeft, peakY - lineHeight / 2, originX - gap,
+                 peakY - lineHeight / 2 + lineHeight};
+        for (bool moved = true; moved;)
+        {
+            moved = false;
+            for (const RECT& other : speedBoxes)
+            {
+                if (box.top < other.bottom && other.top < box.bottom)
+                {
+                    const int dy = other.bottom - box.top;
+                    box.top += dy;
+                    box.bottom += dy;
+                    moved = true;
+                }
+            }
+        }
+        speedBoxes.push_back(box);
+        AddText(box.left, box.top, box.right - box.left, curve.speedLabel, kSmallFont, DT_RIGHT,
+                curve.colour, 1);
+    }
+}
 
 void CSizingReport::LayOut()
 {
