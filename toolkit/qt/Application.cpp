@@ -53,17 +53,44 @@ void tk::SetUpApplication()
     InstallAccessibility();
 }
 
+namespace
+{
+// Qt has taken its own options out of argv; the bytes left are the program's, as given.
+void TakeArguments(int argc, char** argv)
+{
+    std::vector<CString> arguments;
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] != nullptr)
+            arguments.emplace_back(argv[i]);
+    tk::SetProgramArguments(std::move(arguments));
+}
+} // namespace
+
+int tk::RunWithoutDisplay(int argc, char** argv, const std::function<int()>& work)
+{
+    static int s_argc = 0;
+    s_argc = argc;
+    // The offscreen platform needs no window system, whatever DISPLAY names; the environment
+    // is put back for the programs this one starts.
+    const QByteArray previous = qgetenv("QT_QPA_PLATFORM");
+    const bool bHadPlatform = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(s_argc, argv);
+    if (bHadPlatform)
+        qputenv("QT_QPA_PLATFORM", previous);
+    else
+        qunsetenv("QT_QPA_PLATFORM");
+    TakeArguments(s_argc, argv);
+    SetUpApplication();
+    return work ? work() : 0;
+}
+
 int tk::RunApplication(int argc, char** argv, CWinApp* pApp)
 {
     static int s_argc = 0;
     s_argc = argc;
     QApplication application(s_argc, argv);
-    // Qt has taken its own options out of argv; the bytes left are the program's, as given.
-    std::vector<CString> arguments;
-    for (int i = 1; i < s_argc; ++i)
-        if (argv[i] != nullptr)
-            arguments.emplace_back(argv[i]);
-    tk::SetProgramArguments(std::move(arguments));
+    TakeArguments(s_argc, argv);
     // Qt has just set the C library's locale to the user's; the program starts in "C" and
     // switches when it chooses to, because number parsing depends on when.
     SetUpApplication();

@@ -1,6 +1,7 @@
 // The platform's message box and file dialogs on Qt: QMessageBox and QFileDialog, modal over
 // the owner's frame.
 #include "CFileDialog.h"
+#include "PrinterContexts.h"
 #include "Records.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ void ShowOver(QWidget& box, QWidget* pOwnerFrame)
 // Runs the dialog with its owner disabled, then gives the owner the activation back, as the
 // platform's modal boxes do.
 int RunOver(QDialog& box, HWND hOwner, const tk::MessageBoxRequest* pBox,
-            const tk::FileDialogRequest* pFile)
+            const tk::FileDialogRequest* pFile, const tk::PrintDialogRequest* pPrint = nullptr)
 {
     QWidget* pFrame = FrameOf(hOwner);
     ShowOver(box, pFrame);
@@ -46,10 +47,10 @@ int RunOver(QDialog& box, HWND hOwner, const tk::MessageBoxRequest* pBox,
     QPointer<QDialog> guard(&box);
     // Tests answer the box from inside its loop, once it shows.
     QTimer::singleShot(0, &box,
-                       [guard, pBox, pFile]
+                       [guard, pBox, pFile, pPrint]
                        {
                            if (guard)
-                               tk::NotifyPlatformDialogShown(guard.data(), pBox, pFile);
+                               tk::NotifyPlatformDialogShown(guard.data(), pBox, pFile, pPrint);
                        });
     const int nResult = box.exec();
     if (bWasEnabled && tk::IsLiveWindow(hOwner))
@@ -188,4 +189,9 @@ std::optional<std::string> tk::RunFileDialog(HWND hOwner, const FileDialogReques
     if (files.isEmpty())
         return std::nullopt;
     return files.front().toStdString();
+}
+
+int tk::RunPrintDialogOver(QDialog& dialog, HWND hOwner, const PrintDialogRequest& request)
+{
+    return RunOver(dialog, hOwner, nullptr, nullptr, &request);
 }

@@ -2,6 +2,7 @@
 // state and their device pixel ratio.
 #include "DeviceContexts.h"
 #include "CDC.h"
+#include "PrinterContexts.h"
 #include "TestHooks.h"
 
 #include <QWidget>
@@ -115,7 +116,7 @@ HDC tk::CreatePaintDc(WndCore* wnd, QPainter* painter)
 
 void tk::ReleasePaintDc(HDC hdc)
 {
-    if (!IsLiveDc(hdc) || hdc->memory)
+    if (!IsLiveDc(hdc) || hdc->memory || hdc->print != nullptr)
         return;
     DeselectAll(hdc);
     LiveContexts().erase(hdc);
@@ -156,6 +157,17 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy)
     return tk::NewBitmap(std::move(image), cx, cy);
 }
 
+HDC tk::NewPrinterDc(std::unique_ptr<PrintTarget> target)
+{
+    if (target == nullptr || target->device == nullptr)
+        return nullptr;
+    auto* dc = new DcCore;
+    dc->print = std::move(target);
+    InitContext(dc);
+    LiveContexts().insert(dc);
+    return dc;
+}
+
 HDC CreateCompatibleDC(HDC hdc)
 {
     if (hdc != nullptr && !tk::IsLiveDc(hdc))
@@ -172,8 +184,9 @@ HDC CreateCompatibleDC(HDC hdc)
 BOOL DeleteDC(HDC hdc)
 {
     DcCore* dc = tk::CheckDc(hdc);
-    if (dc == nullptr || !dc->memory)
+    if (dc == nullptr || (!dc->memory && dc->print == nullptr))
         return FALSE;
+    tk::DeletePrinterDc(dc);
     DeselectAll(dc);
     LiveContexts().erase(dc);
     delete dc;

@@ -33,12 +33,12 @@ BOOL tk::DrawLine(HDC hdc, POINT from, POINT to)
     QPainter& painter = *dc->painter;
     const QPen previousPen = painter.pen();
     const bool bAntialiased = painter.testRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    // A printer's lines are smooth; a window's stand on whole pixels.
+    painter.setRenderHint(QPainter::Antialiasing, dc->print != nullptr);
     painter.setPen(qpen);
     painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
     painter.setPen(previousPen);
-    if (bAntialiased)
-        painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::Antialiasing, bAntialiased);
     return TRUE;
 }
 

@@ -53,6 +53,11 @@ struct GdiObject
     ~GdiObject();
 };
 
+namespace tk
+{
+struct PrintTarget;
+}
+
 struct DcCore
 {
     bool memory = false;
@@ -69,6 +74,8 @@ struct DcCore
     // Device pixels per logical pixel: of the surface a paint context draws on, or of the
     // context a memory context was made compatible with (1 when made for none).
     double ratio = 1.0;
+    // A printer's, a PDF file's or a metafile's context: what it paints on (PrinterContexts.h).
+    std::unique_ptr<tk::PrintTarget> print;
     std::unique_ptr<CDC> pTempWrapper;
     ~DcCore();
 };

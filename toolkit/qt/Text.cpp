@@ -1,6 +1,7 @@
 // Text: DrawText with its line breaking and prefix characters, TextOut, text measurement and
 // the conversion of texts between UTF-8 and Qt.
 #include "DeviceContexts.h"
+#include "PrinterContexts.h"
 
 #include <QFontMetrics>
 
@@ -53,6 +54,13 @@ QStringList WrapLine(const QString& line, int width, const QFontMetrics& fm)
     result << current;
     return result;
 }
+// Text is measured as the device lays it out: a printer's own metrics, else the screen's.
+QFontMetrics MetricsOn(HDC hdc, const QFont& font)
+{
+    if (QPaintDevice* device = tk::MetricsDevice(hdc))
+        return QFontMetrics(font, device);
+    return QFontMetrics(font);
+}
 } // namespace
 
 QString tk::FromUtf8(LPCTSTR s, int n)
@@ -79,7 +87,7 @@ BOOL GetTextExtentPoint32(HDC hdc, LPCTSTR lpString, int c, SIZE* psizl)
 {
     if (tk::CheckDc(hdc) == nullptr || psizl == nullptr || (lpString == nullptr && c != 0))
         return FALSE;
-    const QFontMetrics fm(tk::ContextFont(hdc));
+    const QFontMetrics fm = MetricsOn(hdc, tk::ContextFont(hdc));
     QString text = tk::FromUtf8(lpString, c);
     text.remove(u'\r').remove(u'\n');
     psizl->cx = fm.horizontalAdvance(text);
@@ -93,7 +101,7 @@ int DrawText(HDC hdc, LPCTSTR lpchText, int cchText, LPRECT lprc, UINT format)
     if (dc == nullptr || lprc == nullptr)
         return 0;
     const QFont font = tk::ContextFont(hdc);
-    const QFontMetrics fm(font);
+    const QFontMetrics fm = MetricsOn(hdc, font);
     QString text = tk::FromUtf8(lpchText, cchText);
     qsizetype mnemonic = -1;
     if ((format & DT_NOPREFIX) == 0)
@@ -202,7 +210,7 @@ BOOL TextOut(HDC hdc, int x, int y, LPCTSTR lpString, int c)
     if (dc == nullptr || (lpString == nullptr && c != 0))
         return FALSE;
     const QFont font = tk::ContextFont(hdc);
-    const QFontMetrics fm(font);
+    const QFontMetrics fm = MetricsOn(hdc, font);
     const QString text = tk::FromUtf8(lpString, c);
     tk::WithPainter(dc,
                     [&](QPainter& painter)

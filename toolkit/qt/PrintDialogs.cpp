@@ -1,0 +1,153 @@
+// The print dialog and the print preview on Qt: QPrintDialog over a printer of the user's
+// paper (Qt's own PDF file among its printers), and QPrintPreviewDialog, whose pages the
+// program draws on a printer context.
+#include "PrinterContexts.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPageLayout>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+
+namespace
+{
+void SetUpPrinter(QPrinter& printer, short nPaper)
+{
+    printer.setPageSize(QPageSize(nPaper == DMPAPER_LETTER ? QPageSize::Letter : QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setCopyCount(1);
+    printer.setFromTo(1, 1);
+}
+
+// The printer's figures as its page layout gives them now (the preview's page set-up may
+// change them between two pages): (0, 0) at the printable area's corner.
+void TakeFigures(tk::PrintTarget& target, QPrinter& printer)
+{
+    const int nDpi = printer.resolution();
+    const QPageLayout layout = printer.pageLayout();
+    const QRect full = layout.fullRectPixels(nDpi);
+    const QRect paint = printer.fullPage() ? full : layout.paintRectPixels(nDpi);
+    target.nDpiX = nDpi;
+    target.nDpiY = nDpi;
+    target.paper = full.translated(-paint.topLeft());
+    target.printable = QRect(0, 0, paint.width(), paint.height());
+}
+
+// Announces the print dialog that the preview's own Print opens, as every print dialog is,
+// once its loop runs.
+class PreviewPrintWatcher : public QObject
+{
+public:
+    explicit PreviewPrintWatcher(short nPaper) { m_request.nPaper = nPaper; }
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show)
+        {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(pObject))
+            {
+                QPointer<QPrintDialog> guard(dialog);
+                const tk::PrintDialogRequest* pRequest = &m_request;
+                QTimer::singleShot(0, dialog,
+                                   [guard, pRequest]
+                                   {
+                                       if (guard && guard->isVisible())
+                                           tk::NotifyPlatformDialogShown(guard.data(), nullptr,
+                                                                         nullptr, pRequest);
+                                   });
+            }
+        }
+        return QObject::eventFilter(pObject, pEvent);
+    }
+
+private:
+    tk::PrintDialogRequest m_request;
+};
+} // namespace
+
+HDC tk::NewPrinterDcOn(std::shared_ptr<QPrinter> printer)
+{
+    if (printer == nullptr)
+        return nullptr;
+    auto target = std::make_unique<PrintTarget>();
+    target->kind = PrintTarget::Kind::Printer;
+    target->device = printer.get();
+    TakeFigures(*target, *printer);
+    QPrinter* pPrinter = printer.get();
+    PrintTarget* pTarget = target.get();
+    target->beginDocument = [pPrinter, pTarget](const DOCINFO* lpdi)
+    {
+        if (lpdi != nullptr && lpdi->lpszDocName != nullptr)
+            pPrinter->setDocName(QString::fromUtf8(lpdi->lpszDocName));
+        if (lpdi != nullptr && lpdi->lpszOutput != nullptr && *lpdi->lpszOutput != '\0')
+            pPrinter->setOutputFileName(QString::fromUtf8(lpdi->lpszOutput));
+        TakeFigures(*pTarget, *pPrinter);
+        return true;
+    };
+    target->abortDevice = [pPrinter] { pPrinter->abort(); };
+    target->endDocument = [pPrinter](bool bAbort)
+    { return bAbort || pPrinter->printerState() != QPrinter::Error; };
+    target->owned = std::move(printer);
+    return NewPrinterDc(std::move(target));
+}
+
+int tk::RunPrintDialog(HWND hOwner, const PrintDialogRequest& request, HDC& hPrinter,
+                       std::string& strDeviceName)
+{
+    hPrinter = nullptr;
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    SetUpPrinter(*printer, request.nPaper);
+    // One page, one copy: no range, selection or current page to choose.
+    QPrintDialog dialog(printer.get(), nullptr);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, 1);
+    if (RunPrintDialogOver(dialog, hOwner, request) != QDialog::Accepted)
+        return IDCANCEL;
+    strDeviceName = printer->outputFormat() == QPrinter::PdfFormat
+                        ? ToUtf8(QCoreApplication::translate("QPrintDialog", "Print to File (PDF)"))
+                        : ToUtf8(printer->printerName());
+    hPrinter = NewPrinterDcOn(std::move(printer));
+    return hPrinter != nullptr ? IDOK : IDCANCEL;
+}
+
+bool tk::HasPrintPreview()
+{
+    return true;
+}
+
+int tk::RunPrintPreview(HWND hOwner, const std::string& strTitle, short nPaper,
+                        const std::function<void(HDC)>& drawPage)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, nPaper);
+    QPrintPreviewDialog preview(&printer);
+    if (!strTitle.empty())
+        preview.setWindowTitle(
+            QString::fromUtf8(strTitle.data(), static_cast<qsizetype>(strTitle.size())));
+    // The preview asks for the page whenever it draws it, and once more on the printer the
+    // user prints to from it: each time on a printer context of that printer, its page begun.
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&drawPage](QPrinter* pPrinter)
+                     {
+                         // Not owned: the preview keeps the printer it paints on.
+                         HDC hdc =
+                             NewPrinterDcOn(std::shared_ptr<QPrinter>(pPrinter, [](QPrinter*) {}));
+                         if (hdc == nullptr)
+                             return;
+                         if (BeginBorrowedPage(hdc))
+                             drawPage(hdc);
+                         DeleteDC(hdc);
+                     });
+    PreviewPrintWatcher watcher(nPaper);
+    qApp->installEventFilter(&watcher);
+    PrintDialogRequest request;
+    request.nPaper = nPaper;
+    request.bPreview = true;
+    const int nResult = RunPrintDialogOver(preview, hOwner, request);
+    qApp->removeEventFilter(&watcher);
+    return nResult == QDialog::Accepted ? IDOK : IDCANCEL;
+}
