@@ -30,7 +30,7 @@ constexpr ReportTexts kGerman{
     "Schutzeinrichtung:",
     "mit reversierender Schutzeinrichtung",
     "ohne reversierende Schutzeinrichtung",
-    "Wegbild",
+    "Geschwindigkeitsverlauf",
     "Ergebnisse",
     "Profil",
     "Zeit bis\nStillstand",

@@ -28,6 +28,9 @@ namespace
 {
 constexpr double kMmPerInch = 25.4;
 constexpr double kPointsPerInch = 72.0;
+constexpr double kTwipsPerInch = 1440.0;
+// A line of text is this many times its font's size high.
+constexpr double kLineSpacing = 1.2;
 // The sheet's margins: the sides and the top and bottom.
 constexpr double kSideMarginMm = 18.0;
 constexpr double kTopMarginMm = 15.0;
@@ -51,8 +54,10 @@ struct FontSpec
     double points;
     LONG weight;
 };
+// Sizes in multiples of 0.75 pt, whole pixels at a screen's 96 per inch, so that a preview
+// sets its texts as wide as a printer does.
 constexpr FontSpec kFontSpecs[kFontCount] = {
-    {8.5, FW_NORMAL}, {7.0, FW_NORMAL}, {8.5, FW_BOLD}, {10.0, FW_BOLD}, {16.0, FW_BOLD},
+    {8.25, FW_NORMAL}, {6.75, FW_NORMAL}, {8.25, FW_BOLD}, {9.75, FW_BOLD}, {15.75, FW_BOLD},
 };
 
 // One thing the page draws: a text of one or more lines, a straight line, or a polyline (the
@@ -114,21 +119,20 @@ std::string LocalTimeText(std::time_t when, UiLanguage language)
 }
 
 // The margin of a figure below its limit in whole per cent, rounded so that it never reads
-// safer than it is: down, and below zero whenever the figure is above the limit.
+// safer than it is: down, and below zero whenever the figure is above the limit (IsAboveLimit:
+// a figure that carries the limit up to its calculation's rounding reads 0 %).
 std::string MarginText(double figure, double limit)
 {
     if (std::isnan(figure) || !(limit > 0.0))
         return "\u2013";
-    if (std::isinf(figure))
-        return figure > 0 ? "< -100 %" : "\u2013";
     const double margin = (limit - figure) / limit * 100.0;
     double shown = std::floor(margin);
     if (!IsAboveLimit(figure, limit))
         shown = std::max(shown, 0.0);
     else
         shown = std::min(shown, -1.0);
-    if (shown < -999.0)
-        return "< -999 %";
+    if (!(shown >= -999.0))
+        return "< -999 %"; // an infinite figure too
     const int whole = static_cast<int>(shown);
     return (whole > 0 ? "+" : "") + FormatInteger(whole) + " %";
 }
@@ -150,9 +154,26 @@ private:
     {
         return static_cast<int>(std::lround(mm * m_frame.nDpiX / kMmPerInch));
     }
+    // Heights and vertical places are laid out in twips, a unit of its own, and only then
+    // taken to the device: rounded line by line in device units, the page would creep by
+    // millimetres between a screen's resolution and a printer's.
     int MmY(double mm) const
     {
-        return static_cast<int>(std::lround(mm * m_frame.nDpiY / kMmPerInch));
+        return static_cast<int>(std::lround(mm * kTwipsPerInch / kMmPerInch));
+    }
+    int TwipsY(int device) const
+    {
+        return static_cast<int>(
+            std::lround(static_cast<double>(device) * kTwipsPerInch / m_frame.nDpiY));
+    }
+    int DeviceY(int twips) const
+    {
+        return static_cast<int>(
+            std::lround(static_cast<double>(twips) * m_frame.nDpiY / kTwipsPerInch));
+    }
+    RECT DeviceRect(const RECT& rect) const
+    {
+        return RECT{rect.left, DeviceY(rect.top), rect.right, DeviceY(rect.bottom)};
     }
     int TextWidth(const std::string& text, ReportFont font);
     int LineHeight(ReportFont font);
@@ -195,7 +216,8 @@ private:
     LimitCheck m_check;
     std::array<CFont, kFontCount> m_fonts;
     CFont* m_pOldFont = nullptr;
-    int m_nLeft = 0, m_nTop = 0, m_nRight = 0, m_nBottom = 0; // the content's area
+    // The content's area: left and right in device units, top and bottom in twips.
+    int m_nLeft = 0, m_nTop = 0, m_nRight = 0, m_nBottom = 0;
     std::vector<ReportItem> m_items;
 };
 
@@ -228,11 +250,11 @@ CSizingReport::CSizingReport(CDC& dc, const ReportFrame& frame, const ReportSour
     const int printableRight = m_frame.nPaperWidth - 2 * m_frame.nOffsetX;
     const int printableBottom = m_frame.nPaperHeight - 2 * m_frame.nOffsetY;
     m_nLeft = std::max(MmX(kSideMarginMm) - m_frame.nOffsetX, 0);
-    m_nTop = std::max(MmY(kTopMarginMm) - m_frame.nOffsetY, 0);
+    m_nTop = std::max(MmY(kTopMarginMm) - TwipsY(m_frame.nOffsetY), 0);
     m_nRight =
         std::min(m_frame.nPaperWidth - m_frame.nOffsetX - MmX(kSideMarginMm), printableRight);
-    m_nBottom =
-        std::min(m_frame.nPaperHeight - m_frame.nOffsetY - MmY(kBottomMarginMm), printableBottom);
+    m_nBottom = std::min(TwipsY(m_frame.nPaperHeight - m_frame.nOffsetY) - MmY(kBottomMarginMm),
+                         TwipsY(printableBottom));
 }
 
 CSizingReport::~CSizingReport()
@@ -249,8 +271,8 @@ int CSizingReport::TextWidth(const std::string& text, ReportFont font)
 
 int CSizingReport::LineHeight(ReportFont font)
 {
-    m_dc.SelectObject(&m_fonts[font]);
-    return m_dc.GetTextExtent("Ag", 2).cy;
+    return static_cast<int>(
+        std::lround(kFontSpecs[font].points * kLineSpacing * kTwipsPerInch / kPointsPerInch));
 }
 
 std::vector<std::string> CSizingReport::Wrap(const std::string& text, int nWidth, ReportFont font,
@@ -349,8 +371,9 @@ void CSizingReport::AddLine(int x1, int y1, int x2, int y2, int nWidth, COLORREF
     item.colour = colour;
     item.points = {POINT{x1, y1}, POINT{x2, y2}};
     const int half = (nWidth + 1) / 2;
-    item.rect = RECT{std::min(x1, x2) - half, std::min(y1, y2) - half, std::max(x1, x2) + half,
-                     std::max(y1, y2) + half};
+    const int halfY = TwipsY(nWidth + 1) / 2;
+    item.rect = RECT{std::min(x1, x2) - half, std::min(y1, y2) - halfY, std::max(x1, x2) + half,
+                     std::max(y1, y2) + halfY};
     m_items.push_back(std::move(item));
 }
 
@@ -421,7 +444,7 @@ int CSizingReport::LayOutTitle(int y)
     AddText(m_nRight - width / 4, rowY, width / 4,
             std::string(m_texts.version) + " " + WEGBILD_VERSION, kBodyFont, DT_RIGHT, kMuted, 1);
     y = Bottom(title) + MmY(1.5);
-    AddLine(m_nLeft, y, m_nRight, y, std::max(1, MmY(0.3)), kInk);
+    AddLine(m_nLeft, y, m_nRight, y, std::max(1, MmX(0.3)), kInk);
     y += MmY(1.5);
 
     const DoorDetails& details = m_source.details;
@@ -444,7 +467,7 @@ int CSizingReport::LayOutTitle(int y)
     if (!details.notes.empty())
         y = LayOutPairs(m_nLeft, y, width, {{m_texts.notes, details.notes}}, 3);
     y += MmY(1.5);
-    AddLine(m_nLeft, y, m_nRight, y, std::max(1, MmY(0.3)), kInk);
+    AddLine(m_nLeft, y, m_nRight, y, std::max(1, MmX(0.3)), kInk);
     return y + MmY(2.5);
 }
 
@@ -487,11 +510,10 @@ int CSizingReport::LayOutInputs(int y)
     inputs.emplace_back(WithoutMnemonic(m_ui.designatedTimeCaption),
                         field(m_form.designatedTimeText, "s"));
     const GuardCase guard = values.guardCase;
-    inputs.emplace_back(
-        m_texts.guardCase,
-        std::string(guard == GuardCase::NoDevice ? m_texts.guardNoDevice : m_texts.guardReopening) +
-            " (" + LimitText(EnergyLimitOf(guard)) + " J, " + LimitText(ForceLimitOf(guard)) +
-            " N)");
+    inputs.emplace_back(m_texts.guardCase, guard == GuardCase::NoDevice ? m_texts.guardNoDevice
+                                                                        : m_texts.guardReopening);
+    inputs.emplace_back(m_ui.limitsCaption, LimitText(EnergyLimitOf(guard)) + " J, " +
+                                                LimitText(ForceLimitOf(guard)) + " N");
 
     const DoorInputs& in = m_calculation.inputs;
     const ProfileResults& results = m_calculation.results;
@@ -546,7 +568,7 @@ int CSizingReport::LayOutFigures(int y)
             double mm;
         };
         std::vector<Column> columns = {
-            {m_texts.profileColumn, 40.0},
+            {m_texts.profileColumn, 44.0},
             {std::string(m_ui.speedCaption) + "\n[mm/s]", 19.0},
             {std::string(m_ui.timeCaption).substr(1) + "\n[s]", 13.0},
             {std::string(m_ui.energyCaption) + " [J]", 17.0},
@@ -562,13 +584,15 @@ int CSizingReport::LayOutFigures(int y)
             totalMm += column.mm;
         const int gap = MmX(1.5);
         std::vector<int> columnX, columnWidth;
-        int x = m_nLeft;
+        // Each edge from the sum of the widths before it, so that no rounding adds up.
+        double sumMm = 0.0;
         for (const Column& column : columns)
         {
-            const int w = static_cast<int>(column.mm / totalMm * width);
+            const int x = m_nLeft + static_cast<int>(std::lround(sumMm / totalMm * width));
+            sumMm += column.mm;
+            const int next = m_nLeft + static_cast<int>(std::lround(sumMm / totalMm * width));
             columnX.push_back(x);
-            columnWidth.push_back(w - gap);
-            x += w;
+            columnWidth.push_back(next - x - gap);
         }
         int headerBottom = y;
         for (std::size_t c = 0; c < columns.size(); ++c)
@@ -583,7 +607,7 @@ int CSizingReport::LayOutFigures(int y)
             headerBottom = std::max(headerBottom, Bottom(index));
         }
         y = headerBottom + MmY(0.8);
-        AddLine(m_nLeft, y, m_nRight - gap, y, std::max(1, MmY(0.2)), kMuted);
+        AddLine(m_nLeft, y, m_nRight - gap, y, std::max(1, MmX(0.2)), kMuted);
         y += MmY(0.8);
 
         const char* names[3] = {m_ui.maximumLegend, m_ui.en953Legend, m_ui.designatedLegend};
@@ -619,7 +643,7 @@ int CSizingReport::LayOutFigures(int y)
                     colour = kWarningColour;
                 const std::size_t index =
                     AddText(columnX[c], y, columnWidth[c], cells[c], c == 0 ? kBoldFont : kBodyFont,
-                            c == 0 ? DT_LEFT : DT_RIGHT, colour, 1);
+                            c == 0 ? DT_LEFT : DT_RIGHT, colour, c == 0 ? 2 : 1);
                 rowBottom = std::max(rowBottom, Bottom(index));
             }
             y = rowBottom + MmY(0.3);
@@ -702,7 +726,7 @@ int CSizingReport::LayOutSignatures(int y)
     for (int i = 0; i < 3; ++i)
     {
         const int x = m_nLeft + i * (column + gap);
-        AddLine(x, lineY, x + column, lineY, std::max(1, MmY(0.25)), kInk);
+        AddLine(x, lineY, x + column, lineY, std::max(1, MmX(0.25)), kInk);
         bottom = std::max(bottom, Bottom(AddText(x, lineY + MmY(1.0), column, labels[i], kSmallFont,
                                                  DT_LEFT, kMuted, 1)));
     }
@@ -779,7 +803,7 @@ void CSizingReport::LayOutChart(int top, int bottom)
         }
         const int rowY = legendRow * LineHeight(kBodyFont);
         const int midY = rowY + LineHeight(kBodyFont) / 2;
-        AddLine(legendX, midY, legendX + sample, midY, std::max(1, MmY(0.45)), curves[i].colour);
+        AddLine(legendX, midY, legendX + sample, midY, std::max(1, MmX(0.45)), curves[i].colour);
         AddText(legendX + sample + gap, rowY,
                 std::min(textWidth, m_nRight - legendX - sample - gap), legends[i], kBodyFont,
                 DT_LEFT, curves[i].colour, 1);
@@ -819,8 +843,8 @@ void CSizingReport::LayOutChart(int top, int bottom)
         timePlaces.push_back(place);
         timeRows = std::max(timeRows, place.row + 1);
     }
-    const int originY = legendTop - MmY(2.5) - timeRows * lineHeight - gap;
-    const int plotTop = y + lineHeight + gap;
+    const int originY = legendTop - MmY(2.5) - timeRows * lineHeight - MmY(1.5);
+    const int plotTop = y + lineHeight + MmY(1.5);
     const int plotHeight = std::max(1, originY - plotTop - MmY(3.0));
     auto speedY = [&](double v)
     { return originY - static_cast<int>(std::lround(v / fastest * plotHeight)); };
@@ -831,14 +855,14 @@ void CSizingReport::LayOutChart(int top, int bottom)
     area.rect = RECT{originX, plotTop, plotRight, originY};
     m_items.push_back(area);
     const int axisPen = std::max(1, MmX(0.3));
-    const int arrow = MmX(1.8);
-    const int arrowHalf = MmX(0.8);
+    const int arrowX = MmX(1.8), arrowHalfX = MmX(0.8);
+    const int arrowY = MmY(1.8), arrowHalfY = MmY(0.8);
     AddLine(originX, originY, originX, plotTop, axisPen, kInk);
-    AddLine(originX, plotTop, originX - arrowHalf, plotTop + arrow, axisPen, kInk);
-    AddLine(originX, plotTop, originX + arrowHalf, plotTop + arrow, axisPen, kInk);
+    AddLine(originX, plotTop, originX - arrowHalfX, plotTop + arrowY, axisPen, kInk);
+    AddLine(originX, plotTop, originX + arrowHalfX, plotTop + arrowY, axisPen, kInk);
     AddLine(originX, originY, plotRight, originY, axisPen, kInk);
-    AddLine(plotRight, originY, plotRight - arrow, originY - arrowHalf, axisPen, kInk);
-    AddLine(plotRight, originY, plotRight - arrow, originY + arrowHalf, axisPen, kInk);
+    AddLine(plotRight, originY, plotRight - arrowX, originY - arrowHalfY, axisPen, kInk);
+    AddLine(plotRight, originY, plotRight - arrowX, originY + arrowHalfY, axisPen, kInk);
     AddText(m_nLeft, y, originX - m_nLeft + TextWidth(speedAxis, kSmallFont), speedAxis, kSmallFont,
             DT_LEFT, kInk, 1);
     AddText(plotRight + gap, originY - lineHeight / 2, m_nRight - plotRight - gap, timeAxis,
@@ -858,8 +882,8 @@ void CSizingReport::LayOutChart(int top, int bottom)
                   POINT{timeX(p.decelStart), peakY}, POINT{timeX(p.totalTime), originY}},
                  curvePen, curve.colour);
         const Placed& timePlace = timePlaces[place++];
-        AddText(timePlace.x, originY + gap + axisPen + timePlace.row * lineHeight, timePlace.width,
-                curve.timeLabel, kSmallFont, DT_LEFT, curve.colour, 1);
+        AddText(timePlace.x, originY + MmY(1.5) + TwipsY(axisPen) + timePlace.row * lineHeight,
+                timePlace.width, curve.timeLabel, kSmallFont, DT_LEFT, curve.colour, 1);
         // The speed beside the axis at the curve's peak, moved down past one already there.
         RECT box{m_nLeft, peakY - lineHeight / 2, originX - gap,
                  peakY - lineHeight / 2 + lineHeight};
@@ -911,7 +935,8 @@ void CSizingReport::Draw()
             m_dc.SelectObject(&m_fonts[item.font]);
             m_dc.SetTextColor(item.colour);
             for (std::size_t i = 0; i < item.lines.size(); ++i)
-                m_dc.TextOut(item.lineX[i], item.rect.top + static_cast<int>(i) * item.nLineHeight,
+                m_dc.TextOut(item.lineX[i],
+                             DeviceY(item.rect.top + static_cast<int>(i) * item.nLineHeight),
                              item.lines[i].c_str(), static_cast<int>(item.lines[i].size()));
             break;
         }
@@ -922,9 +947,9 @@ void CSizingReport::Draw()
                 break;
             CPen pen(PS_SOLID, item.nPenWidth, item.colour);
             CPen* pOldPen = m_dc.SelectObject(&pen);
-            m_dc.MoveTo(item.points[0].x, item.points[0].y);
+            m_dc.MoveTo(item.points[0].x, DeviceY(item.points[0].y));
             for (std::size_t i = 1; i < item.points.size(); ++i)
-                m_dc.LineTo(item.points[i].x, item.points[i].y);
+                m_dc.LineTo(item.points[i].x, DeviceY(item.points[i].y));
             m_dc.SelectObject(pOldPen);
             break;
         }
@@ -940,8 +965,9 @@ std::vector<ReportBox> CSizingReport::Boxes() const
     for (const ReportItem& item : m_items)
     {
         if (item.kind != ReportItem::Kind::Curve)
-            boxes.push_back(ReportBox{
-                item.rect, item.kind == ReportItem::Kind::Text ? item.text : std::string()});
+            boxes.push_back(ReportBox{DeviceRect(item.rect), item.kind == ReportItem::Kind::Text
+                                                                 ? item.text
+                                                                 : std::string()});
     }
     return boxes;
 }

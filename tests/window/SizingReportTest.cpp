@@ -84,9 +84,11 @@ const SampleDoor kDoors[] = {
      []
      {
          DoorValues door = StartUpDoor();
+         // Its run for the designated time carries 15 J, above the 4 J.
          door.guardCase = GuardCase::NoDevice;
          door.opposingLeaves = true;
          door.secondLeafMass_kg = 60.0;
+         door.designatedTime_s = 1.5;
          return door;
      }},
 };
@@ -134,6 +136,17 @@ const ReportBox* BoxOf(const std::vector<ReportBox>& boxes, const std::string& t
         if (box.text == text)
             return &box;
     return nullptr;
+}
+
+// The chart's plot: the largest box without text.
+const ReportBox* PlotBox(const std::vector<ReportBox>& boxes)
+{
+    const ReportBox* plot = nullptr;
+    auto area = [](const RECT& r) { return (r.right - r.left) * (r.bottom - r.top); };
+    for (const ReportBox& box : boxes)
+        if (box.text.empty() && (plot == nullptr || area(box.rect) > area(plot->rect)))
+            plot = &box;
+    return plot;
 }
 
 // The boxes on the row of the first box reading text, left to right.
@@ -215,6 +228,20 @@ TEST_P(SizingReport, FitsTheSheetAndShowsWhatTheWindowShows)
     EXPECT_TRUE(
         HasBoxContaining(boxes, FigureBesideLimit(check.closingForce, check.forceLimit) + " N"));
     EXPECT_TRUE(HasBoxContaining(boxes, LimitText(check.forceLimit) + " N"));
+    // The force's margin, the last per cent of its line, never larger than the bound leaves.
+    const std::string forceFigure = FigureBesideLimit(check.closingForce, check.forceLimit) + " N";
+    for (const ReportBox& box : boxes)
+    {
+        if (box.text.find(forceFigure) == std::string::npos ||
+            box.text.find(" %") == std::string::npos)
+            continue;
+        const std::size_t end = box.text.rfind(" %");
+        const std::size_t start = box.text.rfind(' ', end - 1) + 1;
+        const double margin = std::strtod(box.text.c_str() + start, nullptr);
+        const double force = check.closingForce;
+        EXPECT_LE(margin, (check.forceLimit - force) / check.forceLimit * 100.0) << box.text;
+        EXPECT_EQ(margin < 0.0, check.forceLimitExceeded) << box.text;
+    }
     if (!calculation.results.valid)
         return;
 
@@ -244,23 +271,51 @@ TEST_P(SizingReport, FitsTheSheetAndShowsWhatTheWindowShows)
             continue;
         const double margin = Percent(cells[5].text);
         const double energy = exact[row]->kineticEnergy;
-        EXPECT_LE(margin, (check.energyLimit - energy) / check.energyLimit * 100.0)
-            << cells[5].text;
+        // A figure on the limit up to its rounding (profile (2)) reads 0 %.
+        const double atMost =
+            IsAboveLimit(energy, check.energyLimit)
+                ? (check.energyLimit - energy) / check.energyLimit * 100.0
+                : std::max(0.0, (check.energyLimit - energy) / check.energyLimit * 100.0);
+        EXPECT_LE(margin, atMost) << cells[5].text;
         if (IsAboveLimit(energy, check.energyLimit))
         {
             EXPECT_LT(margin, 0.0) << cells[5].text;
         }
     }
+    // The chart: each curve's travel time under the time axis where the curve ends, at its
+    // place on the axis by the profile's own time (the longest's place gives the scale), and
+    // its peak speed beside the speed axis.
+    const ReportBox* plot = PlotBox(boxes);
+    ASSERT_NE(plot, nullptr);
     const MotionProfile* curves[3] = {&calculation.results.en953, &calculation.results.maximum,
                                       &calculation.results.designated};
-    for (int i = 0; i < 3; ++i)
+    const int curveCount = calculation.results.designatedFeasible ? 3 : 2;
+    double longest = 0.0, longestX = 0.0;
+    std::vector<double> centres;
+    for (int i = 0; i < curveCount; ++i)
     {
-        if (i == 2 && !calculation.results.designatedFeasible)
-            continue;
-        EXPECT_TRUE(HasBox(boxes, display.timeLabels[i])) << display.timeLabels[i];
-        EXPECT_TRUE(HasBox(boxes, display.speedLabels[i])) << display.speedLabels[i];
-        (void)curves;
+        const ReportBox* time = nullptr;
+        for (const ReportBox& box : boxes)
+            if (box.text == display.timeLabels[i] && box.rect.top >= plot->rect.bottom &&
+                box.rect.left >= plot->rect.left - 20 && box.rect.right <= plot->rect.right + 20)
+                time = &box;
+        ASSERT_NE(time, nullptr) << display.timeLabels[i];
+        centres.push_back((time->rect.left + time->rect.right) / 2.0 - plot->rect.left);
+        if (curves[i]->totalTime > longest)
+        {
+            longest = curves[i]->totalTime;
+            longestX = centres.back();
+        }
+        bool speedBeside = false;
+        for (const ReportBox& box : boxes)
+            speedBeside |= box.text == display.speedLabels[i] &&
+                           box.rect.right <= plot->rect.left && box.rect.top >= plot->rect.top &&
+                           box.rect.bottom <= plot->rect.bottom;
+        EXPECT_TRUE(speedBeside) << display.speedLabels[i];
     }
+    for (int i = 0; i < curveCount; ++i)
+        EXPECT_NEAR(centres[i], curves[i]->totalTime / longest * longestX, 3.0)
+            << display.timeLabels[i];
     // The shortest possible designated time is the maximum profile's.
     EXPECT_TRUE(HasBoxContaining(boxes, display.timeRows[0] + " s"));
 }
@@ -280,13 +335,207 @@ INSTANTIATE_TEST_SUITE_P(Doors, SizingReport,
                                             ::testing::Values(DMPAPER_A4, DMPAPER_LETTER)),
                          CaseName);
 
+// The colour's distance from another, per channel at most.
+int ColourDistance(COLORREF a, COLORREF b)
+{
+    return std::max({std::abs(GetRValue(a) - GetRValue(b)), std::abs(GetGValue(a) - GetGValue(b)),
+                     std::abs(GetBValue(a) - GetBValue(b))});
+}
+
+bool HasColourIn(Canvas& canvas, const RECT& area, COLORREF colour)
+{
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (ColourDistance(canvas.dc().GetPixel(x, y), colour) < 48)
+                return true;
+    return false;
+}
+
+TEST(SizingReportPage, DrawsItsInkWhereTheLayoutPutsIt)
+{
+    const ReportSource source = SourceFor(StartUpDoor(), UiLanguage::English);
+    for (const int dpi : {96, 300})
+    {
+        const ReportFrame frame = ReportFrameForPaper(DMPAPER_A4, dpi);
+        Canvas canvas(frame.nPaperWidth, frame.nPaperHeight);
+        const std::vector<ReportBox> boxes = LayOutSizingReport(canvas.dc(), frame, source);
+        DrawSizingReport(canvas.dc(), frame, source);
+
+        // Probes: a few texts have ink inside their boxes and none just beside them.
+        for (const char* text : {"Wegbild", "Results", "Checked by"})
+        {
+            const ReportBox* box = BoxOf(boxes, text);
+            ASSERT_NE(box, nullptr) << text;
+            EXPECT_FALSE(canvas.Ink(CRect(box->rect)).IsRectEmpty()) << text << " at " << dpi;
+        }
+        // The chart's box holds each curve's colour, and so does the legend's line.
+        const ReportBox* plot = PlotBox(boxes);
+        ASSERT_NE(plot, nullptr);
+        for (const COLORREF colour : {kMaximumColour, kEn953Colour, kDesignatedColour})
+            EXPECT_TRUE(HasColourIn(canvas, plot->rect, colour)) << dpi;
+
+        // Nothing drawn within 12 mm of the sheet's edges (the margins are 15 and 18 mm).
+        if (dpi != 96)
+            continue; // one scan of the margins is enough, and slow at 300 under wine
+        const int edge = static_cast<int>(12.0 / 25.4 * dpi);
+        const int w = frame.nPaperWidth, h = frame.nPaperHeight;
+        for (const CRect& strip : {CRect(0, 0, w, edge), CRect(0, h - edge, w, h),
+                                   CRect(0, 0, edge, h), CRect(w - edge, 0, w, h)})
+            EXPECT_TRUE(canvas.Ink(strip).IsRectEmpty()) << strip.left << "," << strip.top;
+    }
+}
+
+TEST(SizingReportPage, IsTheSamePageAtEveryResolution)
+{
+    // Every box at 300 and 1200 per inch lies where it lies at 96: within half a millimetre
+    // down the page, and across within one and a half, as the glyphs' widths hinted to whole
+    // pixels at 96 per inch move a text beside or right of another.
+    const ReportSource source = SourceFor(kDoors[3].make(), UiLanguage::German);
+    Canvas canvas(1, 1);
+    const ReportFrame base = ReportFrameForPaper(DMPAPER_LETTER, 96);
+    const std::vector<ReportBox> reference = LayOutSizingReport(canvas.dc(), base, source);
+    for (const int dpi : {300, 1200})
+    {
+        const std::vector<ReportBox> boxes =
+            LayOutSizingReport(canvas.dc(), ReportFrameForPaper(DMPAPER_LETTER, dpi), source);
+        ASSERT_EQ(boxes.size(), reference.size()) << dpi;
+        const double scale = dpi / 96.0;
+        const double across = 1.5 * dpi / 25.4, down = 0.5 * dpi / 25.4;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+        {
+            EXPECT_EQ(boxes[i].text, reference[i].text);
+            EXPECT_NEAR(boxes[i].rect.left, reference[i].rect.left * scale, across)
+                << boxes[i].text << " at " << dpi;
+            EXPECT_NEAR(boxes[i].rect.top, reference[i].rect.top * scale, down)
+                << boxes[i].text << " at " << dpi;
+        }
+    }
+}
+
+TEST(SizingReportPage, KeepsItsMarginsOnAPrinterWithAnUnprintableEdge)
+{
+    // A printer's context starts at its printable area: the page stays where it stands on the
+    // sheet, each box moved by the offset, and inside the printable area.
+    const ReportSource source = SourceFor(kDoors[1].make(), UiLanguage::English);
+    Canvas canvas(1, 1);
+    const ReportFrame sheet = ReportFrameForPaper(DMPAPER_A4, 300);
+    ReportFrame printer = sheet;
+    printer.nOffsetX = printer.nOffsetY = static_cast<int>(6.0 / 25.4 * 300); // 6 mm
+    const std::vector<ReportBox> reference = LayOutSizingReport(canvas.dc(), sheet, source);
+    const std::vector<ReportBox> boxes = LayOutSizingReport(canvas.dc(), printer, source);
+    ASSERT_EQ(boxes.size(), reference.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+    {
+        const RECT& r = boxes[i].rect;
+        EXPECT_NEAR(r.left + printer.nOffsetX, reference[i].rect.left, 1) << boxes[i].text;
+        EXPECT_NEAR(r.top + printer.nOffsetY, reference[i].rect.top, 1) << boxes[i].text;
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 &&
+                    r.right <= printer.nPaperWidth - 2 * printer.nOffsetX &&
+                    r.bottom <= printer.nPaperHeight - 2 * printer.nOffsetY)
+            << boxes[i].text;
+    }
+}
+
+TEST(SizingReportPage, WritesNumbersWithTheUsersSeparator)
+{
+    for (const auto& [locale, separator, other] :
+         {std::tuple{"de_DE.UTF-8", ",", "."}, std::tuple{"en_US.UTF-8", ".", ","}})
+    {
+        if (!CanOpenFor(locale))
+            continue; // Windows gives the run one user locale; the other run checks this one
+#if !defined(_WIN32)
+        setenv("LC_ALL", locale, 1);
+#endif
+        DoorValues door = StartUpDoor();
+        door.designatedTime_s = 2.5;
+        door.rollingFriction = 12.5;
+        Canvas canvas(1, 1);
+        const std::vector<ReportBox> boxes = LayOutSizingReport(
+            canvas.dc(), ReportFrameForPaper(DMPAPER_A4, 96), SourceFor(door, UiLanguage::English));
+        EXPECT_TRUE(HasBoxContaining(boxes, std::string("2") + separator + "5 s")) << locale;
+        EXPECT_TRUE(HasBox(boxes, std::string("12") + separator + "5 N")) << locale;
+        const DoorCalculation calculation =
+            CalculateDoor(FormFromDoorValues(door, separator), UiLanguage::English);
+        ASSERT_TRUE(calculation.display);
+        EXPECT_NE(calculation.display->timeRows[0].find(separator), std::string::npos);
+        EXPECT_TRUE(HasBox(boxes, calculation.display->timeRows[0])) << locale;
+        for (const ReportBox& box : boxes)
+        {
+            // The other mark never stands between two digits (the English date has none).
+            const std::string& t = box.text;
+            if (t.rfind("Version ", 0) == 0)
+                continue; // the program's version is no figure
+            for (std::size_t at = t.find(other); at != std::string::npos;
+                 at = t.find(other, at + 1))
+            {
+                EXPECT_FALSE(at > 0 && at + 1 < t.size() &&
+                             std::isdigit(static_cast<unsigned char>(t[at - 1])) &&
+                             std::isdigit(static_cast<unsigned char>(t[at + 1])))
+                    << t << " " << locale;
+            }
+        }
+    }
+#if !defined(_WIN32)
+    unsetenv("LC_ALL");
+#endif
+}
+
+TEST(SizingReportPage, ShortensLongDetailsInsteadOfOverlapping)
+{
+    ReportSource source = SourceFor(StartUpDoor(), UiLanguage::German);
+    std::string longText;
+    for (int i = 0; i < 40; ++i)
+        longText += "Überlange Bezeichnung ";
+    source.details.project = longText;
+    source.details.author = longText;
+    source.details.notes = longText + "\n" + longText + "\n" + longText + "\n" + longText;
+    Canvas canvas(1, 1);
+    const ReportFrame frame = ReportFrameForPaper(DMPAPER_LETTER, 96);
+    const std::vector<ReportBox> boxes = LayOutSizingReport(canvas.dc(), frame, source);
+    int shortened = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+    {
+        if (boxes[i].text.size() >= 3 && boxes[i].text.substr(boxes[i].text.size() - 3) == "\u2026")
+        {
+            ++shortened;
+            EXPECT_LT(boxes[i].text.size(), longText.size()) << boxes[i].text;
+        }
+        EXPECT_LE(boxes[i].rect.bottom, frame.nPaperHeight);
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        {
+            if (!boxes[i].text.empty() || !boxes[j].text.empty())
+            {
+                EXPECT_FALSE(Overlap(boxes[i].rect, boxes[j].rect))
+                    << "\"" << boxes[i].text << "\" and \"" << boxes[j].text << "\"";
+            }
+        }
+    }
+    EXPECT_EQ(shortened, 3); // project, author and notes
+}
+
+TEST(SizingReportPage, NamesTheReportAfterTheDoor)
+{
+    ReportSource source = SourceFor(StartUpDoor(), UiLanguage::German);
+    EXPECT_EQ(ReportTitle(source), "Auslegung \u2013 Tor Nord");
+    source.language = UiLanguage::English;
+    const PdfDocumentInfo info = ReportDocumentInfo(source);
+    EXPECT_EQ(info.title, "Sizing \u2013 Tor Nord");
+    EXPECT_EQ(info.author, "A. Autor");
+    EXPECT_EQ(info.creator.rfind("Wegbild ", 0), 0u);
+    EXPECT_FALSE(info.subject.empty());
+    source.details = {};
+    EXPECT_EQ(ReportTitle(source), "Sizing \u2013 tor-nord.wegbild");
+    source.fileName.clear();
+    EXPECT_EQ(ReportTitle(source), "Sizing");
+}
+
 TEST(SizingReportPage, DrawsForReview)
 {
     for (const auto& [door, language, name] :
-         {std::tuple{0, UiLanguage::German, "report-startup-de.png"},
-          std::tuple{3, UiLanguage::English, "report-vertical-en.png"}})
+         {std::tuple{1, UiLanguage::German, "report-too-short-de"},
+          std::tuple{4, UiLanguage::English, "report-4j-en"}})
     {
-        const ReportFrame frame = ReportFrameForPaper(DMPAPER_A4, 96);
+        const ReportFrame frame = ReportFrameForPaper(DMPAPER_LETTER, 96);
         Canvas canvas(frame.nPaperWidth, frame.nPaperHeight);
         DrawSizingReport(canvas.dc(), frame, SourceFor(kDoors[door].make(), language));
         Pixels pixels;
