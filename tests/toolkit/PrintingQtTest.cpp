@@ -352,6 +352,11 @@ protected:
 
 TEST_F(PrintDialogs, CancelGivesIdCancelAndNoContextWithTheOwnerDisabledMeanwhile)
 {
+    CWnd* pEdit = m_dlg.GetDlgItem(IDC_EDIT);
+    ASSERT_NE(pEdit, nullptr);
+    pEdit->SetFocus();
+    ProcessEvents();
+    const int nCancelModes = m_dlg.m_nCancelModes;
     bool bEnabledDuring = true;
     auto check = RunLater(0, [&] { bEnabledDuring = m_dlg.IsWindowEnabled() != FALSE; });
     AnswerPrintDialog(std::nullopt);
@@ -364,6 +369,9 @@ TEST_F(PrintDialogs, CancelGivesIdCancelAndNoContextWithTheOwnerDisabledMeanwhil
     EXPECT_FALSE(shown[0].preview);
     EXPECT_FALSE(bEnabledDuring);
     EXPECT_TRUE(m_dlg.IsWindowEnabled());
+    // A capture or mode of the owner ends as the dialog takes the input; the focus comes back.
+    EXPECT_EQ(m_dlg.m_nCancelModes, nCancelModes + 1);
+    EXPECT_TRUE(WaitFor([&] { return CWnd::GetFocus() == pEdit; }));
 }
 
 TEST_F(PrintDialogs, QtsPdfPrinterGivesAPrinterContextThatWritesTheFile)

@@ -5,6 +5,9 @@
 #include "CDC.h"
 #include "CFont.h"
 #include "CMetaFileDC.h"
+#include "CPaintDC.h"
+#include "OpenDialogTest.h"
+#include "TestDialog.h"
 #include "WinPrint.h"
 
 #include <gtest/gtest.h>
@@ -310,5 +313,38 @@ TEST_F(PrinterDocument, APageRecordedAtThePrintersResolutionPlaysBackAtItsPlaceA
     EXPECT_NEAR(ink.left, 60, 3);
     EXPECT_NEAR(ink.right - ink.left, extent.cx * scale, 0.15 * extent.cx * scale);
     EXPECT_NEAR(ink.bottom - ink.top, 0.72 * 30, 0.25 * 0.72 * 30);
+}
+} // namespace
+
+namespace
+{
+class PaintDeviceCaps : public OpenDialogTest<CTestDlg>
+{
+};
+
+// A window's paint context: the screen's 96 per inch and the client area in logical pixels.
+TEST_F(PaintDeviceCaps, APaintContextAnswersTheClientAreaIn96UnitsPerInch)
+{
+    CRect client;
+    m_dlg.GetClientRect(&client);
+    int nDpiX = 0, nDpiY = 0, nWidth = 0, nHeight = 0, nPaper = -1;
+    bool bPainted = false;
+    m_dlg.m_onPaint = [&](CPaintDC& dc)
+    {
+        nDpiX = dc.GetDeviceCaps(LOGPIXELSX);
+        nDpiY = dc.GetDeviceCaps(LOGPIXELSY);
+        nWidth = dc.GetDeviceCaps(HORZRES);
+        nHeight = dc.GetDeviceCaps(VERTRES);
+        nPaper = dc.GetDeviceCaps(PHYSICALWIDTH);
+        bPainted = true;
+    };
+    m_dlg.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(WaitFor([&] { return bPainted; }));
+    m_dlg.m_onPaint = nullptr;
+    EXPECT_EQ(nDpiX, 96);
+    EXPECT_EQ(nDpiY, 96);
+    EXPECT_EQ(nWidth, client.Width());
+    EXPECT_EQ(nHeight, client.Height());
+    EXPECT_EQ(nPaper, 0);
 }
 } // namespace

@@ -9,7 +9,10 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace
 {
@@ -27,9 +30,21 @@ void ShowOver(QWidget& box, QWidget* pOwnerFrame)
     box.setWindowModality(Qt::ApplicationModal);
     if (pOwnerFrame == nullptr)
         return;
-    box.adjustSize();
+    // A dialog given a size of its own (the print preview) keeps it.
+    if (!box.testAttribute(Qt::WA_Resized))
+        box.adjustSize();
     const QRect owner = pOwnerFrame->frameGeometry();
-    box.move(owner.center() - QPoint(box.width() / 2, box.height() / 2));
+    QPoint topLeft = owner.center() - QPoint(box.width() / 2, box.height() / 2);
+    // A dialog taller than its owner stays on the owner's screen.
+    if (const QScreen* pScreen = pOwnerFrame->screen())
+    {
+        const QRect screen = pScreen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), screen.left(),
+                                std::max(screen.left(), screen.right() + 1 - box.width())));
+        topLeft.setY(std::clamp(topLeft.y(), screen.top(),
+                                std::max(screen.top(), screen.bottom() + 1 - box.height())));
+    }
+    box.move(topLeft);
 }
 
 // Runs the dialog with its owner disabled, then gives the owner the activation back, as the

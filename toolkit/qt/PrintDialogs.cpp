@@ -5,12 +5,16 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace
 {
@@ -105,6 +109,9 @@ int tk::RunPrintDialog(HWND hOwner, const PrintDialogRequest& request, HDC& hPri
     QPrintDialog dialog(printer.get(), nullptr);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     dialog.setMinMax(1, 1);
+    // Wide enough for the printers' names, which its own size cuts short ("Print to File (P").
+    const QSize hint = dialog.sizeHint();
+    dialog.resize(hint.width() * 5 / 4, hint.height());
     if (RunPrintDialogOver(dialog, hOwner, request) != QDialog::Accepted)
         return IDCANCEL;
     strDeviceName = printer->outputFormat() == QPrinter::PdfFormat
@@ -142,6 +149,13 @@ int tk::RunPrintPreview(HWND hOwner, const std::string& strTitle, short nPaper,
                              drawPage(hdc);
                          DeleteDC(hdc);
                      });
+    // A page the height of most of the screen, with the preview's tool bar above it.
+    if (const QScreen* pScreen = QGuiApplication::primaryScreen())
+    {
+        const QRect screen = pScreen->availableGeometry();
+        const int nHeight = screen.height() * 9 / 10;
+        preview.resize(std::min(screen.width() * 9 / 10, nHeight * 4 / 5), nHeight);
+    }
     PreviewPrintWatcher watcher(nPaper);
     qApp->installEventFilter(&watcher);
     PrintDialogRequest request;
