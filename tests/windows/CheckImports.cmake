@@ -8,7 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 # DLLs of Windows itself (msvcrt.dll included: the system's C library, which mingw-w64 uses).
 set(system_dlls
     advapi32 comctl32 comdlg32 gdi32 imm32 kernel32 msvcrt ole32 oleacc oleaut32 shell32 shlwapi
-    user32 uxtheme version winmm)
+    user32 uxtheme version winmm winspool.drv)
 
 execute_process(COMMAND "${OBJDUMP}" -p "${PROGRAM}" OUTPUT_VARIABLE headers
                 RESULT_VARIABLE result ERROR_VARIABLE errors)

@@ -43,3 +43,11 @@ int tk::RunApplication(int argc, char** argv, CWinApp* pApp)
         return pApp->ExitInstance();
     return pApp->Run();
 }
+
+int tk::RunWithoutDisplay(int, char**, const std::function<int()>& work)
+{
+    // Windows needs no display for fonts and contexts: the start as ever, without a window.
+    w32::InitControls();
+    tk::SetProgramArguments(w32::CommandLineArguments());
+    return work();
+}

@@ -1,5 +1,6 @@
-// The message box and the file dialogs: the platform's own, with the toolkit's texts in UTF-8.
-#include "Records.h"
+// The message box, the file dialogs and the print dialog: the platform's own, with the
+// toolkit's texts in UTF-8.
+#include "DeviceContexts.h"
 
 #include "CFileDialog.h"
 
@@ -34,6 +35,12 @@ void FileShown(w32::Native hDialog, void* pContext)
 {
     const auto* pFile = static_cast<const tk::FileDialogRequest*>(pContext);
     tk::NotifyPlatformDialogShown(hDialog, nullptr, pFile);
+}
+
+void PrintShown(w32::Native hDialog, void* pContext)
+{
+    const auto* pPrint = static_cast<const tk::PrintDialogRequest*>(pContext);
+    tk::NotifyPlatformDialogShown(hDialog, nullptr, nullptr, pPrint);
 }
 
 std::wstring Wide(const std::string& text)
@@ -88,4 +95,47 @@ std::optional<std::string> tk::RunFileDialog(HWND hOwner, const FileDialogReques
                              const_cast<FileDialogRequest*>(&request)))
         return std::nullopt;
     return w32::Utf8(path.c_str(), static_cast<int>(path.size()));
+}
+
+int tk::RunPrintDialog(HWND hOwner, const PrintDialogRequest& request, HDC& hPrinter,
+                       std::string& strDeviceName)
+{
+    hPrinter = nullptr;
+    strDeviceName.clear();
+    const std::vector<w32::PrinterInfo> printers = w32::InstalledPrinters();
+    if (printers.empty())
+        return -1;
+    // The default printer is offered, else the first there is.
+    std::wstring offered = w32::DefaultPrinterName();
+    bool bInstalled = false;
+    for (const w32::PrinterInfo& printer : printers)
+        bInstalled = bInstalled || printer.name == offered;
+    if (!bInstalled)
+        offered = printers.front().name;
+    OwnerMark mark(IsLiveWindow(hOwner) ? hOwner : nullptr);
+    w32::Native hdc = nullptr;
+    std::wstring device;
+    const int nChosen =
+        w32::PrintDialogOver(NativeOf(hOwner), offered, request.nPaper, &PrintShown,
+                             const_cast<PrintDialogRequest*>(&request), hdc, device);
+    if (nChosen < 0)
+        return -1;
+    if (nChosen == 0)
+        return IDCANCEL;
+    // The printer's context draws in its device units.
+    DcCore* dc = tk::AdoptDc(hdc, 96);
+    dc->printer = true;
+    hPrinter = dc;
+    strDeviceName = w32::Utf8(device.c_str(), static_cast<int>(device.size()));
+    return IDOK;
+}
+
+bool tk::HasPrintPreview()
+{
+    return false;
+}
+
+int tk::RunPrintPreview(HWND, const std::string&, short, const std::function<void(HDC)>&)
+{
+    return -1;
 }

@@ -93,6 +93,17 @@ DcCore* tk::BorrowDc(w32::Native hdc, unsigned dpi)
     return dc;
 }
 
+DcCore* tk::AdoptDc(w32::Native hdc, unsigned dpi)
+{
+    if (hdc == nullptr)
+        return nullptr;
+    auto* dc = new DcCore;
+    dc->handle = hdc;
+    dc->dpi = dpi;
+    Contexts().insert(dc);
+    return dc;
+}
+
 void tk::ReturnDc(DcCore* dc)
 {
     if (tk::CheckDc(dc) != nullptr)
@@ -165,8 +176,18 @@ HDC CreateCompatibleDC(HDC hdc)
 BOOL DeleteDC(HDC hdc)
 {
     DcCore* dc = tk::CheckDc(hdc);
-    if (dc == nullptr || !dc->memory)
+    if (dc == nullptr || !(dc->memory || dc->printer || dc->metafile))
         return FALSE;
+    if (dc->metafile)
+    {
+        // The recording is dropped: only CloseEnhMetaFile gives its picture.
+        w32::DeleteEnhMetaFile(w32::CloseEnhMetaFile(dc->handle));
+        FreeDc(dc);
+        return TRUE;
+    }
+    // A document never ended is dropped, not sent half made.
+    if (dc->printer && dc->nDocState != 0)
+        w32::AbortDoc(dc->handle);
     w32::DeleteDC(dc->handle);
     FreeDc(dc);
     return TRUE;

@@ -9,6 +9,9 @@ namespace tk
 GdiObject* CheckObject(HGDIOBJ hObject);
 // The live context of a handle (also one the platform lent), nullptr for anything else.
 DcCore* CheckDc(HDC hdc);
+// A new live context of ours on the platform's context, drawing at the DPI; the caller marks
+// its kind (printer, metafile). nullptr for a null handle.
+DcCore* AdoptDc(w32::Native hdc, unsigned dpi);
 // A new live record of the platform's object: ours to delete unless bStock. nullptr for a null
 // handle.
 GdiObject* NewObject(UINT nType, w32::Native handle, bool bStock);

@@ -57,6 +57,46 @@ struct FileDialogSpec
 bool FileDialogOver(Native hOwner, const FileDialogSpec& spec, std::wstring& path, ShownFn onShown,
                     void* pContext);
 
+// PrintDlgExW over hOwner, offering the printer named (the default one for "") on paper nPaper
+// (DMPAPER_xxx) in portrait, one page: 1 when the user chose to print (hdc is then the chosen
+// printer's context, device its name), 0 when cancelled, -1 when it showed nothing (no
+// printer, or the platform refused).
+int PrintDialogOver(Native hOwner, const std::wstring& printer, short nPaper, ShownFn onShown,
+                    void* pContext, Native& hdc, std::wstring& device);
+
+// ---------------------------------------------------------------------------------------------
+// Printers and recorded pictures (NativePrinting.cpp).
+
+struct PrinterInfo
+{
+    std::wstring name, driver, port;
+};
+std::vector<PrinterInfo> InstalledPrinters(); // local and connected ones
+std::wstring DefaultPrinterName();            // "" for none
+// The named printer's settings (a DEVMODEW) with paper nPaper in portrait; empty when the
+// printer cannot be read.
+std::vector<unsigned char> PrinterSettings(const std::wstring& printer, short nPaper);
+// A context of the named printer on paper nPaper in portrait; nullptr when it makes none.
+Native CreatePrinterDC(const std::wstring& printer, short nPaper);
+int GetDeviceCaps(Native hdc, int nIndex); // the platform's own indexes
+// StartDocW with the document's name and the file its output goes into (nullptr: none).
+int StartDocument(Native hdc, const std::wstring* pName, const std::wstring* pOutput);
+int StartPage(Native hdc);
+int EndPage(Native hdc);
+int EndDoc(Native hdc);
+int AbortDoc(Native hdc);
+// The path made absolute against the working folder (the spooler writing a printer's output
+// file runs elsewhere); the path itself when it cannot be.
+std::wstring AbsolutePath(const std::wstring& path);
+// LOCALE_IPAPERSIZE of the user's locale, 0 when it cannot be read.
+unsigned UserPaperSize();
+// CreateEnhMetaFileW: pFrame in 0.01 mm, description "app\0picture\0\0" style (empty: none).
+Native NewEnhMetaFile(Native hdcRef, const std::wstring* pFile, const Rect* pFrame,
+                      const std::wstring& description);
+Native CloseEnhMetaFile(Native hdc);
+bool PlayEnhMetaFile(Native hdc, Native hemf, const Rect& rc);
+bool DeleteEnhMetaFile(Native hemf);
+
 // ---------------------------------------------------------------------------------------------
 // Windows (Native.cpp).
 

@@ -9,6 +9,8 @@
 #include "Native.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -217,4 +219,90 @@ bool w32::FileDialogOver(Native hOwner, const FileDialogSpec& spec, std::wstring
         return false;
     path = buffer.data();
     return true;
+}
+
+namespace
+{
+// A movable global block holding a copy of the bytes, as the print dialog takes its settings.
+HGLOBAL GlobalCopy(const void* pData, std::size_t cb)
+{
+    HGLOBAL hBlock = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, cb);
+    if (hBlock == nullptr)
+        return nullptr;
+    if (void* p = GlobalLock(hBlock))
+    {
+        std::memcpy(p, pData, cb);
+        GlobalUnlock(hBlock);
+    }
+    return hBlock;
+}
+
+// The DEVNAMES of a printer: the spooler's driver name, the printer, no port of its own.
+HGLOBAL DevNamesOf(const std::wstring& printer)
+{
+    static const wchar_t kDriver[] = L"winspool";
+    std::vector<wchar_t> block(sizeof(DEVNAMES) / sizeof(wchar_t), L'\0');
+    auto offset = [&block] { return static_cast<WORD>(block.size()); };
+    DEVNAMES names{};
+    names.wDriverOffset = offset();
+    block.insert(block.end(), kDriver, kDriver + std::size(kDriver));
+    names.wDeviceOffset = offset();
+    block.insert(block.end(), printer.begin(), printer.end());
+    block.push_back(L'\0');
+    names.wOutputOffset = offset();
+    block.push_back(L'\0');
+    std::memcpy(block.data(), &names, sizeof(names));
+    return GlobalCopy(block.data(), block.size() * sizeof(wchar_t));
+}
+} // namespace
+
+int w32::PrintDialogOver(Native hOwner, const std::wstring& printer, short nPaper, ShownFn onShown,
+                         void* pContext, Native& hdc, std::wstring& device)
+{
+    hdc = nullptr;
+    device.clear();
+    PRINTDLGEXW pd{};
+    pd.lStructSize = sizeof(pd);
+    // The dialog needs an owner window; without one it stands over the desktop.
+    pd.hwndOwner = hOwner != nullptr ? static_cast<HWND>(hOwner) : GetDesktopWindow();
+    // The context is made after the dialog from the printer and settings chosen, without the
+    // port the dialog read when it opened: the spooler sends the pages to the printer's port
+    // as it is when they print.
+    pd.Flags = PD_NOSELECTION | PD_NOCURRENTPAGE | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE;
+    pd.nCopies = 1;
+    pd.nStartPage = START_PAGE_GENERAL;
+    // The printer offered is named, so that the dialog has one chosen even where the system has
+    // no default printer (wine then offers none and its Print does nothing).
+    const std::vector<unsigned char> settings = PrinterSettings(printer, nPaper);
+    if (!settings.empty())
+        pd.hDevMode = GlobalCopy(settings.data(), settings.size());
+    pd.hDevNames = DevNamesOf(printer);
+
+    Opening opening;
+    opening.onShown = onShown;
+    opening.pContext = pContext;
+    const HRESULT hr = WithOpening(opening, [&] { return PrintDlgExW(&pd); });
+    if (SUCCEEDED(hr) && pd.dwResultAction == PD_RESULT_PRINT && pd.hDevNames != nullptr)
+    {
+        if (auto* pNames = static_cast<const DEVNAMES*>(GlobalLock(pd.hDevNames)))
+        {
+            device = reinterpret_cast<const wchar_t*>(pNames) + pNames->wDeviceOffset;
+            GlobalUnlock(pd.hDevNames);
+        }
+        const auto* pMode = pd.hDevMode != nullptr
+                                ? static_cast<const DEVMODEW*>(GlobalLock(pd.hDevMode))
+                                : nullptr;
+        hdc = CreateDCW(L"WINSPOOL", device.c_str(), nullptr, pMode);
+        if (pMode != nullptr)
+            GlobalUnlock(pd.hDevMode);
+    }
+    if (pd.hDC != nullptr)
+        DeleteDC(pd.hDC);
+    if (pd.hDevMode != nullptr)
+        GlobalFree(pd.hDevMode);
+    if (pd.hDevNames != nullptr)
+        GlobalFree(pd.hDevNames);
+    if (FAILED(hr))
+        return -1;
+    return hdc != nullptr ? 1 : 0;
 }

@@ -80,6 +80,23 @@ struct DcCore
     unsigned dpi = 96;        // of its window, or of the context it was made compatible with
     POINT pos{0, 0};          // the current position in logical pixels
     unsigned selectedDpi = 0; // the DPI of the pen and font handles selected now
+    // A printer's context (also a PDF file's), drawn in its device units at dpi 96: its
+    // document's state (0 none, 1 begun, 2 a page open), and for a PDF file the file StartDoc
+    // writes and its title.
+    bool printer = false;
+    int nDocState = 0;
+    std::wstring strOutput, strTitle;
+    // A context recording an enhanced metafile: whether it records at a printer's resolution
+    // (in its device units, as a printer context) and its frame in logical pixels (0: none).
+    bool metafile = false;
+    bool bPrinterReference = false;
+    int nFrameCx = 0, nFrameCy = 0;
+};
+
+// A recorded picture (CloseEnhMetaFile's), holding the platform's enhanced metafile.
+struct MetaFileObject
+{
+    w32::Native handle = nullptr;
 };
 
 struct IconObject

@@ -8,6 +8,7 @@
 #include <shlobj.h>
 
 #include "NativeInput.h"
+#include "TestPrinter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -724,6 +725,29 @@ void native::AnswerFileDialog(void* hDialog, const std::string* pPath)
     if (name == nullptr || !IsWindowVisible(name))
         name = GetDlgItem(dialog, 0x480);
     SetWindowTextW(name, Wide(*pPath).c_str());
+    SendMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+}
+
+void native::AnswerPrintDialog(void* hDialog, const std::string* pPath)
+{
+    HWND dialog = static_cast<HWND>(hDialog);
+    if (pPath == nullptr)
+    {
+        SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+        return;
+    }
+    // The printer chosen in the dialog's list (cmb4 of the platform's print dialog template),
+    // else the default one the dialog offers.
+    std::wstring printer;
+    if (HWND list = GetDlgItem(dialog, 0x473))
+    {
+        wchar_t name[256] = {};
+        GetWindowTextW(list, name, 256);
+        printer = name;
+    }
+    if (printer.empty())
+        printer = DefaultPrinter();
+    SetPrinterOutput(printer, Wide(*pPath));
     SendMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
 }
 

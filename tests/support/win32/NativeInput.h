@@ -84,6 +84,9 @@ void* DlgItem(void* hDlg, int nId);
 // Writes the path into a file dialog's name field (the explorer dialog's combo box, else its
 // edit) and presses its Open / Save button; with nullptr presses Cancel.
 void AnswerFileDialog(void* hDialog, const std::string* pPath);
+// Presses Cancel in the print dialog (nullptr), or points the printer it offers into the file
+// (TestPrinter.h) and presses Print.
+void AnswerPrintDialog(void* hDialog, const std::string* pPath);
 // Whether the window exists and shows.
 bool IsOpenWindow(void* hWnd);
 // Cancels the dialog (IDCANCEL), and first the dialogs of this thread it opened over itself.

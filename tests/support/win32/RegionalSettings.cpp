@@ -16,7 +16,7 @@ bool native::UseLocaleDefaultRegionalSettings()
         LOCALE_SPOSITIVESIGN,   LOCALE_IMEASURE,     LOCALE_SCURRENCY,   LOCALE_SMONDECIMALSEP,
         LOCALE_SMONTHOUSANDSEP, LOCALE_SMONGROUPING, LOCALE_ICURRDIGITS, LOCALE_ICURRENCY,
         LOCALE_INEGCURR,        LOCALE_SSHORTDATE,   LOCALE_SLONGDATE,   LOCALE_STIMEFORMAT,
-        LOCALE_S1159,           LOCALE_S2359,
+        LOCALE_S1159,           LOCALE_S2359,        LOCALE_IPAPERSIZE,
     };
     bool bAll = true;
     for (const LCTYPE setting : kSettings)
@@ -32,4 +32,9 @@ bool native::UseLocaleDefaultRegionalSettings()
             bAll = false;
     }
     return bAll;
+}
+
+bool native::SetUserPaperSetting(const wchar_t* pSetting)
+{
+    return SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IPAPERSIZE, pSetting) != 0;
 }

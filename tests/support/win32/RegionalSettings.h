@@ -10,4 +10,7 @@ namespace native
 // locale), which a test that reads the user's settings must not inherit. False when the
 // platform refused one of them.
 bool UseLocaleDefaultRegionalSettings();
+// Sets the paper size of the user's regional settings (LOCALE_IPAPERSIZE: "1" US Letter,
+// "9" A4, ...); false when the platform refused it.
+bool SetUserPaperSetting(const wchar_t* pSetting);
 } // namespace native

@@ -394,3 +394,9 @@ void driver::ForceClose(void* pDialog)
 {
     native::CancelDialog(pDialog);
 }
+
+void driver::AnswerPrintDialogWith(void* pDialog, bool, const std::string* pPath)
+{
+    // Windows has no print preview: every print dialog is the platform's own.
+    native::AnswerPrintDialog(pDialog, pPath);
+}
