@@ -53,9 +53,10 @@ inline std::vector<std::string> ParseInkMap(const std::string& text)
 }
 
 // How a page's map differs from a kept one; an empty problem when they match: the same size, at
-// most one cell in five hundred more than two steps apart and three in a hundred two steps. A
-// text drawn with another device's font metrics stays within that; a block moved by a cell
-// (5 mm), or a curve drawn elsewhere, changes a hundred cells by more.
+// most one cell in a hundred more than two steps apart and three in a hundred two steps. A
+// page drawn with another platform's font metrics stays within that (under wine a dozen cells
+// differ by three: a label a little wider moves a line across a cell's edge); a block moved by a
+// cell (5 mm), or the chart drawn elsewhere, changes over a hundred cells by more.
 inline std::string InkMapMismatch(const std::vector<std::string>& page,
                                   const std::vector<std::string>& kept)
 {
@@ -77,7 +78,7 @@ inline std::string InkMapMismatch(const std::vector<std::string>& page,
         }
         shown += page[y] + "   " + kept[y] + "\n";
     }
-    if (moreSteps <= cells / 500 && twoSteps <= cells * 3 / 100)
+    if (moreSteps <= cells / 100 && twoSteps <= cells * 3 / 100)
         return std::string();
     return std::to_string(moreSteps) + " cells more than two steps apart, " +
            std::to_string(twoSteps) + " two steps; the page (left) and the reference:\n" + shown;

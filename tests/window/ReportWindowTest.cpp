@@ -54,23 +54,36 @@ TEST_F(ReportWindow, PrintCancelledLeavesTheWindowAsItWas)
     EXPECT_TRUE(std::filesystem::is_empty(m_folder));
 }
 
-// Printed through the print dialog into a PDF file (Qt's PDF printer, which the driver chooses):
-// the page holds the door as the fields hold it at that moment, and the window stays as it was.
+// Printed through the print dialog into a file: on Qt its PDF printer, which the driver chooses,
+// and the page holds the door as the fields hold it at that moment; under wine the test printer,
+// whose PostScript driver prints into the file (its text is not read back: the Win32 page is
+// checked as a recorded metafile). The window stays as it was.
 TEST_F(ReportWindow, PrintedPageHoldsTheDoorAsTyped)
 {
     OpenForTheUser();
     if (IsSkipped() || HasFatalFailure())
         return;
-    if (IsWin32BackEnd())
-        GTEST_SKIP() << "a printer that writes a file is the Qt print dialog's; the Win32 page "
-                        "is checked in a recorded metafile";
     EnterDoor();
     const std::string title = Title();
     const std::string path = PathOf("gedruckt.pdf");
     AnswerPrintDialog(path);
     ASSERT_TRUE(ChooseMenuItem(*m_pDlg, ID_FILE_PRINT));
-    ASSERT_EQ(TakeShownPrintDialogs().size(), 1u);
+    const std::vector<ShownPrintDialog> dialogs = TakeShownPrintDialogs();
+    if (dialogs.empty() && IsWin32BackEnd())
+    {
+        ClearDialogAnswers();
+        ASSERT_EQ(TakeShownMessageBoxes().size(), 1u);
+        GTEST_SKIP() << "no printer is installed";
+    }
+    ASSERT_EQ(dialogs.size(), 1u);
     ASSERT_TRUE(std::filesystem::exists(path)) << "nothing printed into " << path;
+    if (IsWin32BackEnd())
+    {
+        EXPECT_EQ(FileStart(path, 4), "%!PS");
+        EXPECT_EQ(Title(), title);
+        EXPECT_TRUE(m_pDlg->IsModified());
+        return;
+    }
     EXPECT_EQ(FileStart(path, 5), "%PDF-");
     ExpectPageOfTheWindow(PdfText(path));
     EXPECT_EQ(Title(), title);
