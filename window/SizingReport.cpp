@@ -618,7 +618,7 @@ int CSizingReport::LayOutFigures(int y)
         for (int row = 0; row < 3; ++row)
         {
             const bool shown = exact[row] != nullptr;
-            const std::string none = m_texts.notApplicable;
+            const std::string none = "-"; // the lists' own mark of a run that is not made
             std::vector<std::string> cells = {
                 names[row],
                 display.speedRows[row],
@@ -925,7 +925,8 @@ void CSizingReport::LayOut()
 
 void CSizingReport::Draw()
 {
-    m_dc.SetBkMode(TRANSPARENT);
+    const int oldMode = m_dc.SetBkMode(TRANSPARENT);
+    const COLORREF oldColour = m_dc.SetTextColor(kInk);
     for (const ReportItem& item : m_items)
     {
         switch (item.kind)
@@ -957,6 +958,9 @@ void CSizingReport::Draw()
             break;
         }
     }
+    m_dc.SetTextColor(oldColour);
+    if (oldMode != 0)
+        m_dc.SetBkMode(oldMode);
 }
 
 std::vector<ReportBox> CSizingReport::Boxes() const

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -511,6 +512,40 @@ TEST(SizingReportPage, ShortensLongDetailsInsteadOfOverlapping)
         }
     }
     EXPECT_EQ(shortened, 3); // project, author and notes
+}
+
+TEST(SizingReportPage, MakesAPageOfAnyDoor)
+{
+    // Doors no window holds: empty fields, absurd and not finite values, an unknown model, a
+    // language of no known value, empty details. Each still gives a page inside the sheet.
+    std::vector<ReportSource> sources;
+    ReportSource empty;
+    empty.values = DoorValues{};
+    sources.push_back(empty);
+    ReportSource absurd = SourceFor(StartUpDoor(), static_cast<UiLanguage>(7));
+    absurd.values.leafMass_kg = 1e300;
+    absurd.values.travel_mm = std::numeric_limits<double>::quiet_NaN();
+    absurd.values.pinionDiameter_mm = 0.0;
+    absurd.values.modelId = "no such model";
+    sources.push_back(absurd);
+    ReportSource tiny = SourceFor(StartUpDoor(), UiLanguage::English);
+    tiny.values.leafMass_kg = 1e-300;
+    tiny.values.travel_mm = 1e-300;
+    sources.push_back(tiny);
+    const ReportFrame frame = ReportFrameForPaper(DMPAPER_A4, 96);
+    Canvas canvas(frame.nPaperWidth, frame.nPaperHeight);
+    for (const ReportSource& source : sources)
+    {
+        const std::vector<ReportBox> boxes = LayOutSizingReport(canvas.dc(), frame, source);
+        EXPECT_FALSE(boxes.empty());
+        for (const ReportBox& box : boxes)
+            EXPECT_TRUE(box.rect.left >= 0 && box.rect.top >= 0 &&
+                        box.rect.right <= frame.nPaperWidth &&
+                        box.rect.bottom <= frame.nPaperHeight)
+                << box.text;
+        DrawSizingReport(canvas.dc(), frame, source);
+        EXPECT_FALSE(ReportTitle(source).empty());
+    }
 }
 
 TEST(SizingReportPage, NamesTheReportAfterTheDoor)
