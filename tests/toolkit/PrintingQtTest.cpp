@@ -7,8 +7,11 @@
 #include "OpenDialogTest.h"
 #include "TestDialog.h"
 
+#include "CBitmap.h"
+#include "CBrush.h"
 #include "CDC.h"
 #include "CFont.h"
+#include "CMetaFileDC.h"
 #include "CPen.h"
 #include "CPrintDialogEx.h"
 #include "WinPrint.h"
@@ -446,6 +449,20 @@ TEST_F(PrintDialogs, ThePreviewsPrintOpensThePrintDialogAndPrintsThePage)
     EXPECT_FALSE(shown[1].preview);
 }
 
+// The print dialog of the preview cancelled: nothing printed, and the preview closed after it.
+TEST_F(PrintDialogs, ThePreviewsPrintCancelledPrintsNothing)
+{
+    const std::string path = (m_folder / "nie.pdf").string();
+    AnswerPrintDialog(path);         // the preview: its Print
+    AnswerPrintDialog(std::nullopt); // its print dialog: Cancel
+    EXPECT_EQ(AfxPrintPreview(&m_dlg, "Vorschau", [](CDC& dc) { DrawSamplePage(dc); }), IDCANCEL);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    const std::vector<ShownPrintDialog> shown = TakeShownPrintDialogs();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].preview);
+    EXPECT_FALSE(shown[1].preview);
+}
+
 // --- A program without a display
 
 struct DisplayCase
@@ -488,4 +505,51 @@ INSTANTIATE_TEST_SUITE_P(EachDisplay, WithoutDisplay,
                                            DisplayCase{"XcbAsked",
                                                        "-u DISPLAY QT_QPA_PLATFORM=xcb"}),
                          [](const auto& info) { return std::string(info.param.name); });
+} // namespace
+
+namespace
+{
+// A printer smooths its lines, and so does a page recorded as printed: a slanted line played
+// back into a bitmap has the grey edge pixels of smoothing, not a window's stair of whole ones.
+// (Qt only: Windows draws a metafile's lines as a window does.)
+TEST(PrinterLines, ASlantedLineOfARecordedPageIsSmooth)
+{
+    const LONG nFrame = static_cast<LONG>(std::lround(100 * 2540.0 / 96));
+    const RECT frame{0, 0, nFrame, nFrame};
+    CMetaFileDC record;
+    ASSERT_TRUE(record.CreateEnhanced(nullptr, nullptr, &frame, nullptr));
+    CPen pen;
+    ASSERT_TRUE(pen.CreatePen(PS_SOLID, 2, RGB(0, 0, 0)));
+    CPen* pOldPen = record.SelectObject(&pen);
+    record.MoveTo(10, 10);
+    record.LineTo(90, 37);
+    record.SelectObject(pOldPen);
+    HENHMETAFILE hPicture = record.CloseEnhanced();
+    ASSERT_NE(hPicture, nullptr);
+
+    CDC target;
+    ASSERT_TRUE(target.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&target, 100, 100));
+    CBitmap* pOld = target.SelectObject(&bitmap);
+    const RECT all{0, 0, 100, 100};
+    CBrush white;
+    ASSERT_TRUE(white.CreateSolidBrush(RGB(255, 255, 255)));
+    target.FillRect(&all, &white);
+    EXPECT_TRUE(PlayEnhMetaFile(target.GetSafeHdc(), hPicture, &all));
+    int nGrey = 0, nBlack = 0;
+    for (int y = 0; y < 100; ++y)
+    {
+        for (int x = 0; x < 100; ++x)
+        {
+            const int v = GetRValue(target.GetPixel(x, y));
+            nGrey += v > 40 && v < 215 ? 1 : 0;
+            nBlack += v <= 40 ? 1 : 0;
+        }
+    }
+    target.SelectObject(pOld);
+    DeleteEnhMetaFile(hPicture);
+    EXPECT_GT(nBlack + nGrey, 80) << "the line is drawn";
+    EXPECT_GT(nGrey, 40) << "the line is smooth";
+}
 } // namespace

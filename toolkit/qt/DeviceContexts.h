@@ -22,6 +22,8 @@ inline int DeviceExtent(int n, double ratio);
 // memory context without pixels, still counts as success: the platform clips such drawing
 // silently.
 template <class F> void WithPainter(DcCore* dc, F&& f);
+// Draws a line of the pen on a printer context, smooth as the printer draws it.
+BOOL DrawPrinterLine(DcCore* dc, POINT from, POINT to);
 } // namespace tk
 
 inline int tk::ToDevice(int v, double ratio)

@@ -6,6 +6,9 @@ BOOL tk::DrawLine(HDC hdc, POINT from, POINT to)
     DcCore* dc = CheckDc(hdc);
     if (dc == nullptr)
         return FALSE;
+    // A printer's lines are smooth (PrinterContexts.cpp).
+    if (dc->print != nullptr)
+        return tk::DrawPrinterLine(dc, from, to);
     GdiObject* pen = dc->pen;
     if (pen == nullptr || pen->penStyle == PS_NULL)
         return TRUE;
@@ -33,12 +36,12 @@ BOOL tk::DrawLine(HDC hdc, POINT from, POINT to)
     QPainter& painter = *dc->painter;
     const QPen previousPen = painter.pen();
     const bool bAntialiased = painter.testRenderHint(QPainter::Antialiasing);
-    // A printer's lines are smooth; a window's stand on whole pixels.
-    painter.setRenderHint(QPainter::Antialiasing, dc->print != nullptr);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(qpen);
     painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
     painter.setPen(previousPen);
-    painter.setRenderHint(QPainter::Antialiasing, bAntialiased);
+    if (bAntialiased)
+        painter.setRenderHint(QPainter::Antialiasing, true);
     return TRUE;
 }
 

@@ -93,6 +93,26 @@ void tk::DeletePrinterDc(HDC hdc)
     hdc->print.reset();
 }
 
+BOOL tk::DrawPrinterLine(DcCore* dc, POINT from, POINT to)
+{
+    const GdiObject* pen = dc->pen;
+    if (pen == nullptr || pen->penStyle == PS_NULL || dc->painter == nullptr)
+        return TRUE;
+    QPen qpen(tk::ToQColor(pen->color));
+    qpen.setWidth(pen->penWidth);
+    qpen.setStyle(pen->penStyle == PS_DASH  ? Qt::DashLine
+                  : pen->penStyle == PS_DOT ? Qt::DotLine
+                                            : Qt::SolidLine);
+    qpen.setCapStyle(pen->penWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
+    qpen.setJoinStyle(Qt::RoundJoin);
+    QPainter& painter = *dc->painter;
+    const QPen previousPen = painter.pen();
+    painter.setPen(qpen);
+    painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    painter.setPen(previousPen);
+    return TRUE;
+}
+
 int GetDeviceCaps(HDC hdc, int nIndex)
 {
     DcCore* dc = tk::CheckDc(hdc);

@@ -63,6 +63,8 @@ struct DcCore
     bool memory = false;
     WndCore* wnd = nullptr;      // paint context: its window
     QPainter* painter = nullptr; // paint context: the painter, nullptr when it draws nothing
+    // A printer's, a PDF file's or a metafile's context: what it paints on (PrinterContexts.h).
+    std::unique_ptr<tk::PrintTarget> print;
     GdiObject* pen = nullptr;
     GdiObject* brush = nullptr;
     GdiObject* font = nullptr;
@@ -74,8 +76,6 @@ struct DcCore
     // Device pixels per logical pixel: of the surface a paint context draws on, or of the
     // context a memory context was made compatible with (1 when made for none).
     double ratio = 1.0;
-    // A printer's, a PDF file's or a metafile's context: what it paints on (PrinterContexts.h).
-    std::unique_ptr<tk::PrintTarget> print;
     std::unique_ptr<CDC> pTempWrapper;
     ~DcCore();
 };

@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -856,22 +857,22 @@ void driver::AnswerPrintDialogWith(void* pDialog, bool bPreview, const std::stri
         // The tool button of the preview's Print, found by its text in the language Qt speaks;
         // its print dialog opens inside the click, announced to the driver as any print dialog.
         const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        QPointer<QDialog> guard(dialog);
+        bool bPressed = false;
         for (QToolButton* button : dialog->findChildren<QToolButton*>())
         {
-            if (button->defaultAction() != nullptr && button->defaultAction()->text() == print)
+            if (!bPressed && button->defaultAction() != nullptr &&
+                button->defaultAction()->text() == print)
             {
                 QTest::mouseClick(button, Qt::LeftButton);
-                return;
+                bPressed = true;
             }
         }
-        for (QAction* action : dialog->findChildren<QAction*>())
-        {
-            if (action->text() == print)
-            {
-                action->trigger();
-                return;
-            }
-        }
+        // A print dialog cancelled leaves the preview open, which no answer could reach: the
+        // user closes it then.
+        if (guard && guard->isVisible())
+            QTest::keyClick(guard->focusWidget() != nullptr ? guard->focusWidget() : guard.data(),
+                            Qt::Key_Escape);
         return;
     }
     PrintToFile(dialog, *pPath);
