@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -562,6 +563,95 @@ TEST(SizingReportPage, NamesTheReportAfterTheDoor)
     EXPECT_EQ(ReportTitle(source), "Sizing \u2013 tor-nord.wegbild");
     source.fileName.clear();
     EXPECT_EQ(ReportTitle(source), "Sizing");
+}
+
+// The page's warnings, the texts after its bullets, each as one line.
+std::vector<std::string> PageWarnings(const std::vector<ReportBox>& boxes)
+{
+    std::vector<std::string> warnings;
+    for (std::size_t i = 0; i + 1 < boxes.size(); ++i)
+        if (boxes[i].text == "\u2022")
+            warnings.push_back(boxes[i + 1].text);
+    return warnings;
+}
+
+class SizingReportOfTheWindow : public ProfileWindow
+{
+protected:
+    // What the window warns of now, in the order the page lists it, each as one line: why the
+    // door cannot move, the designated time's legend while it is too short, the safety edge,
+    // the limits' label (whose lines the page gives one by one).
+    std::string WindowWarnings()
+    {
+        const UiTexts& t = TextsFor(m_pDlg->Language());
+        std::string shown;
+        auto add = [&](const std::string& text)
+        { shown += (shown.empty() ? "" : " ") + Join(text); };
+        if (Visible(IDC_CANNOT_MOVE))
+            add(t.cannotMoveWarning);
+        if (Visible(IDC_LEGEND_DESIGNATED) &&
+            LabelText(IDC_LEGEND_DESIGNATED) == t.designatedTooShort)
+            add(LabelText(IDC_LEGEND_DESIGNATED));
+        if (Visible(IDC_SAFETY_EDGE))
+            add(t.safetyEdgeWarning);
+        if (Visible(IDC_LIMIT_WARNINGS))
+            add(LabelText(IDC_LIMIT_WARNINGS));
+        return shown;
+    }
+    // The same of the page made from the window's door.
+    std::string PageWarningsOfTheWindow()
+    {
+        ReportSource source;
+        source.values = DoorValuesFromForm(Form(), DecimalSeparator());
+        source.language = m_pDlg->Language();
+        Canvas canvas(1, 1);
+        std::string shown;
+        for (const std::string& warning : PageWarnings(
+                 LayOutSizingReport(canvas.dc(), ReportFrameForPaper(DMPAPER_A4, 96), source)))
+            shown += (shown.empty() ? "" : " ") + warning;
+        return shown;
+    }
+};
+
+TEST_F(SizingReportOfTheWindow, WarnsOfWhatTheWindowWarnsOf)
+{
+    OpenForTheUser();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const std::string separator(1, Separator());
+    // The start-up door (the force), too short a time, a door that cannot move (and still
+    // presses), a heavy fast door (the energy of (3) and the force), and a heavy door for a
+    // small drive (the safety edge).
+    const std::vector<std::function<void()>> steps = {
+        [] {},
+        [&] { Retype(IDC_DESIGNATED_TIME, ("0" + separator + "4").c_str()); },
+        [&]
+        {
+            Retype(IDC_DESIGNATED_TIME, "3");
+            Retype(IDC_STATIC_FRICTION, "900");
+        },
+        [&]
+        {
+            Retype(IDC_STATIC_FRICTION, "10");
+            Click(IDC_RG4);
+            Retype(IDC_LEAF_MASS, "200");
+            Retype(IDC_TRAVEL, "1500");
+            Retype(IDC_DESIGNATED_TIME, ("1" + separator + "5").c_str());
+        },
+        [&]
+        {
+            Click(IDC_RG2);
+            Retype(IDC_DESIGNATED_TIME, "9");
+        },
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i)
+    {
+        steps[i]();
+        ProcessEvents();
+        const std::string window = WindowWarnings();
+        EXPECT_FALSE(window.empty()) << "step " << i;
+        EXPECT_EQ(PageWarningsOfTheWindow(), window) << "step " << i;
+    }
 }
 
 TEST(SizingReportPage, DrawsForReview)
