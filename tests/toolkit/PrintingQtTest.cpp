@@ -406,6 +406,40 @@ TEST_F(PrintDialogs, QtsPdfPrinterGivesAPrinterContextThatWritesTheFile)
     EXPECT_FALSE(shown[0].preview);
 }
 
+// Qt's PDF printer writes as it goes; an aborted document still leaves the old file, and a
+// document into another file (DOCINFO's output) replaces that one only when it is complete.
+TEST_F(PrintDialogs, AnAbortedDocumentOfThePdfPrinterKeepsTheOldFile)
+{
+    const std::string chosen = (m_folder / "gewählt.pdf").string();
+    const std::string old = (m_folder / "alt.pdf").string();
+    std::ofstream(old) << "old";
+    AnswerPrintDialog(chosen);
+    CPrintDialogEx dlg(&m_dlg);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    CDC dc;
+    ASSERT_TRUE(dc.Attach(dlg.GetPrinterDC()));
+    DOCINFO doc;
+    doc.lpszDocName = "Prüfbericht";
+    doc.lpszOutput = old.c_str();
+    ASSERT_GT(dc.StartDoc(&doc), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    DrawSamplePage(dc);
+    EXPECT_GT(dc.AbortDoc(), 0);
+    EXPECT_EQ(ReadAll(old), "old");
+    ASSERT_GT(dc.StartDoc(&doc), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    DrawSamplePage(dc);
+    EXPECT_EQ(ReadAll(old), "old") << "replaced before the document ended";
+    EXPECT_GT(dc.EndDoc(), 0);
+    EXPECT_TRUE(HoldsSample(old));
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+    // Nothing of the printer's own files is left in the folder.
+    int nFiles = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_folder))
+        ++nFiles;
+    EXPECT_EQ(nFiles, 1);
+}
+
 TEST_F(PrintDialogs, ThePreviewDrawsThePageOnAPrinterContextAndClosesWithIdCancel)
 {
     int nDrawn = 0;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPointer>
@@ -12,9 +13,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -71,6 +74,51 @@ protected:
 private:
     tk::PrintDialogRequest m_request;
 };
+// Qt's PDF printer writes its file as it goes and cannot drop it: the document goes into a
+// file of its own beside it, which replaces the one asked for at the end or is removed.
+struct PrintFile
+{
+    std::shared_ptr<QPrinter> printer;
+    QString strPath; // the file asked for, while the printer writes the file of its own
+    std::unique_ptr<QTemporaryFile> part;
+
+    bool Begin()
+    {
+        strPath.clear();
+        part.reset();
+        if (printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty())
+            return true;
+        const QFileInfo asked(printer->outputFileName());
+        part = std::make_unique<QTemporaryFile>(asked.absolutePath() + QStringLiteral("/.") +
+                                                asked.fileName() + QStringLiteral(".XXXXXX"));
+        if (!part->open())
+            return false;
+        part->close();
+        strPath = asked.absoluteFilePath();
+        printer->setOutputFileName(part->fileName());
+        return true;
+    }
+
+    bool End(bool bAbort)
+    {
+        const bool bPrinted = printer->printerState() != QPrinter::Error;
+        if (part == nullptr)
+            return bAbort || bPrinted;
+        printer->setOutputFileName(strPath);
+        bool bWritten = false;
+        if (!bAbort && bPrinted)
+        {
+            std::error_code ec;
+            std::filesystem::rename(std::filesystem::path(part->fileName().toStdString()),
+                                    std::filesystem::path(strPath.toStdString()), ec);
+            bWritten = !ec;
+            if (bWritten)
+                part->setAutoRemove(false);
+        }
+        part.reset();
+        return bAbort || bWritten;
+    }
+};
 } // namespace
 
 HDC tk::NewPrinterDcOn(std::shared_ptr<QPrinter> printer)
@@ -81,21 +129,23 @@ HDC tk::NewPrinterDcOn(std::shared_ptr<QPrinter> printer)
     target->kind = PrintTarget::Kind::Printer;
     target->device = printer.get();
     TakeFigures(*target, *printer);
-    QPrinter* pPrinter = printer.get();
+    auto file = std::make_shared<PrintFile>();
+    file->printer = std::move(printer);
+    PrintFile* pFile = file.get();
     PrintTarget* pTarget = target.get();
-    target->beginDocument = [pPrinter, pTarget](const DOCINFO* lpdi)
+    target->beginDocument = [pFile, pTarget](const DOCINFO* lpdi)
     {
+        QPrinter& printer = *pFile->printer;
         if (lpdi != nullptr && lpdi->lpszDocName != nullptr)
-            pPrinter->setDocName(QString::fromUtf8(lpdi->lpszDocName));
+            printer.setDocName(QString::fromUtf8(lpdi->lpszDocName));
         if (lpdi != nullptr && lpdi->lpszOutput != nullptr && *lpdi->lpszOutput != '\0')
-            pPrinter->setOutputFileName(QString::fromUtf8(lpdi->lpszOutput));
-        TakeFigures(*pTarget, *pPrinter);
-        return true;
+            printer.setOutputFileName(QString::fromUtf8(lpdi->lpszOutput));
+        TakeFigures(*pTarget, printer);
+        return pFile->Begin();
     };
-    target->abortDevice = [pPrinter] { pPrinter->abort(); };
-    target->endDocument = [pPrinter](bool bAbort)
-    { return bAbort || pPrinter->printerState() != QPrinter::Error; };
-    target->owned = std::move(printer);
+    target->abortDevice = [pFile] { pFile->printer->abort(); };
+    target->endDocument = [pFile](bool bAbort) { return pFile->End(bAbort); };
+    target->owned = std::move(file);
     return NewPrinterDc(std::move(target));
 }
 
