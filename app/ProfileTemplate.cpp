@@ -131,12 +131,17 @@ constexpr MenuItemTemplate kOptionsItems[] = {
     {ID_COMPARE_DRIVES, "&Antriebe vergleichen…"},
 };
 
-// The window puts the recent files after Save As, with a separator of their own.
+// The window puts the recent files before the details, with a separator of their own, and
+// takes out the report's preview and PDF where the platform has neither.
 constexpr MenuItemTemplate kFileItems[] = {
     {ID_FILE_NEW, "&Neu\tStrg+N"},
     {ID_FILE_OPEN, "Ö&ffnen…\tStrg+O"},
     {ID_FILE_SAVE, "&Speichern\tStrg+S"},
     {ID_FILE_SAVE_AS, "Speichern &unter…"},
+    {0, nullptr},
+    {ID_FILE_PRINT, "&Drucken…\tStrg+P"},
+    {ID_FILE_PRINT_PREVIEW, "Druck&vorschau…"},
+    {ID_FILE_SAVE_PDF, "Als &PDF speichern…"},
     {0, nullptr},
     {ID_FILE_DETAILS, "&Angaben zur Tür…"},
     {0, nullptr},

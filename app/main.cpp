@@ -1,4 +1,5 @@
 #include "CProfileApp.h"
+#include "ReportCommand.h"
 
 #include <cstdio>
 #include <cstring>
@@ -14,14 +15,22 @@ namespace
 {
 constexpr const char* kUsage =
     "Usage: wegbild [--help] [--version] [FILE.wegbild]\n"
+    "       wegbild --report FILE.wegbild --output OUT.pdf [--language de|en]\n"
     "\n"
     "Opens the Wegbild window, the motion-profile calculator for power-operated protective\n"
     "doors, with the door that FILE holds (a door file the window saved, or wegbild-calc\n"
     "--save wrote); without FILE, with the start door. It needs a display (X11 or Wayland);\n"
     "wegbild-calc does the same calculation on the command line, without one.\n"
     "\n"
-    "  -h, --help   print this help and exit\n"
-    "  --version    print the version and exit\n"
+    "  -h, --help         print this help and exit\n"
+    "  --version          print the version and exit\n"
+    "  --report FILE      write the door's sizing report as a PDF file, as the window's\n"
+    "                     Save as PDF does, without a display; needs --output\n"
+    "  --output OUT.pdf   the PDF file to write (replaced once it is complete)\n"
+    "  --language de|en   the report's language; by default the window's for your locale\n"
+    "\n"
+    "With --report the exit status is 0 when the PDF is written, 2 for a bad argument or a\n"
+    "door file that cannot be read, 3 when the PDF cannot be written.\n"
     "\n"
     "Qt's own options are taken as well, such as -platform NAME and -display DISPLAY.\n";
 } // namespace
@@ -41,6 +50,8 @@ int main(int argc, char** argv)
             return 0;
         }
     }
+    if (AsksForReport(argc, argv))
+        return RunReportCommand(argc, argv);
     CString strReason;
     if (!AfxCanOpenWindows(argc, argv, strReason))
     {

@@ -9,6 +9,7 @@
 #include "CMenu.h"
 #include "CPaintDC.h"
 #include "CPen.h"
+#include "CPrintDialogEx.h"
 #include "CRect.h"
 #include "CWinApp.h"
 #include "MessageMap.h"
@@ -165,6 +166,9 @@ const MessageMap* CProfileDlg::GetMessageMap() const
         msg::Command<ID_FILE_SAVE_AS, &CProfileDlg::OnFileSaveAs>(),
         msg::Command<ID_FILE_DETAILS, &CProfileDlg::OnFileDetails>(),
         msg::Command<ID_FILE_QUIT, &CProfileDlg::OnFileQuit>(),
+        msg::Command<ID_FILE_PRINT, &CProfileDlg::OnFilePrint>(),
+        msg::Command<ID_FILE_SAVE_PDF, &CProfileDlg::OnFileSavePdf>(),
+        msg::Command<ID_FILE_PRINT_PREVIEW, &CProfileDlg::OnFilePrintPreview>(),
         msg::CommandRange<ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CProfileDlg::OnRecentFile>(),
         msg::Raw<WM_HELP, &CProfileDlg::OnHelp>(),
         msg::Timer<&CProfileDlg::OnTimer>(),
@@ -808,6 +812,10 @@ void CProfileDlg::ApplyLanguage(UiLanguage language)
         pBar->SetMenuItemText(ID_FILE_SAVE_AS, MF_BYCOMMAND, f.saveAsCommand);
         pBar->SetMenuItemText(ID_FILE_DETAILS, MF_BYCOMMAND, f.detailsCommand);
         pBar->SetMenuItemText(ID_FILE_QUIT, MF_BYCOMMAND, f.quitCommand);
+        pBar->SetMenuItemText(ID_FILE_PRINT, MF_BYCOMMAND, f.printCommand);
+        // Absent where the platform has neither; then there is nothing to relabel.
+        pBar->SetMenuItemText(ID_FILE_PRINT_PREVIEW, MF_BYCOMMAND, f.printPreviewCommand);
+        pBar->SetMenuItemText(ID_FILE_SAVE_PDF, MF_BYCOMMAND, f.savePdfCommand);
     }
     m_staticLimits.SetWindowText(LimitsText(m_guardCase, language));
     m_language = language;
@@ -1343,7 +1351,8 @@ void CProfileDlg::RebuildFileMenu()
     if (pFile == nullptr)
         return;
     // The items keep their texts: the drop-down is made again with the recent files between
-    // Save As and the details, behind a separator of their own while there are any.
+    // the report's items and the details, behind a separator of their own while there are
+    // any. The report's preview and PDF leave it where the platform has neither.
     struct Kept
     {
         UINT nID;
@@ -1353,6 +1362,9 @@ void CProfileDlg::RebuildFileMenu()
     for (int i = 0; i < pFile->GetMenuItemCount(); ++i)
     {
         const UINT nID = pFile->GetMenuItemID(i);
+        if ((nID == ID_FILE_PRINT_PREVIEW && !AfxCanPrintPreview()) ||
+            (nID == ID_FILE_SAVE_PDF && !CanCreatePdfDC()))
+            continue;
         if (nID != 0 && (nID < ID_FILE_MRU_FIRST || nID > ID_FILE_MRU_LAST))
         {
             CString text;
@@ -1372,7 +1384,7 @@ void CProfileDlg::RebuildFileMenu()
             if (!m_recentFiles.empty())
                 pFile->AppendMenu(MF_SEPARATOR);
         }
-        else if (item.nID == ID_FILE_QUIT)
+        else if (item.nID == ID_FILE_QUIT || item.nID == ID_FILE_PRINT)
             pFile->AppendMenu(MF_SEPARATOR);
         pFile->AppendMenu(MF_STRING, item.nID, item.strText.c_str());
     }

@@ -18,6 +18,7 @@
 #include "ChartPoints.h"
 #include "DoorFile.h"
 #include "DoorForm.h"
+#include "SizingReport.h"
 #include "UiLanguage.h"
 
 #include <string>
@@ -78,6 +79,13 @@ public:
     void OnFileDetails();
     void OnFileQuit();
     void OnRecentFile(UINT nID);
+    // The sizing report of the door as the fields hold it now, recalculated first: printed
+    // through the platform's print dialog, saved as a PDF file through a save dialog, or shown
+    // in the platform's preview. None changes the door, its mark or the title; a report that
+    // cannot be printed or written gives a message box saying why.
+    void OnFilePrint();
+    void OnFileSavePdf();
+    void OnFilePrintPreview();
 
 protected:
     const MessageMap* GetMessageMap() const override;
@@ -145,6 +153,9 @@ private:
     private:
         CProfileDlg& m_dlg;
     };
+    // What the report is made from: the door as the fields hold it now, its details, file name
+    // and the window's language, at this moment.
+    ReportSource CurrentReport();
     // The message box over the window, in its language.
     int ShowMessage(const std::string& text, UINT nType);
     // The last accepted text of the number field, or nullptr for another ID.

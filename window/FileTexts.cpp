@@ -1,5 +1,7 @@
 #include "FileTexts.h"
 
+#include <filesystem>
+
 namespace
 {
 constexpr FileTexts kGerman{
@@ -27,6 +29,11 @@ constexpr FileTexts kGerman{
     "&Geprüft von:",
     "&Notizen:",
     "OK",
+    "&Drucken…\tStrg+P",
+    "Druck&vorschau…",
+    "Als &PDF speichern…",
+    "Auslegung als PDF speichern",
+    "PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*||",
 };
 
 constexpr FileTexts kEnglish{
@@ -54,6 +61,11 @@ constexpr FileTexts kEnglish{
     "Checked &by:",
     "&Notes:",
     "OK",
+    "&Print…\tCtrl+P",
+    "Print pre&view…",
+    "Save as PD&F…",
+    "Save the sizing report as PDF",
+    "PDF files (*.pdf)|*.pdf|All files (*.*)|*.*||",
 };
 
 bool IsGerman(UiLanguage language)
@@ -108,4 +120,37 @@ std::string RecentFileGoneMessage(UiLanguage language, std::string_view name)
                      "Dateien entfernt."
                : Quoted(language, name) +
                      " no longer exists. It has been removed from the list of recent files.";
+}
+
+std::string NoPrinterMessage(UiLanguage language)
+{
+    return IsGerman(language)
+               ? "Die Auslegung kann nicht gedruckt werden: Es ist kein Drucker eingerichtet."
+               : "The sizing report cannot be printed: no printer is installed.";
+}
+
+std::string CannotPrintMessage(UiLanguage language, std::string_view printer)
+{
+    if (printer.empty())
+        return IsGerman(language) ? "Die Auslegung konnte nicht gedruckt werden."
+                                  : "The sizing report could not be printed.";
+    return IsGerman(language)
+               ? "Die Auslegung konnte nicht auf " + Quoted(language, printer) + " gedruckt werden."
+               : "The sizing report could not be printed on " + Quoted(language, printer) + ".";
+}
+
+std::string PdfFailureReason(UiLanguage language, const std::string& path, bool bPdfAvailable)
+{
+    const bool german = IsGerman(language);
+    if (!bPdfAvailable)
+        return german ? "Es ist kein PDF-Drucker eingerichtet" : "no PDF printer is installed";
+    std::error_code error;
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+    if (std::filesystem::is_directory(file, error))
+        return german ? "Es gibt einen Ordner dieses Namens" : "a folder has that name";
+    const std::filesystem::path folder = file.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+        return german ? "Den Ordner gibt es nicht" : "no such folder";
+    return german ? "Die PDF-Datei konnte nicht geschrieben werden"
+                  : "the PDF file could not be written";
 }

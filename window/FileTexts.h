@@ -1,7 +1,8 @@
 #pragma once
 // The texts of the window's door files in its two languages: the file drop-down, the file
 // dialogs, the question before changes are discarded, the messages of a file that cannot be
-// opened or saved, and the door details dialog. "&x" marks a mnemonic as in UiTexts.
+// opened or saved, the door details dialog, and the sizing report's items, its PDF file's
+// dialog and the messages of a report that cannot be printed. "&x" marks a mnemonic as in UiTexts.
 
 #include "UiLanguage.h"
 
@@ -39,6 +40,13 @@ struct FileTexts
     const char* checkedByCaption;
     const char* notesCaption;
     const char* okButton;
+
+    // The sizing report.
+    const char* printCommand;
+    const char* printPreviewCommand;
+    const char* savePdfCommand;
+    const char* savePdfTitle;
+    const char* pdfFilter; // as filter
 };
 
 // The German texts for German, the English ones for every other value.
@@ -50,5 +58,12 @@ std::string SaveChangesQuestion(UiLanguage language, std::string_view name);
 std::string CannotOpenMessage(UiLanguage language, std::string_view name, std::string_view reason);
 // That the named file cannot be saved, and why; the door stays unsaved.
 std::string CannotSaveMessage(UiLanguage language, std::string_view name, std::string_view reason);
+// That the report cannot be printed because the system has no printer.
+std::string NoPrinterMessage(UiLanguage language);
+// That the report could not be printed on the named printer (may be empty).
+std::string CannotPrintMessage(UiLanguage language, std::string_view printer);
+// Why a PDF file could not be written at the path (UTF-8), as far as the file system tells:
+// its folder missing, a folder of that name, no PDF printer, or else that writing failed.
+std::string PdfFailureReason(UiLanguage language, const std::string& path, bool bPdfAvailable);
 // That the recent file of that name is gone and has left the list.
 std::string RecentFileGoneMessage(UiLanguage language, std::string_view name);

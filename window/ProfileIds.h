@@ -10,7 +10,7 @@ inline constexpr unsigned IDD_DOOR_DETAILS = 104;
 inline constexpr unsigned IDR_MAINFRAME = 128; // icon: About box and drag icon
 inline constexpr unsigned IDI_WINDOW = 132;    // icon: the window's large and small icon
 inline constexpr unsigned IDR_MENU = 134;
-inline constexpr unsigned IDR_ACCELERATORS = 135; // the file drop-down's Ctrl+N, Ctrl+O, Ctrl+S
+inline constexpr unsigned IDR_ACCELERATORS = 135; // the file drop-down's Ctrl+N, O, S and P
 
 // Menu commands
 inline constexpr unsigned ID_LANGUAGE_ENGLISH = 32771;
@@ -30,9 +30,11 @@ inline constexpr unsigned ID_FILE_SAVE = 32779;
 inline constexpr unsigned ID_FILE_SAVE_AS = 32780;
 inline constexpr unsigned ID_FILE_DETAILS = 32781;
 inline constexpr unsigned ID_FILE_QUIT = 32782;
-// Held for the sizing report's printing and its PDF.
+// The sizing report: printed (also Ctrl+P), saved as a PDF file where the platform writes
+// them, and previewed where the platform has a preview; the two are absent elsewhere.
 inline constexpr unsigned ID_FILE_PRINT = 32783;
 inline constexpr unsigned ID_FILE_SAVE_PDF = 32784;
+inline constexpr unsigned ID_FILE_PRINT_PREVIEW = 32785;
 inline constexpr unsigned ID_FILE_MRU_FIRST = 32790;
 inline constexpr unsigned ID_FILE_MRU_LAST = 32797;
 // The drop-downs' positions on the menu bar: the file drop-down, the two language items, the

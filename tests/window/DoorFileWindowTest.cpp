@@ -6,6 +6,7 @@
 #include "ProfileWindow.h"
 
 #include "AtomicWrite.h"
+#include "CPrintDialogEx.h"
 #include "CWinApp.h"
 #include "DocumentTitle.h"
 #include "DoorFile.h"
@@ -13,10 +14,11 @@
 #include "RecentFiles.h"
 #include "UiTexts.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <map>
+#include <random>
 
 namespace
 {
@@ -604,24 +606,44 @@ TEST_F(DoorFileWindow, TheFileMenuSpeaksTheWindowsLanguage)
             items.push_back(pFile->GetMenuItemID(i) == 0
                                 ? "-"
                                 : MenuString(*pFile, static_cast<UINT>(i), MF_BYPOSITION));
-        const std::vector<std::string> expected =
-            german ? std::vector<std::string>{"&Neu\tStrg+N",
-                                              "Ö&ffnen…\tStrg+O",
-                                              "&Speichern\tStrg+S",
-                                              "Speichern &unter…",
-                                              "-",
-                                              "&Angaben zur Tür…",
-                                              "-",
-                                              "&Beenden"}
-                   : std::vector<std::string>{"&New\tCtrl+N",
-                                              "&Open…\tCtrl+O",
-                                              "&Save\tCtrl+S",
-                                              "Save &As…",
-                                              "-",
-                                              "Door &details…",
-                                              "-",
-                                              "&Quit"};
+        // The report's preview and PDF only where the platform has them.
+        std::vector<std::string> expected = german ? std::vector<std::string>{"&Neu\tStrg+N",
+                                                                              "Ö&ffnen…\tStrg+O",
+                                                                              "&Speichern\tStrg+S",
+                                                                              "Speichern &unter…",
+                                                                              "-",
+                                                                              "&Drucken…\tStrg+P",
+                                                                              "Druck&vorschau…",
+                                                                              "Als &PDF speichern…",
+                                                                              "-",
+                                                                              "&Angaben zur Tür…",
+                                                                              "-",
+                                                                              "&Beenden"}
+                                                   : std::vector<std::string>{"&New\tCtrl+N",
+                                                                              "&Open…\tCtrl+O",
+                                                                              "&Save\tCtrl+S",
+                                                                              "Save &As…",
+                                                                              "-",
+                                                                              "&Print…\tCtrl+P",
+                                                                              "Print pre&view…",
+                                                                              "Save as PD&F…",
+                                                                              "-",
+                                                                              "Door &details…",
+                                                                              "-",
+                                                                              "&Quit"};
+        if (!CanCreatePdfDC())
+            expected.erase(expected.begin() + 7);
+        if (!AfxCanPrintPreview())
+            expected.erase(expected.begin() + 6);
         EXPECT_EQ(items, expected);
+        // Each item's mnemonic is its own within the drop-down.
+        std::vector<char> letters;
+        for (const std::string& item : items)
+            if (item != "-")
+                letters.push_back(MnemonicLetter(item));
+        std::sort(letters.begin(), letters.end());
+        EXPECT_EQ(std::adjacent_find(letters.begin(), letters.end()), letters.end())
+            << "two items share a mnemonic";
         EXPECT_EQ(Title(), Caption());
     }
 }
