@@ -253,6 +253,14 @@ struct WndCore : tk::WindowNode
     // The part of the widget that the requested paint covers, when it is not the whole.
     bool bPartlyInvalid = false;
     QRegion rgnInvalid;
+    // Of a window with children: its part less the children that paint themselves, for
+    // those children's rectangles in that window's rectangle, made again only when they
+    // change; and its own part for those and the other children's rectangles.
+    QRect rcOwnWhole;
+    std::vector<QRect> ownSelfPainted;
+    QRegion rgnOwnLessSelfPainted;
+    std::vector<QRect> ownOthers; // and the children that others paint, with them
+    QRegion rgnOwn;
     bool bErasePending = true;
     bool bNativePaintPending = false; // static: the next paint is the class's own
     bool bInPaint = false;
