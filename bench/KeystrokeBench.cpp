@@ -8,7 +8,9 @@
 // messages its objects handle and the paints of any window per keystroke. Offscreen unless
 // QT_QPA_PLATFORM names another platform; the figures of another one are named after it
 // (keystroke.xcb.p50 on an X server).
-// Usage: keystroke_bench [KEYSTROKES]   (5000 each by default)
+// Usage: keystroke_bench [KEYSTROKES [SUBJECT]]   (5000 each by default)
+// SUBJECT (window, floor, paint-once or bare) types the keystrokes into that one alone and
+// prints its figures only, for a profiler's run (callgrind, perf) of one of them.
 
 #include "CProfileDlg.h"
 #include "Diagnostics.h"
@@ -28,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -105,6 +108,25 @@ int main(int argc, char** argv)
     QWidget* const fields[] = {GetQtWidget(dlg.GetDlgItem(IDC_TRAVEL)), twice.Control(IDC_TRAVEL),
                                once.Control(IDC_TRAVEL), edit};
     constexpr int kSubjects = 4;
+    if (argc > 2)
+    {
+        static const char* const kNames[kSubjects] = {"window", "floor", "paint-once", "bare"};
+        const auto* name = std::find_if(std::begin(kNames), std::end(kNames),
+                                        [&](const char* n) { return std::string(n) == argv[2]; });
+        if (name == std::end(kNames))
+        {
+            std::fprintf(stderr, "keystroke_bench: no subject %s\n", argv[2]);
+            return 2;
+        }
+        std::vector<double> alone;
+        QWidget* field = fields[name - std::begin(kNames)];
+        TypeInto(field, std::min(nKeys, 200), alone);
+        alone.clear();
+        TypeInto(field, nKeys & ~1, alone);
+        Print(*name, Summarise(alone));
+        dlg.DestroyWindow();
+        return 0;
+    }
     constexpr int kBlocks = 50;
     const int nWarmUp = std::min(nKeys, 200);
     std::vector<double> times[kSubjects];

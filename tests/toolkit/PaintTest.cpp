@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <optional>
 
 namespace
 {
@@ -56,45 +59,115 @@ TEST_F(Paint, AHiddenChildUncoversWhatTheWindowPaintedWithoutAnotherPaint)
 
 // Two full redraws at once, as a window that redraws twice per change makes them: each runs
 // the window's paint, and the screen shows what the second drew, whether it drew the same as
-// the first or not.
+// the first or not: fills and lines alike, and drawings of other kinds between them, in their
+// order.
 TEST_F(Paint, TwoFullRedrawsAtOnceShowWhatTheSecondPainted)
 {
     const CRect rc(104, 66, 162, 124);
+    const COLORREF red = RGB(255, 0, 0);
+    const COLORREF blue = RGB(0, 0, 255);
+    const COLORREF green = RGB(0, 160, 0);
+    auto fill = [](CPaintDC& dc, const CRect& r, COLORREF colour)
+    {
+        CBrush brush(colour);
+        dc.FillRect(&r, &brush);
+    };
+    // A blue line four pixels wide across the rectangle at the height y.
+    auto line = [&](CPaintDC& dc, int y)
+    {
+        CPen pen(PS_SOLID, 4, blue);
+        CPen* old = dc.SelectObject(&pen);
+        dc.MoveTo(rc.left, y);
+        dc.LineTo(rc.right, y);
+        dc.SelectObject(old);
+    };
+    const int centreY = rc.CenterPoint().y;
     struct Case
     {
         const char* name;
-        COLORREF first;
-        COLORREF second;
+        std::function<void(CPaintDC&, bool bSecond)> paint;
+        // What the second paint leaves at the top left, the centre and the bottom right;
+        // nothing where it is not checked.
+        std::optional<COLORREF> expected[3];
     };
     const Case cases[] = {
-        {"the same twice", RGB(255, 0, 0), RGB(255, 0, 0)},
-        {"another colour the second time", RGB(255, 0, 0), RGB(0, 0, 255)},
-        {"back to the first colour", RGB(0, 0, 255), RGB(255, 0, 0)},
+        {"the same twice", [&](CPaintDC& dc, bool) { fill(dc, rc, red); }, {red, red, red}},
+        {"another colour the second time",
+         [&](CPaintDC& dc, bool bSecond) { fill(dc, rc, bSecond ? blue : red); },
+         {blue, blue, blue}},
+        {"back to the first colour",
+         [&](CPaintDC& dc, bool bSecond) { fill(dc, rc, bSecond ? red : blue); },
+         {red, red, red}},
+        {"the same line twice",
+         [&](CPaintDC& dc, bool)
+         {
+             fill(dc, rc, red);
+             line(dc, centreY);
+         },
+         {red, blue, red}},
+        {"a line only the second time",
+         [&](CPaintDC& dc, bool bSecond)
+         {
+             fill(dc, rc, red);
+             if (bSecond)
+                 line(dc, centreY);
+         },
+         {red, blue, red}},
+        {"the line moved the second time",
+         [&](CPaintDC& dc, bool bSecond)
+         {
+             fill(dc, rc, red);
+             line(dc, bSecond ? rc.top + 1 : centreY);
+         },
+         {blue, red, red}},
+        {"a copied picture between two fills the second time",
+         [&](CPaintDC& dc, bool bSecond)
+         {
+             fill(dc, rc, bSecond ? blue : red);
+             if (bSecond)
+             {
+                 // A copy from a memory context over the centre, then a fill over its lower
+                 // right: each drawn over what came before it.
+                 CDC memory;
+                 memory.CreateCompatibleDC(&dc);
+                 CBitmap bitmap;
+                 bitmap.CreateCompatibleBitmap(&dc, 30, 30);
+                 CBitmap* old = memory.SelectObject(&bitmap);
+                 const CRect all(0, 0, 30, 30);
+                 memory.FillSolidRect(&all, green);
+                 dc.BitBlt(rc.CenterPoint().x - 15, rc.CenterPoint().y - 15, 30, 30, &memory, 0, 0,
+                           SRCCOPY);
+                 memory.SelectObject(old);
+             }
+             fill(dc, CRect(rc.CenterPoint().x + 5, rc.CenterPoint().y + 5, rc.right, rc.bottom),
+                  red);
+         },
+         {blue, green, red}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         int n = 0;
-        m_dlg.m_onPaint = [&](CPaintDC& dc)
-        {
-            CBrush brush(n++ == 0 ? c.first : c.second);
-            dc.FillRect(&rc, &brush);
-        };
+        m_dlg.m_onPaint = [&](CPaintDC& dc) { c.paint(dc, n++ > 0); };
         const int paints = m_dlg.m_nPaints;
         m_dlg.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         m_dlg.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         EXPECT_EQ(m_dlg.m_nPaints - paints, 2);
         const Pixels shown = GrabShown(m_dlg);
-        const std::uint32_t expected =
-            (GetRValue(c.second) << 16) | (GetGValue(c.second) << 8) | GetBValue(c.second);
         const double scale = PictureScale(m_dlg);
-        for (const CPoint point :
-             {rc.TopLeft(), rc.CenterPoint(), CPoint(rc.right - 1, rc.bottom - 1)})
+        const CPoint points[] = {rc.TopLeft(), rc.CenterPoint(),
+                                 CPoint(rc.right - 1, rc.bottom - 1)};
+        for (std::size_t i = 0; i < std::size(points); ++i)
         {
-            EXPECT_EQ(
-                shown.At(static_cast<int>(point.x * scale), static_cast<int>(point.y * scale)),
-                expected)
-                << point.x << "," << point.y;
+            if (!c.expected[i])
+                continue;
+            const COLORREF colour = *c.expected[i];
+            const std::uint32_t expected =
+                (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+            EXPECT_EQ(shown.At(static_cast<int>(points[i].x * scale),
+                               static_cast<int>(points[i].y * scale)),
+                      expected)
+                << points[i].x << "," << points[i].y;
         }
     }
     m_dlg.m_onPaint = nullptr;

@@ -1,6 +1,7 @@
 // The Qt back end's device contexts as the drawing files share them.
 #pragma once
 
+#include "PaintRecord.h"
 #include "Records.h"
 
 #include <QPainter>
@@ -54,6 +55,9 @@ template <class F> void tk::WithPainter(DcCore* dc, F&& f)
     }
     if (dc->painter == nullptr)
         return;
+    // A paint that keeps its operations no longer tells its pixels by them.
+    if (dc->record != nullptr)
+        NoteUnkeptDrawing(dc);
     dc->painter->save();
     f(*dc->painter);
     dc->painter->restore();

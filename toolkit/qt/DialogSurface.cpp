@@ -116,6 +116,7 @@ void tk::PaintDialog(WndCore* core, const QRegion& exposed)
         dialog.imgSurface = QImage(size, QImage::Format_RGB32);
         dialog.imgSurface.setDevicePixelRatio(ratio);
         dialog.imgSurface.fill(widget->palette().color(QPalette::Window));
+        dialog.lastPaint.bValid = false;
         core->bInvalid = false;
         core->bPartlyInvalid = false;
         core->rgnInvalid = QRegion();
@@ -225,6 +226,21 @@ bool tk::RepaintSurfaceUnchanged(WndCore* core)
 {
     DialogRecord& dialog = Part<DialogRecord>(core);
     const QImage& surface = dialog.imgSurface;
+    if (dialog.lastPaint.bValid)
+    {
+        // The last paint is known by its operations: this one keeps its own waiting, and draws
+        // them only where they turn out to differ (PaintRecord.h), so no pixel is copied or
+        // compared. A paint that draws nothing leaves every pixel as it was.
+        const uchar* bitsBefore = surface.constBits();
+        dialog.bDeferPaint = true;
+        dialog.bPaintSame = true;
+        PaintWidget(core);
+        if (!IsLiveWindow(core))
+            return true;
+        DialogRecord& after = Part<DialogRecord>(core);
+        after.bDeferPaint = false;
+        return after.imgSurface.constBits() == bitsBefore && after.bPaintSame;
+    }
     const QRegion pixels = PixelsOfPaint(core, surface);
     if (dialog.imgBefore.size() != surface.size() || dialog.imgBefore.format() != surface.format())
         dialog.imgBefore = QImage(surface.size(), surface.format());

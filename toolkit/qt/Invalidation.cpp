@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 bool tk::PaintNowOrLater(WndCore* core)
 {
     PaintAllDeferred();
@@ -60,30 +63,56 @@ bool ShowsItsLastPaint(const WndCore* core)
 }
 
 // The part of a window with children that its own paint draws: the window's own surface and
-// the children that others paint; not the children that paint themselves (nor, with
-// bRepeated, those that show their last paint), unless another child lies over them. A list
-// whose rows changed lays them out now, so that they are painted with the window.
-QRegion OwnRegion(WndCore* core, bool bRepeated)
+// the children that others paint; not the children that paint themselves, unless another
+// child lies over them. A list whose rows changed lays them out now, so that they are painted
+// with the window. A child that others paint and that lies within the window beside the
+// children that paint themselves is in the window's part already: the region is that of the
+// last call while the children that paint themselves stay where they were, and the whole
+// region that of the last call while no child moved: no region arithmetic is made per child
+// (it was a tenth of a keystroke).
+QRegion OwnRegion(WndCore* core)
 {
     QWidget* widget = core->widget;
-    QRegion region(widget->rect());
-    QRegion others;
+    const QRect whole = widget->rect();
+    thread_local std::vector<QRect> selfPainted;
+    thread_local std::vector<QRect> others;
+    selfPainted.clear();
+    others.clear();
     for (WndCore* child : core->children)
     {
         QWidget* w = child->widget;
         if (w == nullptr || w->parentWidget() != widget || w->isHidden())
             continue;
-        if (PaintsItself(child) || (bRepeated && ShowsItsLastPaint(child)))
-            region -= w->geometry();
-        else
-            others += w->geometry();
+        (PaintsItself(child) ? selfPainted : others).push_back(w->geometry());
         if (auto* list = PartIf<ListBoxRecord>(child); list != nullptr && list->bRowsChanged)
         {
             list->bRowsChanged = false;
             static_cast<tk::ListBoxWidget*>(w)->LayOutRows();
         }
     }
-    return region + others;
+    if (core->rcOwnWhole == whole && core->ownSelfPainted == selfPainted &&
+        core->ownOthers == others)
+        return core->rgnOwn;
+    if (core->rcOwnWhole != whole || core->ownSelfPainted != selfPainted)
+    {
+        QRegion region(whole);
+        for (const QRect& rect : selfPainted)
+            region -= rect;
+        core->rcOwnWhole = whole;
+        core->ownSelfPainted = selfPainted;
+        core->rgnOwnLessSelfPainted = region;
+    }
+    QRegion region = core->rgnOwnLessSelfPainted;
+    for (const QRect& rect : others)
+    {
+        if (!whole.contains(rect) ||
+            std::any_of(selfPainted.begin(), selfPainted.end(),
+                        [&](const QRect& painted) { return painted.intersects(rect); }))
+            region += rect;
+    }
+    core->ownOthers = others;
+    core->rgnOwn = region;
+    return region;
 }
 
 // Marks that part of the window itself invalid, without asking Qt for a paint.
@@ -127,7 +156,7 @@ bool RepeatRedraw(WndCore* core, bool bErase)
     if (core->bInvalid || !SurfaceServes(core))
         return false;
     HoldWindows hold;
-    const QRegion region = OwnRegion(core, true);
+    const QRegion region = OwnRegion(core);
     // A child that awaits a paint still (invalidated by the last paint of the window) is
     // invalidated as a full redraw does; Qt paints it with its other pending paints.
     for (WndCore* child : core->children)
@@ -194,7 +223,7 @@ void InvalidateTreeOf(WndCore* core, bool bErase, bool bRepeated)
             InvalidateTreeOf(child, bErase, false);
         return;
     }
-    const QRegion region = OwnRegion(core, bRepeated);
+    const QRegion region = OwnRegion(core);
     MarkOwnRegion(core, bErase, region);
     if (core->bRedraw)
         widget->update(region);

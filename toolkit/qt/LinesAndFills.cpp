@@ -1,5 +1,6 @@
 // Lines, fills, edges and icons drawn into a context.
 #include "DeviceContexts.h"
+#include "PaintRecord.h"
 
 BOOL tk::DrawLine(HDC hdc, POINT from, POINT to)
 {
@@ -12,36 +13,20 @@ BOOL tk::DrawLine(HDC hdc, POINT from, POINT to)
     GdiObject* pen = dc->pen;
     if (pen == nullptr || pen->penStyle == PS_NULL)
         return TRUE;
-    QPen qpen(tk::ToQColor(pen->color));
-    qpen.setWidth(pen->penWidth);
-    qpen.setStyle(pen->penStyle == PS_DASH  ? Qt::DashLine
-                  : pen->penStyle == PS_DOT ? Qt::DotLine
-                                            : Qt::SolidLine);
-    // A one-pixel line leaves out its end point; wider pens have round ends and joins.
-    qpen.setCapStyle(pen->penWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
-    qpen.setJoinStyle(Qt::RoundJoin);
+    KeptOp op;
+    op.kind = KeptOp::Kind::Line;
+    op.from = QPoint(from.x, from.y);
+    op.to = QPoint(to.x, to.y);
+    op.color = pen->color;
+    op.penWidth = pen->penWidth;
+    op.penStyle = pen->penStyle;
     if (dc->memory || dc->painter == nullptr)
     {
-        tk::WithPainter(dc,
-                        [&](QPainter& painter)
-                        {
-                            painter.setRenderHint(QPainter::Antialiasing, false);
-                            painter.setPen(qpen);
-                            painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
-                        });
+        tk::WithPainter(dc, [&](QPainter& painter) { DrawKeptOp(painter, op); });
         return TRUE;
     }
-    // A line changes only the pen of the paint's painter, which it puts back: a chart of many
-    // segments costs no saved painter state per segment.
-    QPainter& painter = *dc->painter;
-    const QPen previousPen = painter.pen();
-    const bool bAntialiased = painter.testRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(qpen);
-    painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
-    painter.setPen(previousPen);
-    if (bAntialiased)
-        painter.setRenderHint(QPainter::Antialiasing, true);
+    if (!KeepOp(dc, op))
+        DrawKeptOp(*dc->painter, op);
     return TRUE;
 }
 
@@ -67,6 +52,12 @@ int FillRect(HDC hdc, LPCRECT lprc, HBRUSH hbr)
         if (lprc->bottom >= dc->bitmap->cy)
             rect.setBottom(std::max(rect.bottom() + 1, lprc->top));
     }
+    tk::KeptOp op;
+    op.kind = tk::KeptOp::Kind::Fill;
+    op.rect = rect;
+    op.color = color;
+    if (!dc->memory && dc->painter != nullptr && tk::KeepOp(dc, op))
+        return 1;
     tk::WithPainter(dc, [&](QPainter& painter) { painter.fillRect(rect, tk::ToQColor(color)); });
     return 1;
 }

@@ -45,6 +45,7 @@ HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint)
         return nullptr;
     WndCore* core = hWnd;
     QPainter* painter = nullptr;
+    tk::DialogRecord* surfaceOf = nullptr; // the dialog whose surface the painter draws on
     bool bErase = false;
     // Only the first context of a paint draws: afterwards the window counts as validated.
     if (core->bInPaint && !core->bPaintValidated && !core->bPainterActive && core->widget)
@@ -55,6 +56,7 @@ HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint)
             painter = new QPainter(&dialog->imgSurface);
             if (!dialog->rgnPaintClip.isEmpty())
                 painter->setClipRegion(dialog->rgnPaintClip);
+            surfaceOf = dialog;
         }
         else
         {
@@ -67,6 +69,13 @@ HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint)
         core->bErasePending = false;
     }
     HDC hdc = tk::CreatePaintDc(core, painter);
+    if (surfaceOf != nullptr)
+    {
+        tk::BeginPaintRecord(hdc, surfaceOf->runningPaint, surfaceOf->rgnPaintClip,
+                             core->widget->rect(), surfaceOf->imgSurface.constBits(),
+                             surfaceOf->bDeferPaint);
+        surfaceOf->bDeferPaint = false;
+    }
     lpPaint->hdc = hdc;
     lpPaint->fErase = FALSE;
     lpPaint->rcPaint = RECT{0, 0, 0, 0};
@@ -84,6 +93,15 @@ BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint)
     HDC hdc = lpPaint->hdc;
     if (hdc->painter != nullptr)
     {
+        if (hdc->record != nullptr)
+        {
+            // A window gone during its paint keeps nothing: its surface is never shown again.
+            auto* dialog = tk::IsLiveWindow(hWnd) ? tk::PartIf<tk::DialogRecord>(hWnd) : nullptr;
+            if (dialog != nullptr && hdc->record == &dialog->runningPaint)
+                dialog->bPaintSame = tk::EndPaintRecord(hdc, dialog->lastPaint);
+            else
+                hdc->record = nullptr;
+        }
         hdc->painter->end();
         delete hdc->painter;
         hdc->painter = nullptr;

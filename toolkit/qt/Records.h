@@ -1,6 +1,7 @@
 // The Qt back end: the records behind the handles and the helpers its sources share.
 #pragma once
 
+#include "PaintRecord.h"
 #include "Platform.h"
 #include "WindowTree.h"
 
@@ -76,6 +77,7 @@ struct DcCore
     // Device pixels per logical pixel: of the surface a paint context draws on, or of the
     // context a memory context was made compatible with (1 when made for none).
     double ratio = 1.0;
+    tk::PaintRecord* record = nullptr; // a paint on a dialog's surface: its kept operations
     std::unique_ptr<CDC> pTempWrapper;
     ~DcCore();
 };
@@ -164,7 +166,12 @@ struct DialogRecord
     QRegion rgnPaintClip;         // the part the running paint draws; empty for all of it
     bool bPaintsDirectly = false; // the running paint draws into Qt's picture
     QImage imgBefore;             // the surface's rows before a repeated paint, to compare
-    long nRedrawnAtChange = -1;   // the change serial after its last full redraw painted now
+    tk::PaintRecord lastPaint;    // the surface's last paint, as its operations
+    tk::PaintRecord runningPaint; // the running paint's operations
+    bool bDeferPaint = false;     // the running paint keeps its operations waiting
+    // Of the last paint into the surface: drew its pixels again (or waiting, would have).
+    bool bPaintSame = false;
+    long nRedrawnAtChange = -1; // the change serial after its last full redraw painted now
     std::unique_ptr<CMenu> pSysMenu;
     std::unique_ptr<CMenu> pMenuBar;
     bool bModal = false;
@@ -253,6 +260,14 @@ struct WndCore : tk::WindowNode
     // The part of the widget that the requested paint covers, when it is not the whole.
     bool bPartlyInvalid = false;
     QRegion rgnInvalid;
+    // Of a window with children: its part less the children that paint themselves, for
+    // those children's rectangles in that window's rectangle, made again only when they
+    // change; and its own part for those and the other children's rectangles.
+    QRect rcOwnWhole;
+    std::vector<QRect> ownSelfPainted;
+    QRegion rgnOwnLessSelfPainted;
+    std::vector<QRect> ownOthers; // and the children that others paint, with them
+    QRegion rgnOwn;
     bool bErasePending = true;
     bool bNativePaintPending = false; // static: the next paint is the class's own
     bool bInPaint = false;
