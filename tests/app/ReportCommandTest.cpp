@@ -237,8 +237,8 @@ TEST_F(ReportCommand, PageHoldsTheToolsFiguresOfEachDoorInBothLanguages)
             EXPECT_TRUE(HoldsWords(text, door.name + std::string(".wegbild"))) << text;
             const double energyLimit = calc["energyLimit_J"].get<double>();
             const double forceLimit = calc["forceLimit_N"].get<double>();
-            for (const std::string limit : {std::to_string(std::lround(energyLimit)) + " J",
-                                            std::to_string(std::lround(forceLimit)) + " N"})
+            for (const std::string& limit : {std::to_string(std::lround(energyLimit)) + " J",
+                                             std::to_string(std::lround(forceLimit)) + " N"})
                 EXPECT_TRUE(HoldsWords(text, limit)) << limit << "\n" << text;
             const double force = calc["closingForce_N"].get<double>();
             const std::string forceMargin = MarginOf(force, forceLimit);
