@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace
 {
 constexpr const char* kSample = "Auslegung Tür Nord: ä ö ü ß Ø";
@@ -401,6 +403,11 @@ TEST_F(PrintDialogs, QtsPdfPrinterGivesAPrinterContextThatWritesTheFile)
     EXPECT_GT(dc.EndPage(), 0);
     EXPECT_GT(dc.EndDoc(), 0);
     EXPECT_TRUE(HoldsSample(path));
+    // A new file as any program makes one: readable by others where the umask lets it be.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              static_cast<std::filesystem::perms>(0666 & ~mask));
     const std::vector<ShownPrintDialog> shown = TakeShownPrintDialogs();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_FALSE(shown[0].preview);
@@ -413,6 +420,10 @@ TEST_F(PrintDialogs, AnAbortedDocumentOfThePdfPrinterKeepsTheOldFile)
     const std::string chosen = (m_folder / "gewählt.pdf").string();
     const std::string old = (m_folder / "alt.pdf").string();
     std::ofstream(old) << "old";
+    // Permissions of the user's own choice, which the replacing file keeps.
+    const auto perms = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                       std::filesystem::perms::group_read;
+    std::filesystem::permissions(old, perms);
     AnswerPrintDialog(chosen);
     CPrintDialogEx dlg(&m_dlg);
     ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -432,6 +443,7 @@ TEST_F(PrintDialogs, AnAbortedDocumentOfThePdfPrinterKeepsTheOldFile)
     EXPECT_EQ(ReadAll(old), "old") << "replaced before the document ended";
     EXPECT_GT(dc.EndDoc(), 0);
     EXPECT_TRUE(HoldsSample(old));
+    EXPECT_EQ(std::filesystem::status(old).permissions(), perms);
     EXPECT_FALSE(std::filesystem::exists(chosen));
     // Nothing of the printer's own files is left in the folder.
     int nFiles = 0;

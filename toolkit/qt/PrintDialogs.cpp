@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace
 {
 void SetUpPrinter(QPrinter& printer, short nPaper)
@@ -108,7 +110,19 @@ struct PrintFile
         bool bWritten = false;
         if (!bAbort && bPrinted)
         {
+            // The file of its own was made for the user alone; the one asked for gets the
+            // permissions a new file gets, or keeps those of the file it replaces.
             std::error_code ec;
+            const std::filesystem::path asked(strPath.toStdString());
+            std::filesystem::perms perms = std::filesystem::status(asked, ec).permissions();
+            if (ec || perms == std::filesystem::perms::unknown)
+            {
+                const mode_t mask = ::umask(0);
+                ::umask(mask);
+                perms = static_cast<std::filesystem::perms>(0666 & ~mask);
+            }
+            std::filesystem::permissions(std::filesystem::path(part->fileName().toStdString()),
+                                         perms, ec);
             std::filesystem::rename(std::filesystem::path(part->fileName().toStdString()),
                                     std::filesystem::path(strPath.toStdString()), ec);
             bWritten = !ec;
