@@ -81,23 +81,8 @@ std::string ReadRequest(int argc, char** argv, ReportRequest& request)
 bool WritePdf(const std::string& path, const ReportSource& source)
 {
     CDC dc;
-    if (!dc.Attach(CreatePdfDC(path.c_str(), ReportDocumentInfo(source), GetUserPaperSize())))
-        return false;
-    const std::string title = ReportTitle(source);
-    if (dc.StartDoc(title.c_str()) <= 0)
-        return false;
-    if (dc.StartPage() <= 0)
-    {
-        dc.AbortDoc();
-        return false;
-    }
-    DrawSizingReport(dc, ReportFrameOf(dc), source);
-    if (dc.EndPage() <= 0)
-    {
-        dc.AbortDoc();
-        return false;
-    }
-    return dc.EndDoc() > 0;
+    return dc.Attach(CreatePdfDC(path.c_str(), ReportDocumentInfo(source), GetUserPaperSize())) &&
+           PrintSizingReport(dc, source);
 }
 } // namespace
 

@@ -17,27 +17,6 @@
 
 namespace
 {
-// Draws the report as the one page of a document begun on dc; false when the device refused
-// the document or a page of it (then nothing is left half-sent).
-bool PrintReport(CDC& dc, const ReportSource& source)
-{
-    const std::string title = ReportTitle(source);
-    if (dc.StartDoc(title.c_str()) <= 0)
-        return false;
-    if (dc.StartPage() <= 0)
-    {
-        dc.AbortDoc();
-        return false;
-    }
-    DrawSizingReport(dc, ReportFrameOf(dc), source);
-    if (dc.EndPage() <= 0)
-    {
-        dc.AbortDoc();
-        return false;
-    }
-    return dc.EndDoc() > 0;
-}
-
 // The PDF's name offered first: the door file's, with .pdf, in its folder.
 std::string DefaultPdfName(const std::string& path, const char* untitled)
 {
@@ -76,7 +55,7 @@ void CProfileDlg::OnFilePrint()
     if (result != IDOK)
         return;
     CDC dc;
-    if (!dc.Attach(dialog.GetPrinterDC()) || !PrintReport(dc, source))
+    if (!dc.Attach(dialog.GetPrinterDC()) || !PrintSizingReport(dc, source))
         ShowMessage(CannotPrintMessage(m_language, dialog.GetDeviceName()), MB_OK | MB_ICONERROR);
 }
 
@@ -94,7 +73,7 @@ void CProfileDlg::OnFileSavePdf()
     const std::string path = dialog.GetPathName();
     CDC dc;
     if (!dc.Attach(CreatePdfDC(path.c_str(), ReportDocumentInfo(source), GetUserPaperSize())) ||
-        !PrintReport(dc, source))
+        !PrintSizingReport(dc, source))
         ShowMessage(CannotSaveMessage(m_language, FileNameOf(path),
                                       PdfFailureReason(m_language, path, CanCreatePdfDC())),
                     MB_OK | MB_ICONERROR);

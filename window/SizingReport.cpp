@@ -1030,6 +1030,25 @@ void DrawSizingReport(CDC& dc, const ReportFrame& frame, const ReportSource& sou
     report.Draw();
 }
 
+bool PrintSizingReport(CDC& dc, const ReportSource& source)
+{
+    const std::string title = ReportTitle(source);
+    if (dc.StartDoc(title.c_str()) <= 0)
+        return false;
+    if (dc.StartPage() <= 0)
+    {
+        dc.AbortDoc();
+        return false;
+    }
+    DrawSizingReport(dc, ReportFrameOf(dc), source);
+    if (dc.EndPage() <= 0)
+    {
+        dc.AbortDoc();
+        return false;
+    }
+    return dc.EndDoc() > 0;
+}
+
 std::string ReportTitle(const ReportSource& source)
 {
     const ReportTexts& texts = ReportTextsFor(source.language);

@@ -49,6 +49,10 @@ struct ReportBox
 std::vector<ReportBox> LayOutSizingReport(CDC& dc, const ReportFrame& frame,
                                           const ReportSource& source);
 void DrawSizingReport(CDC& dc, const ReportFrame& frame, const ReportSource& source);
+// The report as the one page of a document on a printer context (a printer's or a PDF
+// file's): StartDoc with ReportTitle, the page on ReportFrameOf(dc), EndDoc. false when the
+// device refused the document or a page of it; then the document is dropped (AbortDoc).
+bool PrintSizingReport(CDC& dc, const ReportSource& source);
 
 // The report's name for StartDoc, the print queue and the PDF's title ("Auslegung – Tor Nord"
 // style, in the source's language), and the PDF's information: title, author (the details'
