@@ -3,6 +3,24 @@
 #include "DriveCatalogue.h"
 #include "NumberText.h"
 
+DoorForm StartUpDoorForm()
+{
+    DoorForm form;
+    const DriveModel& model = DefaultDriveModel();
+    form.model = &model;
+    form.maxTorqueText = MaxTorqueText(model);
+    form.pinionDiameterText = model.pinionDiameterText;
+    form.leafMassText = "80";
+    form.secondLeafMassText = "80";
+    form.rollingFrictionText = "10";
+    form.staticFrictionText = "10";
+    form.travelText = "500";
+    form.designatedTimeText = FormatSignificant(3.0, 2);
+    form.horizontalCheck = 1;
+    form.guardCase = GuardCase::ReopeningDevice;
+    return form;
+}
+
 DoorInputs ReadDoorInputs(const DoorForm& form)
 {
     DoorInputs in;

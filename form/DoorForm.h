@@ -31,6 +31,11 @@ struct DoorForm
     GuardCase guardCase = GuardCase::ReopeningDevice;
 };
 
+// The window's start-up door: the default model with its own pinion and T max, a horizontal
+// door of one leaf, 80 kg for each leaf mass, 10 N of each friction, 500 mm travel, 3 s, the
+// guard with a reopening device; numbers in the user's separator (FormatSignificant).
+DoorForm StartUpDoorForm();
+
 // Every field parsed with ParseReal (travel and pinion diameter from mm to m), the door kind
 // from the horizontal button, the arrangement from the leaf buttons, and the speed limit and
 // torque factor from the model's catalogue row, and the energy limit from the guard's case.

@@ -1142,20 +1142,7 @@ bool CProfileDlg::SaveDocumentAs()
 DoorValues CProfileDlg::DefaultDoor() const
 {
     // The start values of OnInitDialog, the model's own pinion and torque.
-    DoorForm form;
-    const DriveModel& model = DefaultDriveModel();
-    form.model = &model;
-    form.maxTorqueText = MaxTorqueText(model);
-    form.pinionDiameterText = model.pinionDiameterText;
-    form.leafMassText = "80";
-    form.secondLeafMassText = "80";
-    form.rollingFrictionText = "10";
-    form.staticFrictionText = "10";
-    form.travelText = "500";
-    form.designatedTimeText = FormatSignificant(3.0, 2);
-    form.horizontalCheck = BST_CHECKED;
-    form.guardCase = GuardCase::ReopeningDevice;
-    return DoorValuesFromForm(form, DecimalSeparator());
+    return DoorValuesFromForm(StartUpDoorForm(), DecimalSeparator());
 }
 
 void CProfileDlg::ApplyDocument(const DoorValues& values, const DoorDetails& details)

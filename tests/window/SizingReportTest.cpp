@@ -32,19 +32,7 @@ namespace
 // The window's start-up door, read with the user's separator as the window reads its form.
 DoorValues StartUpDoor()
 {
-    DoorForm form;
-    const DriveModel& model = DefaultDriveModel();
-    form.model = &model;
-    form.maxTorqueText = MaxTorqueText(model);
-    form.pinionDiameterText = model.pinionDiameterText;
-    form.leafMassText = "80";
-    form.secondLeafMassText = "80";
-    form.rollingFrictionText = "10";
-    form.staticFrictionText = "10";
-    form.travelText = "500";
-    form.designatedTimeText = FormatSignificant(3.0, 2);
-    form.horizontalCheck = 1;
-    return DoorValuesFromForm(form, DecimalSeparator());
+    return DoorValuesFromForm(StartUpDoorForm(), DecimalSeparator());
 }
 
 struct SampleDoor
